@@ -1,0 +1,34 @@
+# Thin wrapper over CMake: `make run` starts the simulator, `make test` runs the suite.
+SAN ?=
+BUILD_DIR ?= build/$(if $(SAN),san,debug)
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug $(if $(SAN),-DKTLO_SAN=ON,)
+
+.PHONY: all deps configure build test run bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 180
+
+run: build
+	$(BUILD_DIR)/tools/sim/ktlo-sim $(ARGS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKTLO_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+clean:
+	rm -rf build

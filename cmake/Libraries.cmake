@@ -1,0 +1,57 @@
+# ktlo_library(name dir DEPS ... [EXCLUDE file ...])
+# Every .cpp under dir goes into one static library; a folder with no sources
+# yet makes no target, so later subsystems can land one at a time.
+function(ktlo_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "/${ex}$")
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
+  # Other libraries include each other by folder: "foundation/Value.h", "core/KTLOBaseRequest.h".
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/Classes
+                                            ${CMAKE_SOURCE_DIR}/KTMAPLink/Classes ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PUBLIC KTLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(deps)
+  foreach(d IN LISTS ARG_DEPS)
+    if(TARGET ${d})
+      list(APPEND deps ${d})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC ${deps})
+endfunction()
+
+# The subsystems call one another (core opens shell screens and the reverse),
+# so every application library links every other; CMake repeats them as needed.
+function(ktlo_link_app_cycle libs)
+  foreach(a IN LISTS libs)
+    foreach(b IN LISTS libs)
+      if(NOT a STREQUAL b)
+        target_link_libraries(${a} PUBLIC ${b})
+      endif()
+    endforeach()
+  endforeach()
+  set_property(GLOBAL PROPERTY KTLO_APP_LIBS "${libs}")
+endfunction()
+
+# ktlo_test(name dir): one test program from every *_test.cpp under tests/dir;
+# each TEST runs as its own process.
+function(ktlo_test name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  get_property(app GLOBAL PROPERTY KTLO_APP_LIBS)
+  add_executable(${name} ${srcs})
+  set(extra)
+  if(TARGET ktlo_server_lib)
+    list(APPEND extra ktlo_server_lib)
+  endif()
+  target_link_libraries(${name} PRIVATE kit_testing_main ${app} ${extra} GTest::gmock)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

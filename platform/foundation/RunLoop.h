@@ -1,0 +1,74 @@
+#pragma once
+// One run loop per thread. The main loop serves screens, replies, toasts and
+// timers; other threads post work to it. Timers are due in kit::Clock time.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kit {
+
+class RunLoop {
+ public:
+  using Task = std::function<void()>;
+  using TimerId = std::uint64_t;
+
+  RunLoop(const RunLoop&) = delete;
+  RunLoop& operator=(const RunLoop&) = delete;
+
+  // The main loop belongs to the thread that first asks for it; the process
+  // entry (and the test main) asks first.
+  static RunLoop& main();
+  // This thread's loop, created on first use.
+  static RunLoop& current();
+  static bool isMainThread();
+
+  bool isCurrent() const { return std::this_thread::get_id() == owner_; }
+
+  // Thread-safe: queues a task for this loop's thread.
+  void post(Task task);
+  // Thread-safe: runs the task once the clock reaches now + delay.
+  TimerId postAfter(double delaySeconds, Task task);
+  TimerId postAt(double clockTime, Task task);
+  // Thread-safe; a cancelled task never runs. Returns whether it was pending.
+  bool cancel(TimerId id);
+
+  // Runs the tasks posted so far (and those they post, in order); returns how many ran.
+  std::size_t runPosted();
+  // Runs every delayed task due at the clock's reading, in due order.
+  std::size_t fireDueTimers();
+  std::optional<double> nextDueTime() const;
+
+  // One round: posted tasks, due timers; when idle, waits up to maxWait real
+  // seconds for a post or the next timer. Returns whether anything ran.
+  bool runOnce(double maxWaitSeconds);
+  // Serves the loop until the condition holds or the clock reaches the
+  // deadline (clock time). Under a manual clock the deadline is also taken as
+  // real seconds from the call, since nobody moves the clock while we block.
+  bool runUntil(const std::function<bool()>& condition, double deadline);
+
+ private:
+  explicit RunLoop(std::thread::id owner) : owner_(owner) {}
+  std::optional<std::pair<double, TimerId>> takeDue(Task& out);
+
+  struct Due {
+    double at;
+    TimerId id;
+    bool operator<(const Due& o) const { return at < o.at || (at == o.at && id < o.id); }
+  };
+
+  const std::thread::id owner_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Task> posted_;
+  std::map<Due, Task> timers_;
+  std::map<TimerId, Due> timerIndex_;
+  TimerId nextId_ = 1;
+};
+
+}  // namespace kit

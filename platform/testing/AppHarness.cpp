@@ -1,0 +1,65 @@
+#include "testing/AppHarness.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
+
+namespace kit::testing {
+
+namespace {
+std::filesystem::path makeTempSandbox() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ktlo-test-XXXXXX").string();
+  if (char* made = ::mkdtemp(pattern.data())) return made;
+  std::random_device rd;
+  auto path = std::filesystem::temp_directory_path() / ("ktlo-test-" + std::to_string(rd()));
+  std::filesystem::create_directories(path);
+  return path;
+}
+}  // namespace
+
+AppHarness& AppHarness::shared() {
+  static AppHarness* harness = new AppHarness;
+  return *harness;
+}
+
+AppHarness::AppHarness() {
+  RunLoop::main();
+  sandbox_ = makeTempSandbox();
+  Sandbox::use(sandbox_);
+  ::setenv("KTLO_SANDBOX", sandbox_.c_str(), 1);
+  clock_ = std::make_shared<ManualClock>(kStartTime);
+  Clock::install(clock_);
+}
+
+void AppHarness::advance(double seconds) { clock_->advance(seconds); }
+
+void AppHarness::pump() {
+  RunLoop& loop = RunLoop::main();
+  while (loop.runPosted() + loop.fireDueTimers() > 0) {
+  }
+}
+
+bool AppHarness::pumpUntil(const std::function<bool()>& condition, double realSeconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  RunLoop& loop = RunLoop::main();
+  for (;;) {
+    pump();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    loop.runOnce(0.005);
+  }
+}
+
+void AppHarness::tearDown() {
+  if (std::getenv("KTLO_KEEP_SANDBOX")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(sandbox_, ec);
+}
+
+}  // namespace kit::testing

@@ -1,0 +1,44 @@
+#pragma once
+// What every test stands on: the process's fresh sandbox, the manual clock,
+// and pumping the main run loop until something holds. The test main sets
+// these up before any test runs, so singletons that load at first use (user
+// defaults, stores) already see the test's sandbox.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "foundation/Clock.h"
+
+namespace kit::testing {
+
+class AppHarness {
+ public:
+  // The test clock starts here: Monday 2026-01-05 09:00:00 UTC.
+  static constexpr double kStartTime = 1767603600.0;
+
+  // Creates a fresh sandbox under the system's temporary folder, installs
+  // a manual clock and claims the main run loop for this thread. Called by
+  // the test main; safe to call again (the same harness is answered).
+  static AppHarness& shared();
+
+  const std::filesystem::path& sandbox() const { return sandbox_; }
+  ManualClock& clock() { return *clock_; }
+
+  // Moves the manual clock, firing main-loop timers that fall due on the way.
+  void advance(double seconds);
+  // Runs what has been posted to the main loop so far.
+  void pump();
+  // Serves the main loop until the condition holds or realSeconds of real
+  // time pass (replies from the loopback servers arrive in real time).
+  bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 5.0);
+
+  // Removes the sandbox unless KTLO_KEEP_SANDBOX is set.
+  void tearDown();
+
+ private:
+  AppHarness();
+  std::filesystem::path sandbox_;
+  std::shared_ptr<ManualClock> clock_;
+};
+
+}  // namespace kit::testing

@@ -1,0 +1,70 @@
+#include "foundation/Dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+TEST(Dispatch, SerialQueueRunsInOrderAndKnowsItsThread) {
+  auto q = kit::DispatchQueue::serial("test.serial");
+  std::vector<int> order;
+  for (int i = 0; i < 50; ++i) q->async([&, i] { order.push_back(i); });
+  bool onIt = false;
+  q->sync([&] { onIt = q->isCurrent(); });
+  EXPECT_TRUE(onIt);
+  EXPECT_FALSE(q->isCurrent());
+  ASSERT_EQ(order.size(), 50u);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
+  // sync from the queue's own thread runs inline instead of deadlocking
+  bool nested = false;
+  q->sync([&] { q->sync([&] { nested = true; }); });
+  EXPECT_TRUE(nested);
+}
+
+TEST(Dispatch, OperationQueueNeverRunsMoreThanItsCap) {
+  kit::OperationQueue queue(4);
+  std::atomic<int> running{0}, peak{0}, done{0};
+  for (int i = 0; i < 20; ++i) {
+    queue.addOperation([&] {
+      int now = ++running;
+      int seen = peak.load();
+      while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      --running;
+      ++done;
+    });
+  }
+  queue.waitUntilAllOperationsAreFinished();
+  EXPECT_EQ(done.load(), 20);
+  EXPECT_LE(peak.load(), 4);
+  EXPECT_GE(peak.load(), 2);
+}
+
+TEST(Dispatch, CancelledOperationsNeverStart) {
+  kit::OperationQueue queue(1);
+  std::atomic<bool> release{false};
+  std::atomic<int> ran{0};
+  std::atomic<bool> started{false};
+  queue.addOperation([&] {
+    started = true;
+    while (!release) std::this_thread::yield();
+    ++ran;
+  });
+  while (!started) std::this_thread::yield();
+  for (int i = 0; i < 5; ++i) queue.addOperation([&] { ++ran; });
+  EXPECT_EQ(queue.operationCount(), 6u);
+  queue.cancelAllOperations();
+  release = true;
+  queue.waitUntilAllOperationsAreFinished();
+  EXPECT_EQ(ran.load(), 1);
+}
+
+TEST(Dispatch, OnceRunsOnce) {
+  static std::once_flag flag;
+  int n = 0;
+  for (int i = 0; i < 3; ++i) kit::dispatchOnce(flag, [&] { ++n; });
+  EXPECT_EQ(n, 1);
+}

@@ -1,0 +1,29 @@
+// The main of every test program: each TEST runs as its own process with a
+// fresh sandbox and a manual clock. A request for a missing resource fails
+// the test that made it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/Log.h"
+#include "testing/AppHarness.h"
+
+namespace {
+
+class SandboxCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override { kit::testing::AppHarness::shared().tearDown(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  kit::testing::AppHarness::shared();
+  kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
+    if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
+  });
+  ::testing::AddGlobalTestEnvironment(new SandboxCleanup);
+  return RUN_ALL_TESTS();
+}
