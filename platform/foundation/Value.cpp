@@ -78,7 +78,8 @@ Value::Type Value::type() const {
     case 4: return Type::Double;
     case 5: return Type::String;
     case 6: return Type::Data;
-    case 7: return Type::Array;
+    case 7: return Type::Date;
+    case 8: return Type::Array;
     default: return Type::Dictionary;
   }
 }
@@ -126,6 +127,11 @@ const Bytes& Value::asData() const {
   static const Bytes kEmpty;
   if (auto d = std::get_if<Bytes>(&v_)) return *d;
   return kEmpty;
+}
+
+std::optional<kit::Date> Value::asDate() const {
+  if (auto d = std::get_if<kit::Date>(&v_)) return *d;
+  return std::nullopt;
 }
 
 const kit::Array& Value::asArray() const {
@@ -211,6 +217,7 @@ bool Value::operator==(const Value& other) const {
     case Type::Null: return true;
     case Type::String: return asString() == other.asString();
     case Type::Data: return asData() == other.asData();
+    case Type::Date: return *asDate() == *other.asDate();
     case Type::Array: return asArray() == other.asArray();
     case Type::Dictionary: return asDictionary() == other.asDictionary();
     default: return false;
@@ -266,6 +273,7 @@ ordered_json toNlohmann(const Value& v) {
       // Data has no JSON form; written as its bytes in text so nothing is lost silently.
       return std::string(v.asData().begin(), v.asData().end());
     }
+    case Value::Type::Date: return v.asDate()->secondsSince1970;
     case Value::Type::Array: {
       ordered_json a = ordered_json::array();
       for (const auto& item : v.asArray()) a.push_back(toNlohmann(item));

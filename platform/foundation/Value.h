@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/Bytes.h"
+#include "foundation/Date.h"
 
 namespace kit {
 
@@ -56,7 +57,7 @@ using Array = std::vector<Value>;
 
 class Value {
  public:
-  enum class Type { Nil, Null, Bool, Integer, Double, String, Data, Array, Dictionary };
+  enum class Type { Nil, Null, Bool, Integer, Double, String, Data, Date, Array, Dictionary };
   struct NullTag {};
   static constexpr NullTag null{};
 
@@ -74,6 +75,7 @@ class Value {
   Value(std::string s) : v_(std::move(s)) {}
   Value(std::string_view s) : v_(std::string(s)) {}
   Value(Bytes data) : v_(std::move(data)) {}
+  Value(kit::Date date) : v_(date) {}
   Value(kit::Array a) : v_(std::make_shared<kit::Array>(std::move(a))) {}
   Value(kit::Dictionary d) : v_(std::make_shared<kit::Dictionary>(std::move(d))) {}
   Value(const std::optional<std::string>& s);
@@ -95,6 +97,7 @@ class Value {
   bool isNumber() const;
   bool isString() const { return type() == Type::String; }
   bool isData() const { return type() == Type::Data; }
+  bool isDate() const { return type() == Type::Date; }
   bool isArray() const { return type() == Type::Array; }
   bool isDictionary() const { return type() == Type::Dictionary; }
   explicit operator bool() const = delete;
@@ -106,6 +109,7 @@ class Value {
   const std::string& asString() const;                      // "" unless a text
   std::optional<std::string> stringOrNil() const;
   const Bytes& asData() const;
+  std::optional<kit::Date> asDate() const;
   const kit::Array& asArray() const;            // empty unless an array
   const kit::Dictionary& asDictionary() const;  // empty unless a dictionary
   // Mutable access; turns a nil value into an empty container first.
@@ -130,7 +134,7 @@ class Value {
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
 
-  // JSON. Parsing returns nil on malformed text (with the reason in *error).
+  // JSON. Dates are written as seconds since 1970. Parsing returns nil on malformed text (with the reason in *error).
   static Value fromJSON(std::string_view text, std::string* error = nullptr);
   static Value fromJSONData(const Bytes& data, std::string* error = nullptr);
   // Compact form as NSJSONSerialization writes it ("/" escaped as "\/"),
@@ -138,7 +142,7 @@ class Value {
   std::string toJSON(bool pretty = false) const;
 
  private:
-  using Storage = std::variant<std::monostate, NullTag, bool, std::int64_t, double, std::string, Bytes,
+  using Storage = std::variant<std::monostate, NullTag, bool, std::int64_t, double, std::string, Bytes, kit::Date,
                                std::shared_ptr<kit::Array>, std::shared_ptr<kit::Dictionary>>;
   void detach();
   Storage v_;
