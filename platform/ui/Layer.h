@@ -1,0 +1,43 @@
+#pragma once
+// The looks a view's layer adds: corners, border, shadow, and the animations
+// attached by key.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace kit {
+
+class LayerAnimation;
+
+class Layer {
+ public:
+  double cornerRadius = 0;
+  double borderWidth = 0;
+  Color borderColor = Color::black();
+  bool masksToBounds = false;
+  std::optional<Color> shadowColor;
+  double shadowOpacity = 0;
+  Size shadowOffset{0, -3};
+  double shadowRadius = 3;
+  // A mask that clips the layer to a circle of the bounds (the round
+  // pictures of the app); other masks are not needed.
+  bool roundMask = false;
+
+  // Animations by key; adding under a key in use replaces that animation.
+  void addAnimation_forKey(std::shared_ptr<LayerAnimation> animation, const std::string& key);
+  std::shared_ptr<LayerAnimation> animationForKey(const std::string& key) const;
+  void removeAnimationForKey(const std::string& key);
+  void removeAllAnimations();
+  std::vector<std::string> animationKeys() const;
+
+ private:
+  std::map<std::string, std::shared_ptr<LayerAnimation>> animations_;
+  std::vector<std::string> order_;
+};
+
+}  // namespace kit
