@@ -20,11 +20,8 @@ add_library(ktlo::plist ALIAS PkgConfig::PLIST)
 add_library(ktlo::pango ALIAS PkgConfig::PANGO)
 add_library(ktlo::png ALIAS PNG::PNG)
 
-# cpp-httplib is header-only; Debian ships it with a CMake package.
-find_package(httplib CONFIG QUIET)
-if(TARGET httplib::httplib)
-  add_library(ktlo::httplib ALIAS httplib::httplib)
-else()
-  add_library(ktlo_httplib INTERFACE)
-  add_library(ktlo::httplib ALIAS ktlo_httplib)
-endif()
+# Debian builds cpp-httplib as a shared library with OpenSSL, zlib and brotli
+# support; its pkg-config flags carry the matching CPPHTTPLIB_* defines, which
+# every includer must share.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(ktlo::httplib ALIAS PkgConfig::HTTPLIB)
