@@ -10,11 +10,6 @@
 
 namespace {
 
-class SandboxCleanup : public ::testing::Environment {
- public:
-  void TearDown() override { kit::testing::AppHarness::shared().tearDown(); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,6 +19,8 @@ int main(int argc, char** argv) {
   kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
   });
-  ::testing::AddGlobalTestEnvironment(new SandboxCleanup);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  // Also after a mere listing of the tests, which ctest's discovery runs.
+  kit::testing::AppHarness::shared().tearDown();
+  return result;
 }

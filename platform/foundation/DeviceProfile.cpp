@@ -1,0 +1,150 @@
+#include "foundation/DeviceProfile.h"
+
+#include <ifaddrs.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <random>
+
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
+#include "foundation/Sandbox.h"
+
+namespace kit {
+
+namespace {
+
+constexpr const char* kLogCategory = "device";
+constexpr const char* kIdentifierKey = "identifier";
+constexpr std::size_t kIdentifierLength = 40;
+
+bool isIdentifier(const std::string& s) {
+  if (s.size() != kIdentifierLength) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+std::string makeIdentifier() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device entropy;
+  std::string out;
+  out.reserve(kIdentifierLength);
+  while (out.size() < kIdentifierLength) {
+    unsigned word = entropy();
+    for (int i = 0; i < 8 && out.size() < kIdentifierLength; ++i, word >>= 4) out.push_back(kHex[word & 0xF]);
+  }
+  return out;
+}
+
+}  // namespace
+
+DeviceProfile& DeviceProfile::current() {
+  static DeviceProfile* profile = new DeviceProfile;  // lives for the process
+  return *profile;
+}
+
+DeviceProfile::DeviceProfile() { facts_.macAddress = hostInterfaceAddress(); }
+
+void DeviceProfile::reset() {
+  Facts fresh;
+  fresh.macAddress = hostInterfaceAddress();
+  std::lock_guard lock(mutex_);
+  facts_ = std::move(fresh);
+  identifierOverride_.reset();
+  identifierFile_.clear();
+  identifier_.clear();
+}
+
+std::optional<std::string> DeviceProfile::hostInterfaceAddress() {
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return std::nullopt;
+  std::optional<std::string> found;
+  for (ifaddrs* it = list; it && !found; it = it->ifa_next) {
+    if (!it->ifa_addr || it->ifa_addr->sa_family != AF_PACKET || (it->ifa_flags & IFF_LOOPBACK)) continue;
+    const auto* link = reinterpret_cast<const sockaddr_ll*>(it->ifa_addr);
+    if (link->sll_halen != 6) continue;
+    const unsigned char* a = link->sll_addr;
+    if ((a[0] | a[1] | a[2] | a[3] | a[4] | a[5]) == 0) continue;
+    char text[18];
+    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
+    found = text;
+  }
+  ::freeifaddrs(list);
+  return found;
+}
+
+std::string DeviceProfile::deviceIdentifier() const {
+  const std::string file = (Sandbox::library() / "DeviceIdentifier.plist").string();
+  std::lock_guard lock(mutex_);
+  if (identifierOverride_) return *identifierOverride_;
+  if (identifierFile_ != file || identifier_.empty()) {
+    identifier_ = loadOrMakeIdentifier(file);
+    identifierFile_ = file;
+  }
+  return identifier_;
+}
+
+std::string DeviceProfile::loadOrMakeIdentifier(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    std::string error;
+    const Value stored = PropertyList::readFile(file, &error);
+    const Value& id = stored[kIdentifierKey];
+    if (id.isString() && isIdentifier(id.asString())) return id.asString();
+    Log::warning(kLogCategory, "unreadable device identifier file, making a new identifier" +
+                                   (error.empty() ? std::string() : ": " + error));
+  }
+  std::string made = makeIdentifier();
+  std::string error;
+  if (!PropertyList::writeFile(Value::dictionary({{kIdentifierKey, made}}), file, &error))
+    Log::error(kLogCategory, "cannot keep the device identifier: " + error);
+  return made;
+}
+
+#define KIT_FACT_GETTER(type, name) \
+  type DeviceProfile::name() const { \
+    std::lock_guard lock(mutex_);     \
+    return facts_.name;               \
+  }
+KIT_FACT_GETTER(std::string, model)
+KIT_FACT_GETTER(std::string, machine)
+KIT_FACT_GETTER(std::string, systemName)
+KIT_FACT_GETTER(std::string, systemVersion)
+KIT_FACT_GETTER(double, screenWidth)
+KIT_FACT_GETTER(double, screenHeight)
+KIT_FACT_GETTER(double, screenScale)
+KIT_FACT_GETTER(std::optional<std::string>, carrierName)
+KIT_FACT_GETTER(std::optional<std::string>, radioAccessTechnology)
+KIT_FACT_GETTER(std::optional<std::string>, macAddress)
+#undef KIT_FACT_GETTER
+
+#define KIT_FACT_SETTER(type, setter, field) \
+  void DeviceProfile::setter(type value) {   \
+    std::lock_guard lock(mutex_);            \
+    facts_.field = std::move(value);         \
+  }
+KIT_FACT_SETTER(std::string, setModel, model)
+KIT_FACT_SETTER(std::string, setMachine, machine)
+KIT_FACT_SETTER(std::string, setSystemName, systemName)
+KIT_FACT_SETTER(std::string, setSystemVersion, systemVersion)
+KIT_FACT_SETTER(double, setScreenScale, screenScale)
+KIT_FACT_SETTER(std::optional<std::string>, setCarrierName, carrierName)
+KIT_FACT_SETTER(std::optional<std::string>, setRadioAccessTechnology, radioAccessTechnology)
+KIT_FACT_SETTER(std::optional<std::string>, setMacAddress, macAddress)
+#undef KIT_FACT_SETTER
+
+void DeviceProfile::setDeviceIdentifier(std::optional<std::string> value) {
+  std::lock_guard lock(mutex_);
+  identifierOverride_ = std::move(value);
+}
+
+void DeviceProfile::setScreenSize(double width, double height) {
+  std::lock_guard lock(mutex_);
+  facts_.screenWidth = width;
+  facts_.screenHeight = height;
+}
+
+}  // namespace kit

@@ -1,0 +1,223 @@
+#include "foundation/UserDefaults.h"
+
+#include <cstdlib>
+
+#include "foundation/Bundle.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
+#include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
+#include "foundation/TextForms.h"
+
+namespace kit {
+
+namespace {
+
+constexpr const char* kLogCategory = "defaults";
+constexpr const char* kDefaultFileStem = "com.KT.KTLO";
+
+std::mutex gStandardMutex;
+// Never destroyed, so the exit flush can still reach it.
+std::shared_ptr<UserDefaults>& standardSlot() {
+  static auto* slot = new std::shared_ptr<UserDefaults>();
+  return *slot;
+}
+
+UserDefaults::Path preferencesFile() {
+  std::string stem = Bundle::mainBundle().bundleIdentifier();
+  if (stem.empty() || stem == "." || stem == ".." || stem.find('/') != std::string::npos) stem = kDefaultFileStem;
+  return Sandbox::preferences() / (stem + ".plist");
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::standardUserDefaults() {
+  static std::once_flag exitOnce;
+  std::shared_ptr<UserDefaults> instance;
+  {
+    std::lock_guard lock(gStandardMutex);
+    auto& slot = standardSlot();
+    if (!slot) {
+      slot.reset(new UserDefaults(preferencesFile()));
+      slot->load();
+    }
+    instance = slot;
+  }
+  std::call_once(exitOnce, [] { std::atexit(&UserDefaults::flushAtExit); });
+  return *instance;
+}
+
+void UserDefaults::resetStandardUserDefaultsForTesting() {
+  std::shared_ptr<UserDefaults> old;
+  {
+    std::lock_guard lock(gStandardMutex);
+    old.swap(standardSlot());
+  }
+}
+
+void UserDefaults::flushAtExit() {
+  std::shared_ptr<UserDefaults> instance;
+  {
+    std::lock_guard lock(gStandardMutex);
+    instance = standardSlot();
+  }
+  if (instance) instance->save(true);
+}
+
+UserDefaults::UserDefaults(Path file) : file_(std::move(file)) {}
+
+void UserDefaults::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) {
+    Log::debug(kLogCategory, "no saved defaults at " + file_.filename().string());
+    return;
+  }
+  std::string error;
+  Value stored = PropertyList::readFile(file_, &error);
+  if (!stored.isDictionary()) {
+    setAsideCorruptFile(error.empty() ? "not a dictionary" : error);
+    return;
+  }
+  std::lock_guard lock(mutex_);
+  values_ = std::move(stored);
+  Log::debug(kLogCategory, "loaded " + std::to_string(values_.count()) + " defaults");
+}
+
+void UserDefaults::setAsideCorruptFile(const std::string& reason) {
+  std::error_code ec;
+  for (int n = 1; n < 10000; ++n) {
+    Path aside = file_;
+    aside += ".corrupt-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(file_, aside, ec);
+    if (!ec) {
+      Log::warning(kLogCategory, "unreadable preferences file " + file_.filename().string() + " (" + reason +
+                                     ") set aside as " + aside.filename().string() + "; starting empty");
+      return;
+    }
+    break;
+  }
+  std::lock_guard lock(mutex_);
+  writable_ = false;
+  Log::error(kLogCategory, "unreadable preferences file " + file_.filename().string() + " (" + reason +
+                               ") could not be set aside; defaults will not be saved this run");
+}
+
+Value UserDefaults::objectForKey(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return values_[key];
+}
+
+bool UserDefaults::hasObjectForKey(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return values_.contains(key);
+}
+
+std::optional<std::string> UserDefaults::stringForKey(std::string_view key) const {
+  const Value v = objectForKey(key);
+  if (v.isString()) return v.asString();
+  if (v.isNumber()) return describe(v);
+  return std::nullopt;
+}
+
+bool UserDefaults::boolForKey(std::string_view key) const {
+  return boolOf(objectForKey(key));
+}
+
+std::int64_t UserDefaults::integerForKey(std::string_view key) const {
+  return integerOf(objectForKey(key));
+}
+
+double UserDefaults::doubleForKey(std::string_view key) const {
+  return doubleOf(objectForKey(key));
+}
+
+Value UserDefaults::arrayForKey(std::string_view key) const {
+  Value v = objectForKey(key);
+  return v.isArray() ? v : Value();
+}
+
+Value UserDefaults::dictionaryForKey(std::string_view key) const {
+  Value v = objectForKey(key);
+  return v.isDictionary() ? v : Value();
+}
+
+std::optional<Bytes> UserDefaults::dataForKey(std::string_view key) const {
+  const Value v = objectForKey(key);
+  if (v.isData()) return v.asData();
+  return std::nullopt;
+}
+
+bool UserDefaults::setObject_forKey(const Value& value, std::string_view key) {
+  if (value.isNil()) {
+    removeObjectForKey(key);
+    return true;
+  }
+  std::string reason;
+  if (!PropertyList::isPropertyListValue(Value::dictionary({{std::string(key), value}}), &reason)) {
+    Log::error(kLogCategory, "refused the value for " + std::string(key) + ": " + reason);
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    values_.set(std::string(key), value);
+  }
+  changed();
+  return true;
+}
+
+void UserDefaults::removeObjectForKey(std::string_view key) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!values_.contains(key)) return;
+    values_.remove(key);
+  }
+  changed();
+}
+
+bool UserDefaults::synchronize() { return save(false); }
+
+void UserDefaults::changed() {
+  {
+    std::lock_guard lock(mutex_);
+    ++changes_;
+    if (savePosted_) return;
+    savePosted_ = true;
+  }
+  // Weak: a store dropped by the test reset before the loop runs saves nothing.
+  RunLoop::main().post([weak = weak_from_this()] {
+    auto self = weak.lock();
+    if (!self) return;
+    {
+      std::lock_guard lock(self->mutex_);
+      self->savePosted_ = false;
+    }
+    self->save(false);
+  });
+}
+
+bool UserDefaults::save(bool quietWhenFolderGone) {
+  std::lock_guard writing(writeMutex_);
+  Value snapshot;
+  std::uint64_t version;
+  {
+    std::lock_guard lock(mutex_);
+    if (changes_ == saved_) return true;
+    if (!writable_) return false;
+    snapshot = values_;
+    version = changes_;
+  }
+  std::error_code ec;
+  // At exit after the sandbox was removed there is nothing left to keep.
+  if (quietWhenFolderGone && !std::filesystem::is_directory(file_.parent_path(), ec)) return true;
+  std::string error;
+  if (!PropertyList::writeFile(snapshot, file_, &error)) {
+    Log::error(kLogCategory, "cannot save defaults: " + error);
+    return false;
+  }
+  std::lock_guard lock(mutex_);
+  saved_ = version;
+  return true;
+}
+
+}  // namespace kit

@@ -1,0 +1,175 @@
+#include "foundation/PropertyList.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/Sandbox.h"
+
+using kit::Bytes;
+using kit::PropertyList;
+using kit::Value;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeText(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Value sampleList() {
+  return Value::dictionary({
+      {"appName", "小LO 考勤 😄"},
+      {"count", 42},
+      {"negative", -7},
+      {"large", 9007199254740993LL},
+      {"ratio", 0.1},
+      {"enabled", true},
+      {"off", false},
+      {"icon", Bytes{0x00, 0x01, 0x7f, 0x80, 0xff}},
+      {"empty", Bytes{}},
+      {"updated", kit::Date::fromSeconds(1767603600)},
+      {"beforeReference", kit::Date::fromSeconds(946684800)},  // 2000, before the plist epoch
+      {"escapes", "<a href=\"x\">&amp;</a>\ttab\nline"},
+      {"apps", Value::array({Value::dictionary({{"appID", "101"}, {"sort", 1}}), Value::array({}),
+                             Value::dictionary({})})},
+  });
+}
+
+}  // namespace
+
+TEST(PropertyList, NestedValuesRoundTripThroughAnXmlFileInOrder) {
+  const fs::path file = kit::Sandbox::documents() / "list.plist";
+  const Value list = sampleList();
+  std::string error;
+  ASSERT_TRUE(PropertyList::writeFile(list, file, &error)) << error;
+
+  EXPECT_TRUE(readText(file).starts_with("<?xml")) << "written in the XML form";
+  const Value back = PropertyList::readFile(file, &error);
+  ASSERT_TRUE(back.isDictionary()) << error;
+  EXPECT_EQ(back, list);
+  EXPECT_EQ(back.asDictionary().keys(), list.asDictionary().keys());
+  EXPECT_TRUE(back["icon"].isData());
+  EXPECT_TRUE(back["updated"].isDate());
+  EXPECT_EQ(back["large"].asInteger(), 9007199254740993LL);
+  EXPECT_EQ(back["apps"][0]["appID"].asString(), "101");
+}
+
+TEST(PropertyList, XmlKeepsDatesToTheWholeSecond) {
+  const auto xml = PropertyList::toXML(Value::array({kit::Date::fromSeconds(1767603600.75)}));
+  ASSERT_TRUE(xml);
+  EXPECT_NE(xml->find("<date>2026-01-05T09:00:00Z</date>"), std::string::npos) << *xml;
+  EXPECT_EQ(PropertyList::fromData(*xml)[0].asDate(), kit::Date::fromSeconds(1767603600));
+}
+
+TEST(PropertyList, ReadsByContentWhateverTheFileIsNamed) {
+  const Value apps = Value::array({Value::dictionary({{"appName", "会议室"}, {"appType", "1"}})});
+  const fs::path xmlTxt = kit::Sandbox::tmp() / "DefaultData.txt";
+  ASSERT_TRUE(PropertyList::writeFile(apps, xmlTxt));
+
+  // The same list in the binary form, as the phone's tools may ship it.
+  plist_t root = nullptr;
+  plist_from_xml(readText(xmlTxt).data(), static_cast<uint32_t>(readText(xmlTxt).size()), &root);
+  ASSERT_NE(root, nullptr);
+  char* bin = nullptr;
+  uint32_t length = 0;
+  plist_to_bin(root, &bin, &length);
+  plist_free(root);
+  const fs::path binTxt = kit::Sandbox::tmp() / "Binary.txt";
+  writeText(binTxt, std::string_view(bin, length));
+  plist_to_bin_free(bin);
+  ASSERT_TRUE(readText(binTxt).starts_with("bplist00"));
+
+  for (const fs::path& path : {xmlTxt, binTxt}) {
+    EXPECT_EQ(PropertyList::arrayWithContentsOfFile(path.string()), apps) << path;
+    EXPECT_TRUE(PropertyList::dictionaryWithContentsOfFile(path.string()).isNil()) << "an array is not a dictionary";
+  }
+}
+
+TEST(PropertyList, DamagedInputIsNilWithAReason) {
+  const std::string good = *PropertyList::toXML(Value::dictionary({{"userName", "zhangsan"}, {"n", 1}}));
+  std::string nested = "<plist>";
+  for (int i = 0; i < 100000; ++i) nested += "<array>";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"garbage", "not a list at all"},
+      {"truncated XML", good.substr(0, good.size() / 2)},
+      {"XML cut before the closing dict", good.substr(0, good.find("</dict>"))},
+      {"binary header only", "bplist00"},
+      {"binary garbage", std::string("bplist00\x01\x02\x03\x04\x05\x06\x07", 15)},
+      {"nested without end", nested},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_TRUE(PropertyList::fromData(c.bytes, &error).isNil()) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+
+  std::string error;
+  EXPECT_TRUE(PropertyList::readFile(kit::Sandbox::tmp() / "absent.plist", &error).isNil());
+  EXPECT_NE(error.find("absent.plist"), std::string::npos) << error;
+  EXPECT_TRUE(PropertyList::arrayWithContentsOfFile((kit::Sandbox::tmp() / "absent.plist").string()).isNil());
+}
+
+TEST(PropertyList, ValuesWithoutAPlistFormAreRefusedAndTheOldFileKept) {
+  const fs::path file = kit::Sandbox::documents() / "kept.plist";
+  const Value original = Value::dictionary({{"a", 1}});
+  ASSERT_TRUE(PropertyList::writeFile(original, file));
+  const std::string before = readText(file);
+
+  struct Case {
+    const char* what;
+    Value value;
+    const char* where;
+  } cases[] = {
+      {"null inside", Value::dictionary({{"list", Value::array({1, Value::null})}}), "/list[1]"},
+      {"nil at the top", Value(), "nil"},
+      {"not UTF-8", Value::array({std::string("ab\xff")}), "[0]"},
+      {"NUL in a text", Value::array({std::string("a\0b", 3)}), "[0]"},
+      {"key not UTF-8", Value::dictionary({{std::string("k\xc3"), 1}}), "key"},
+      {"date out of range", Value::array({kit::Date::fromSeconds(1e12)}), "date"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(PropertyList::isPropertyListValue(c.value)) << c.what;
+    EXPECT_FALSE(PropertyList::writeFile(c.value, file, &error)) << c.what;
+    EXPECT_NE(error.find(c.where), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_EQ(readText(file), before);
+  EXPECT_EQ(filesIn(file.parent_path()), std::vector<std::string>{"kept.plist"}) << "no temporary file left";
+}
+
+TEST(PropertyList, ReplacingAFileLeavesOnlyTheNewListAndAMissingFolderFails) {
+  const fs::path file = kit::Sandbox::documents() / "workPlace" / "workPlace.plist";
+  fs::create_directories(file.parent_path());
+  ASSERT_TRUE(PropertyList::writeToFile_atomically(Value::dictionary({{"v", 1}}), file.string(), true));
+  ASSERT_TRUE(PropertyList::writeToFile_atomically(Value::dictionary({{"v", 2}}), file.string(), true));
+  EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(file.string())["v"].asInteger(), 2);
+  EXPECT_EQ(filesIn(file.parent_path()), std::vector<std::string>{"workPlace.plist"});
+
+  std::string error;
+  EXPECT_FALSE(PropertyList::writeFile(Value::array({}), kit::Sandbox::documents() / "no" / "x.plist", &error));
+  EXPECT_FALSE(error.empty());
+}
