@@ -1,0 +1,234 @@
+#include "server/Listener.h"
+
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <strings.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "server/SocketScan.h"
+
+namespace loopback {
+
+namespace {
+
+// The HTTP library would parse multipart bodies into parts, inflate
+// compressed ones and refuse form bodies over 8 KB; uploads and compressed
+// reports are checked byte for byte and sealed forms can be longer, so these
+// headers are hidden from it before it reads the body and restored for the
+// handlers.
+constexpr const char* kHiddenPrefix = "X-Loopback-Hidden-";
+constexpr const char* kHidden[] = {"Content-Type", "Content-Encoding"};
+
+// Routes are matched by regular expressions, which recurse once per
+// character; longer paths are refused before any matching.
+constexpr std::size_t kMaxPathLength = 2000;
+
+// Set while a routed request is answered on this worker: the library's error
+// hook then leaves the route's own error replies alone. The logger, which
+// runs after every response, clears it.
+thread_local bool tRouted = false;
+
+bool sameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+void hideBodyHeaders(httplib::Request& request) {
+  for (const char* name : kHidden) {
+    for (auto it = request.headers.find(name); it != request.headers.end(); it = request.headers.find(name)) {
+      std::string value = it->second;
+      request.headers.erase(it);
+      request.headers.emplace(std::string(kHiddenPrefix) + name, value);
+    }
+  }
+}
+
+void write(const Reply& reply, httplib::Response& response) {
+  response.status = reply.status;
+  std::string type = reply.contentType;
+  for (const auto& [name, value] : reply.headers) {
+    if (sameName(name, "Content-Type")) {
+      type = value;
+    } else {
+      response.set_header(name.c_str(), value);
+    }
+  }
+  response.body = reply.body;
+  if (!type.empty()) response.set_header("Content-Type", type);
+}
+
+}  // namespace
+
+Listener::Listener(ListenerKind kind, Handler handler, FaultHandler fault)
+    : kind_(kind), handler_(std::move(handler)), fault_(std::move(fault)) {}
+
+Listener::~Listener() { stop(); }
+
+bool Listener::start(const std::string& host, int port, const Tls* tls, std::size_t maxBodyBytes, std::string& error) {
+  if (isRunning()) {
+    error = std::string("the ") + nameOf(kind_) + " listener is already running";
+    return false;
+  }
+  if (thread_.joinable()) thread_.join();
+
+  std::unique_ptr<httplib::Server> http;
+  if (tls) {
+    auto secure = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->privateKey.c_str());
+    if (!secure->is_valid()) {
+      error = "cannot load the certificate " + tls->certificate.string();
+      return false;
+    }
+    http = std::move(secure);
+  } else {
+    http = std::make_unique<httplib::Server>();
+  }
+  tls_ = tls != nullptr;
+
+  auto serve = [this](const httplib::Request& request, httplib::Response& response) { this->serve(request, response); };
+  const std::string any = ".*";
+  http->Get(any, serve);
+  http->Post(any, serve);
+  http->Put(any, serve);
+  http->Patch(any, serve);
+  http->Delete(any, serve);
+  http->Options(any, serve);
+  http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path.size() > kMaxPathLength) {
+      response.status = 414;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    // The request object is the library's own mutable one, handed on as const.
+    hideBodyHeaders(const_cast<httplib::Request&>(request));
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  http->set_error_handler(
+      httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+        return answerFault(request, response) ? httplib::Server::HandlerResponse::Handled
+                                              : httplib::Server::HandlerResponse::Unhandled;
+      }));
+  http->set_logger([](const httplib::Request&, const httplib::Response&) { tRouted = false; });
+  http->set_payload_max_length(maxBodyBytes);
+  // The library's default also sets SO_REUSEPORT, which would let a second
+  // server share a fixed port and take half its connections.
+  http->set_socket_options([](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+
+  int bound = -1;
+  if (port == 0) {
+    bound = http->bind_to_any_port(host);
+  } else if (http->bind_to_port(host, port)) {
+    bound = port;
+  }
+  if (bound <= 0) {
+    error = "cannot listen on " + host + ":" + std::to_string(port);
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = false;
+  }
+  http_ = std::move(http);
+  port_ = bound;
+  httplib::Server* server = http_.get();
+  thread_ = std::thread([server] { server->listen_after_bind(); });
+  // stop() is only safe once the library runs its accept loop.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!http_->is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!http_->is_running()) {
+    error = std::string("the ") + nameOf(kind_) + " listener did not start";
+    stop();
+    return false;
+  }
+  return true;
+}
+
+void Listener::stop() {
+  if (!http_) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+  }
+  stopping_.notify_all();
+  http_->stop();
+  SocketScan::shutDownAccepted(port_);
+  if (thread_.joinable()) thread_.join();
+  http_.reset();
+}
+
+bool Listener::isRunning() const { return http_ && http_->is_running(); }
+
+void Listener::serve(const httplib::Request& request, httplib::Response& response) {
+  tRouted = true;
+  HttpRequest converted = convert(request);
+  Reply reply;
+  try {
+    reply = handler_(converted);
+  } catch (const std::exception& e) {
+    reply = Reply::error(std::string("internal error: ") + e.what(), 500);
+  } catch (...) {
+    reply = Reply::error("internal error", 500);
+  }
+  waitDelay(reply.delaySeconds);
+  if (reply.dropConnection) {
+    drop(request);
+    response.status = 500;
+    return;
+  }
+  write(reply, response);
+}
+
+bool Listener::answerFault(const httplib::Request& request, httplib::Response& response) {
+  if (tRouted) return false;
+  HttpRequest converted = convert(request);
+  Reply reply;
+  try {
+    reply = fault_ ? fault_(converted, response.status) : Reply::error("bad request", response.status);
+  } catch (...) {
+    reply = Reply::error("bad request", response.status);
+  }
+  write(reply, response);
+  return true;
+}
+
+HttpRequest Listener::convert(const httplib::Request& request) const {
+  HttpRequest out;
+  out.listener = kind_;
+  out.method = request.method;
+  out.path = request.path;
+  if (auto mark = request.target.find('?'); mark != std::string::npos) out.query = request.target.substr(mark + 1);
+  out.body = request.body;
+  const std::string prefix = kHiddenPrefix;
+  for (const auto& [name, value] : request.headers) {
+    if (name.size() > prefix.size() && sameName(name.substr(0, prefix.size()), prefix)) {
+      out.headers.emplace_back(name.substr(prefix.size()), value);
+    } else {
+      out.headers.emplace_back(name, value);
+    }
+  }
+  return out;
+}
+
+void Listener::waitDelay(double seconds) {
+  if (!(seconds > 0)) return;
+  std::unique_lock lock(mutex_);
+  stopping_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopRequested_; });
+}
+
+void Listener::drop(const httplib::Request& request) {
+  if (tls_ && request.ssl) {
+    int fd = SSL_get_fd(request.ssl);
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    return;
+  }
+  SocketScan::shutDownConnection(request.local_port, request.remote_port);
+}
+
+}  // namespace loopback

@@ -1,0 +1,221 @@
+#include "server/Server.h"
+
+#include <arpa/inet.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <system_error>
+
+#include "foundation/BuildSettings.h"
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
+#include "server/Certificate.h"
+
+namespace loopback {
+
+namespace {
+
+constexpr ListenerKind kKinds[] = {ListenerKind::Outer, ListenerKind::Inner, ListenerKind::Https};
+
+std::string headerKeyFrom(const ServerOptions& options) {
+  if (options.headerKey) return *options.headerKey;
+  return kit::BuildSettings::get("HeaderKey");
+}
+
+std::filesystem::path makeTemporaryFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "ktlo-server-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+std::string faultReason(int status, std::size_t maxBodyBytes) {
+  switch (status) {
+    case 400: return "malformed HTTP request";
+    case 413: return "request body too large (more than " + std::to_string(maxBodyBytes) + " bytes)";
+    case 414: return "request address too long";
+    case 415: return "unsupported content encoding";
+    default: return "the HTTP layer refused the request (HTTP " + std::to_string(status) + ")";
+  }
+}
+
+}  // namespace
+
+std::filesystem::path ServerOptions::defaultDataFolder() {
+  return std::filesystem::path(KTLO_SOURCE_DIR) / "server" / "data";
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "::1") return true;
+  in_addr address{};
+  if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
+  return (ntohl(address.s_addr) >> 24) == 127;
+}
+
+Server::Server(ServerOptions options)
+    : options_(std::move(options)),
+      sessions_(options_.stateFolder),
+      demoData_(options_.dataFolder),
+      mobileOffice_(sessions_, tokens_, scripts_, demoData_, headerKeyFrom(options_)) {
+  router_.add("GET|POST|PUT|DELETE", "/kloMobile/(.+)", [this](const HttpRequest& request, RecordedRequest& record) {
+    return mobileOffice_.handle(request, record);
+  });
+  for (ListenerKind kind : kKinds) {
+    listeners_[static_cast<std::size_t>(kind)] = std::make_unique<Listener>(
+        kind, [this](HttpRequest& request) { return handle(request); },
+        [this](HttpRequest& request, int status) { return handleFault(request, status); });
+  }
+}
+
+Server::~Server() {
+  stop();
+  if (!temporaryFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temporaryFolder_, ec);
+  }
+}
+
+bool Server::start(std::string* error) {
+  std::string failure;
+  if (!options_.allowRemote && !isLoopbackHost(options_.host)) {
+    failure = "host " + options_.host + " is not a loopback address and remote clients are not allowed";
+  }
+  // A client that hangs up mid-reply must not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  for (ListenerKind kind : kKinds) {
+    if (!failure.empty()) break;
+    if (kind == ListenerKind::Https && !options_.https) continue;
+    if (listener(kind).isRunning()) continue;
+    startListener(kind, &failure);
+  }
+  if (!failure.empty()) {
+    stop();
+    if (error) *error = failure;
+    return false;
+  }
+  return true;
+}
+
+void Server::stop() {
+  for (ListenerKind kind : kKinds) listener(kind).stop();
+}
+
+void Server::stopListener(ListenerKind kind) { listener(kind).stop(); }
+
+bool Server::startListener(ListenerKind kind, std::string* error) {
+  std::string failure;
+  Listener::Tls tls;
+  if (kind == ListenerKind::Https) {
+    if (!prepareCertificate(failure)) {
+      if (error) *error = failure;
+      return false;
+    }
+    tls = {certificate_, privateKey_};
+  }
+  int port = listener(kind).port() != 0 ? listener(kind).port() : configuredPort(kind);
+  if (!listener(kind).start(options_.host, port, kind == ListenerKind::Https ? &tls : nullptr, options_.maxBodyBytes,
+                            failure)) {
+    if (error) *error = failure;
+    return false;
+  }
+  return true;
+}
+
+bool Server::isListening(ListenerKind kind) const { return listener(kind).isRunning(); }
+
+int Server::port(ListenerKind kind) const { return listener(kind).port(); }
+
+std::string Server::baseUrl(ListenerKind kind) const {
+  std::string host = options_.host.find(':') != std::string::npos ? "[" + options_.host + "]" : options_.host;
+  return std::string(kind == ListenerKind::Https ? "https://" : "http://") + host + ":" + std::to_string(port(kind));
+}
+
+std::filesystem::path Server::certificatePath() const { return certificate_; }
+
+void Server::seedSession(const std::string& userName, const std::string& key) { sessions_.set(userName, key); }
+
+void Server::script(const std::string& messageName, Reply reply, ScriptMode mode) {
+  scripts_.add(messageName, std::move(reply), mode);
+}
+
+void Server::route(const std::string& method, const std::string& pathPattern, RouteHandler handler) {
+  router_.add(method, pathPattern, std::move(handler));
+}
+
+int Server::configuredPort(ListenerKind kind) const {
+  switch (kind) {
+    case ListenerKind::Outer: return options_.outerPort;
+    case ListenerKind::Inner: return options_.innerPort;
+    case ListenerKind::Https: return options_.httpsPort;
+  }
+  return 0;
+}
+
+bool Server::prepareCertificate(std::string& error) {
+  if (!certificate_.empty()) return true;
+  std::filesystem::path folder = options_.certificateFolder;
+  if (folder.empty()) {
+    if (temporaryFolder_.empty()) temporaryFolder_ = makeTemporaryFolder();
+    if (temporaryFolder_.empty()) {
+      error = "cannot make a temporary folder for the certificate";
+      return false;
+    }
+    folder = temporaryFolder_;
+  }
+  Certificate::Files files;
+  if (!Certificate::generate(folder, options_.host, files, error)) return false;
+  certificate_ = files.certificate;
+  privateKey_ = files.privateKey;
+  return true;
+}
+
+RecordedRequest Server::recordOf(const HttpRequest& request) const {
+  RecordedRequest record;
+  record.listener = request.listener;
+  record.time = kit::Clock::nowSeconds();
+  record.method = request.method;
+  record.path = request.path;
+  record.query = request.query;
+  record.body = request.body;
+  record.headers = request.headers;
+  return record;
+}
+
+void Server::keep(RecordedRequest& record, const Reply& reply) {
+  record.replyStatus = reply.status;
+  record.replyBody = reply.body;
+  record.dropped = reply.dropConnection;
+  std::string line = std::string(nameOf(record.listener)) + " " + record.method + " " + record.path + " -> " +
+                     (record.dropped ? std::string("dropped") : std::to_string(record.replyStatus));
+  if (record.refused) line += " refused: " + record.reason;
+  kit::Log::info("server", line);
+  requests_.add(std::move(record));
+}
+
+Reply Server::handle(HttpRequest& request) {
+  RecordedRequest record = recordOf(request);
+  Reply reply;
+  RouteHandler handler = router_.find(request);
+  if (!handler) {
+    reply = refuse(record, "no route for " + request.method + " " + request.path, 404);
+  } else {
+    try {
+      reply = handler(request, record);
+    } catch (const std::exception& e) {
+      reply = refuse(record, std::string("internal error: ") + e.what(), 500);
+    } catch (...) {
+      reply = refuse(record, "internal error", 500);
+    }
+  }
+  keep(record, reply);
+  return reply;
+}
+
+Reply Server::handleFault(HttpRequest& request, int status) {
+  RecordedRequest record = recordOf(request);
+  Reply reply = refuse(record, faultReason(status, options_.maxBodyBytes), status);
+  keep(record, reply);
+  return reply;
+}
+
+}  // namespace loopback
