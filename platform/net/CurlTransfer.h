@@ -1,0 +1,54 @@
+#pragma once
+// One libcurl easy handle set up from an HttpRequest: method, address,
+// header fields, body, time-out, redirects and certificate checks. Used by
+// the client's worker (multi interface) and by synchronous sends. Internal
+// to platform/net; the request and the sink must outlive the transfer.
+#include <memory>
+#include <string>
+
+#include "net/HttpRequest.h"
+#include "net/HttpResponse.h"
+#include "net/TlsTrust.h"
+
+typedef void CURL;
+struct curl_slist;
+
+namespace kit {
+
+class TransferSink;
+
+class CurlTransfer {
+ public:
+  // Initialises libcurl once for the process; safe from any thread.
+  static void globalInit();
+
+  CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink);
+  ~CurlTransfer();
+  CurlTransfer(const CurlTransfer&) = delete;
+  CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+  // Null when libcurl could not make a handle.
+  CURL* easy() const { return easy_; }
+  // Runs the transfer on the calling thread (synchronous sends).
+  HttpResponse perform();
+  // The reply for libcurl's result code (a CURLcode); the body stays with the sink.
+  HttpResponse finish(int curlCode);
+
+ private:
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
+  void configure(const TlsTrust& trust);
+  void addHeaderLine(std::string_view line);
+  HttpResponse currentHead() const;
+  void sendHeadOnce();
+
+  const HttpRequest& request_;
+  TransferSink& sink_;
+  CURL* easy_ = nullptr;
+  curl_slist* headerList_ = nullptr;
+  HttpHeaders replyHeaders_;
+  bool headSent_ = false;
+  char errorText_[256] = {0};
+};
+
+}  // namespace kit
