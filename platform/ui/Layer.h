@@ -16,6 +16,13 @@ class LayerAnimation;
 
 class Layer {
  public:
+  Layer() = default;
+  ~Layer();
+  // A copy takes the looks (every field below: keep the copy in step when
+  // adding one), never the running animations.
+  Layer(const Layer& other);
+  Layer& operator=(const Layer& other);
+
   double cornerRadius = 0;
   double borderWidth = 0;
   Color borderColor = Color::black();
@@ -28,7 +35,9 @@ class Layer {
   // pictures of the app); other masks are not needed.
   bool roundMask = false;
 
-  // Animations by key; adding under a key in use replaces that animation.
+  // Animations by key; adding under a key in use replaces that animation
+  // (the replaced one stops, unfinished). An added animation starts at once
+  // on kit::Clock; see LayerAnimation.h.
   void addAnimation_forKey(std::shared_ptr<LayerAnimation> animation, const std::string& key);
   std::shared_ptr<LayerAnimation> animationForKey(const std::string& key) const;
   void removeAnimationForKey(const std::string& key);

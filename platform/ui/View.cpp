@@ -14,6 +14,8 @@ View::View(const Rect& frame) : View() { setFrame(frame); }
 View::~View() {
   if (isFirstResponder()) setCurrentFirstResponder(nullptr);
   for (auto& sub : subviews_) sub->superview_ = nullptr;
+  // A recogniser kept elsewhere must not point at a view that is gone.
+  for (auto& g : gestures_) g->setView(nullptr);
 }
 
 // ---- geometry ---------------------------------------------------------------
@@ -227,8 +229,8 @@ void View::removeFromSuperview() {
   View* parent = superview_;
   if (!parent) return;
   auto keep = self();  // the caller may hold the last other reference
-  if (isFirstResponder() || (Responder::currentFirstResponder() && endEditing(true))) {
-  }
+  // A focused input leaving the tree gives up the focus (itself included).
+  endEditing(true);
   willMoveToSuperview(nullptr);
   parent->detachSubview(this);
   setWindowForTree(nullptr);

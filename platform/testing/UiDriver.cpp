@@ -1,0 +1,352 @@
+#include "testing/UiDriver.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "foundation/Log.h"
+#include "foundation/Strings.h"
+#include "testing/AppHarness.h"
+#include "ui/ActionSheet.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/ProgressHUD.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+#include "ui/TouchDelivery.h"
+#include "ui/Window.h"
+
+namespace kit::testing {
+
+namespace {
+
+using Reader = std::function<std::optional<std::string>(const View&)>;
+
+std::vector<Reader>& readers() {
+  static auto* list = new std::vector<Reader>;
+  return *list;
+}
+
+std::function<bool(View&, Point)>& scrollHandler() {
+  static auto* handler = new std::function<bool(View&, Point)>;
+  return *handler;
+}
+
+std::function<bool(View&, long, long)>& rowSelector() {
+  static auto* selector = new std::function<bool(View&, long, long)>;
+  return *selector;
+}
+
+bool drawnVisible(const View& v) { return !v.isHidden() && v.alpha() > 0.01; }
+
+// The view's centre in screen coordinates, and its window.
+std::optional<std::pair<Window*, Point>> screenCentre(const View& view) {
+  Window* w = view.window();
+  if (!w) return std::nullopt;
+  Point local = view.bounds().center();
+  Point inWindow = &view == w ? local : view.convertPoint_toView(local, nullptr);
+  Rect f = w->frame();
+  return std::make_pair(w, Point{inWindow.x + f.x(), inWindow.y + f.y()});
+}
+
+// The top-most visible window whose tree takes a touch at the point.
+std::shared_ptr<Window> windowAt(Point screen, const std::vector<std::shared_ptr<Window>>& topFirst) {
+  for (auto& w : topFirst) {
+    Rect f = w->frame();
+    Point p{screen.x - f.x(), screen.y - f.y()};
+    if (w->hitTest(p)) return w;
+  }
+  return nullptr;
+}
+
+Point inWindow(const Window& w, Point screen) { return {screen.x - w.frame().x(), screen.y - w.frame().y()}; }
+
+void collect(const std::shared_ptr<View>& v, bool visibleOnly, std::vector<std::shared_ptr<View>>& out) {
+  if (visibleOnly && !drawnVisible(*v)) return;
+  if (!visibleOnly || UiDriver::isOnScreen(*v)) out.push_back(v);
+  for (auto& sub : v->subviews()) collect(sub, visibleOnly, out);
+}
+
+Responder* focused() { return Responder::currentFirstResponder(); }
+
+std::string number(double d) {
+  std::ostringstream os;
+  os << d;
+  return os.str();
+}
+
+void dumpInto(const View& v, int depth, bool visibleOnly, std::ostringstream& os) {
+  if (visibleOnly && !drawnVisible(v)) return;
+  os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << v.className();
+  Rect f = v.frame();
+  os << " (" << number(f.x()) << ", " << number(f.y()) << ", " << number(f.width()) << ", " << number(f.height())
+     << ")";
+  std::string text = UiDriver::textOf(v);
+  if (!text.empty()) os << " \"" << replaceAll(text, "\n", "\\n") << "\"";
+  if (v.tag() != 0) os << " tag=" << v.tag();
+  if (!v.accessibilityIdentifier().empty()) os << " id=" << v.accessibilityIdentifier();
+  if (v.isHidden()) os << " hidden";
+  if (v.alpha() < 1) os << " alpha=" << number(v.alpha());
+  if (auto* c = dynamic_cast<const Control*>(&v)) {
+    if (!c->isEnabled()) os << " disabled";
+    if (c->isSelected()) os << " selected";
+  }
+  if (auto* field = dynamic_cast<const TextField*>(&v); field && field->isSecureTextEntry()) os << " secure";
+  if (v.isFirstResponder()) os << " focused";
+  if (!v.isUserInteractionEnabled()) os << " no-touch";
+  os << "\n";
+  for (auto& sub : v.subviews()) dumpInto(*sub, depth + 1, visibleOnly, os);
+}
+
+}  // namespace
+
+// ---- finding ------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<Window>> UiDriver::visibleWindowsTopFirst() {
+  auto windows = Application::shared().windows();
+  std::vector<std::shared_ptr<Window>> out;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if ((*it)->isHidden()) continue;
+    (*it)->layoutIfNeeded();  // as the screen would before showing the next frame
+    out.push_back(*it);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::allViews(bool visibleOnly) {
+  std::vector<std::shared_ptr<View>> out;
+  for (auto& w : visibleWindowsTopFirst())
+    for (auto& sub : w->subviews()) collect(sub, visibleOnly, out);
+  return out;
+}
+
+bool UiDriver::isOnScreen(const View& view) {
+  if (!view.isVisible()) return false;
+  Window* w = view.window();
+  if (!w || w->isHidden()) return false;
+  Rect r = &view == w ? view.bounds() : view.convertRect_toView(view.bounds(), nullptr);
+  return r.intersects(w->bounds());
+}
+
+std::string UiDriver::textOf(const View& view) {
+  for (auto& reader : readers())
+    if (auto text = reader(view)) return *text;
+  if (auto* label = dynamic_cast<const Label*>(&view)) return label->text();
+  if (auto* button = dynamic_cast<const Button*>(&view)) return button->currentTitle().value_or("");
+  if (auto* field = dynamic_cast<const TextField*>(&view))
+    return field->text().empty() ? field->placeholder().value_or("") : field->displayedText();
+  if (auto* textView = dynamic_cast<const TextView*>(&view)) return textView->text();
+  return "";
+}
+
+void UiDriver::addTextReader(std::function<std::optional<std::string>(const View&)> reader) {
+  readers().push_back(std::move(reader));
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::findAllText(const std::string& text, bool visibleOnly) {
+  std::vector<std::shared_ptr<View>> out;
+  for (auto& v : allViews(visibleOnly))
+    if (textOf(*v) == text) out.push_back(v);
+  return out;
+}
+
+std::shared_ptr<View> UiDriver::findText(const std::string& text, bool visibleOnly) {
+  auto all = findAllText(text, visibleOnly);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::findTextContaining(const std::string& part, bool visibleOnly) {
+  std::vector<std::shared_ptr<View>> out;
+  for (auto& v : allViews(visibleOnly))
+    if (contains(textOf(*v), part)) out.push_back(v);
+  return out;
+}
+
+std::shared_ptr<View> UiDriver::findTag(int tag, bool visibleOnly) {
+  for (auto& v : allViews(visibleOnly))
+    if (v->tag() == tag) return v;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::findClass(const std::string& className, bool visibleOnly) {
+  std::vector<std::shared_ptr<View>> out;
+  for (auto& v : allViews(visibleOnly))
+    if (v->className() == className) out.push_back(v);
+  return out;
+}
+
+std::shared_ptr<View> UiDriver::findAccessibilityIdentifier(const std::string& identifier, bool visibleOnly) {
+  for (auto& v : allViews(visibleOnly))
+    if (v->accessibilityIdentifier() == identifier) return v;
+  return nullptr;
+}
+
+// ---- touching -----------------------------------------------------------------------
+
+bool UiDriver::tap(const std::shared_ptr<View>& view) { return view && tap(*view); }
+
+bool UiDriver::tap(View& view) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+  auto at = screenCentre(view);
+  if (!at) return false;
+  auto w = windowAt(at->second, visibleWindowsTopFirst());
+  if (!w) return false;
+  const Point p = inWindow(*w, at->second);
+  if (!TouchDelivery::begin(*w, p)) return false;
+  auto touched = TouchDelivery::touchedView();
+  TouchDelivery::end(*w, p);
+  return touched && touched->isDescendantOfView(&view);
+}
+
+bool UiDriver::tapText(const std::string& text) {
+  auto v = findText(text);
+  if (!v) {
+    Log::warning("testing", "nothing on screen reads \"" + text + "\"");
+    return false;
+  }
+  return tap(*v);
+}
+
+bool UiDriver::tapAt(Point screenPoint) {
+  if (Application::shared().isIgnoringInteractionEvents()) return false;
+  auto w = windowAt(screenPoint, visibleWindowsTopFirst());
+  return w && TouchDelivery::tap(*w, inWindow(*w, screenPoint));
+}
+
+bool UiDriver::longPress(View& view, double seconds) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+  auto at = screenCentre(view);
+  if (!at) return false;
+  auto w = windowAt(at->second, visibleWindowsTopFirst());
+  if (!w) return false;
+  const Point p = inWindow(*w, at->second);
+  if (!TouchDelivery::begin(*w, p)) return false;
+  auto touched = TouchDelivery::touchedView();
+  AppHarness::shared().advance(seconds);
+  TouchDelivery::end(*w, p);
+  return touched && touched->isDescendantOfView(&view);
+}
+
+bool UiDriver::pan(View& view, Point translation) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+  auto at = screenCentre(view);
+  if (!at) return false;
+  auto w = windowAt(at->second, visibleWindowsTopFirst());
+  if (!w) return false;
+  const Point from = inWindow(*w, at->second);
+  return TouchDelivery::drag(*w, from, {from.x + translation.x, from.y + translation.y});
+}
+
+bool UiDriver::swipe(View& view, SwipeDirection direction, double distance) {
+  Point t{0, 0};
+  switch (direction) {
+    case SwipeDirection::Left: t.x = -distance; break;
+    case SwipeDirection::Right: t.x = distance; break;
+    case SwipeDirection::Up: t.y = -distance; break;
+    case SwipeDirection::Down: t.y = distance; break;
+  }
+  return pan(view, t);
+}
+
+bool UiDriver::scroll(View& view, Point offset) {
+  if (scrollHandler()) return scrollHandler()(view, offset);
+  return pan(view, {-offset.x, -offset.y});
+}
+
+void UiDriver::setScrollHandler(std::function<bool(View&, Point)> handler) { scrollHandler() = std::move(handler); }
+
+bool UiDriver::selectRow(View& table, long section, long row) {
+  if (rowSelector()) return rowSelector()(table, section, row);
+  Log::warning("testing", "no row selector is installed for " + table.className());
+  return false;
+}
+
+void UiDriver::setRowSelector(std::function<bool(View&, long, long)> selector) { rowSelector() = std::move(selector); }
+
+// ---- typing -------------------------------------------------------------------------
+
+bool UiDriver::type(const std::string& text) {
+  Responder* r = focused();
+  auto* field = dynamic_cast<TextField*>(r);
+  auto* textView = dynamic_cast<TextView*>(r);
+  if (!field && !textView) return false;
+  for (const auto& ch : composedCharacters(text)) {
+    const bool accepted = field ? field->insertText(ch) : textView->insertText(ch);
+    if (!accepted) return false;
+  }
+  return true;
+}
+
+bool UiDriver::typeInto(View& field, const std::string& text) {
+  if (!field.isFirstResponder() && !tap(field)) return false;
+  if (!field.isFirstResponder()) return false;
+  return type(text);
+}
+
+bool UiDriver::deleteBackward(int count) {
+  Responder* r = focused();
+  auto* field = dynamic_cast<TextField*>(r);
+  auto* textView = dynamic_cast<TextView*>(r);
+  if (!field && !textView) return false;
+  for (int i = 0; i < count; ++i)
+    if (!(field ? field->deleteBackward() : textView->deleteBackward())) return false;
+  return true;
+}
+
+bool UiDriver::pressReturn() {
+  if (auto* field = dynamic_cast<TextField*>(focused())) return field->tapReturnKey();
+  if (auto* textView = dynamic_cast<TextView*>(focused())) return textView->insertText("\n");
+  return false;
+}
+
+// ---- alerts and toasts ----------------------------------------------------------------
+
+std::vector<std::shared_ptr<AlertView>> UiDriver::alerts() { return AlertView::shownAlerts(); }
+
+std::vector<std::shared_ptr<ActionSheet>> UiDriver::actionSheets() { return ActionSheet::shownSheets(); }
+
+bool UiDriver::answerAlert(const std::string& buttonTitle) {
+  auto overlay = AlertView::overlayWindow();
+  const auto& subs = overlay->subviews();
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+    if (auto alert = std::dynamic_pointer_cast<AlertView>(*it); alert && alert->isShown() && drawnVisible(*alert)) {
+      long i = alert->indexOfButtonWithTitle(buttonTitle);
+      if (i >= 0) return tap(alert->buttonAtIndex(i));
+    }
+    if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(*it); sheet && sheet->isShown() && drawnVisible(*sheet)) {
+      long i = sheet->indexOfButtonWithTitle(buttonTitle);
+      if (i >= 0) return tap(sheet->buttonAtIndex(i));
+    }
+  }
+  Log::warning("testing", "no alert shown has a button \"" + buttonTitle + "\"");
+  return false;
+}
+
+std::vector<Toast> UiDriver::toasts() {
+  std::vector<Toast> out;
+  for (auto& v : allViews(true))
+    if (auto hud = std::dynamic_pointer_cast<ProgressHUD>(v); hud && hud->isShowing())
+      out.push_back({hud->labelText().value_or(""), hud->detailsLabelText().value_or("")});
+  return out;
+}
+
+// ---- reading the screen ---------------------------------------------------------------
+
+std::string UiDriver::dumpView(const View& view, bool visibleOnly) {
+  std::ostringstream os;
+  dumpInto(view, 0, visibleOnly, os);
+  return os.str();
+}
+
+std::string UiDriver::dumpScreen(bool visibleOnly) {
+  std::ostringstream os;
+  auto windows = visibleOnly ? visibleWindowsTopFirst() : Application::shared().windows();
+  for (auto& w : windows) {
+    os << "Window level=" << number(w->windowLevel()) << (w->isKeyWindow() ? " key" : "") << "\n";
+    for (auto& sub : w->subviews()) dumpInto(*sub, 1, visibleOnly, os);
+  }
+  return os.str();
+}
+
+}  // namespace kit::testing

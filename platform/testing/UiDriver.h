@@ -1,0 +1,116 @@
+#pragma once
+// Drives the user interface the way a person would: finds views on screen
+// by their text, tag, class or accessibility identifier, taps and presses
+// them through the touch system (so a covered or disabled control gets
+// nothing), types into the focused field key by key through its delegate,
+// reads and answers alerts, reads toasts, and prints the screen as text for
+// failure messages and the simulator.
+//
+// "On screen" is the application's visible windows, top-most first (the
+// alerts' overlay above the key window); by default only visible views
+// count (in a window, not hidden, not transparent, inside the window).
+// Long presses move the manual clock (the test harness's). Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Geometry.h"
+
+namespace kit {
+class View;
+class Window;
+class AlertView;
+class ActionSheet;
+}  // namespace kit
+
+namespace kit::testing {
+
+enum class SwipeDirection { Left, Right, Up, Down };
+
+struct Toast {
+  std::string label;
+  std::string details;
+};
+
+class UiDriver {
+ public:
+  // ---- finding
+  // Label text, button title, text field text or placeholder, text view
+  // text, or what an added reader answers; exact match.
+  static std::shared_ptr<View> findText(const std::string& text, bool visibleOnly = true);
+  static std::vector<std::shared_ptr<View>> findAllText(const std::string& text, bool visibleOnly = true);
+  // Texts that contain the part.
+  static std::vector<std::shared_ptr<View>> findTextContaining(const std::string& part, bool visibleOnly = true);
+  static std::shared_ptr<View> findTag(int tag, bool visibleOnly = true);
+  // className() equal to the name (placeholders answer theirs).
+  static std::vector<std::shared_ptr<View>> findClass(const std::string& className, bool visibleOnly = true);
+  static std::shared_ptr<View> findAccessibilityIdentifier(const std::string& identifier, bool visibleOnly = true);
+  template <class T>
+  static std::vector<std::shared_ptr<T>> findAll(bool visibleOnly = true) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& v : allViews(visibleOnly))
+      if (auto t = std::dynamic_pointer_cast<T>(v)) out.push_back(t);
+    return out;
+  }
+  // Every view on screen, top-most window first, each tree depth first.
+  static std::vector<std::shared_ptr<View>> allViews(bool visibleOnly = true);
+  // The text the driver reads on a view ("" when it shows none).
+  static std::string textOf(const View& view);
+  // Another kind of view that shows text (the readers are asked in order).
+  static void addTextReader(std::function<std::optional<std::string>(const View&)> reader);
+  static bool isOnScreen(const View& view);
+
+  // ---- touching
+  // Taps the view's centre; true when the touch reached the view (or one
+  // of its subviews), false when it was covered, disabled or off screen,
+  // or the application ignores interaction.
+  static bool tap(const std::shared_ptr<View>& view);
+  static bool tap(View& view);
+  // The first visible view with the text.
+  static bool tapText(const std::string& text);
+  // A point in screen coordinates, on the top-most window that takes it.
+  static bool tapAt(Point screenPoint);
+  // Holds the touch down while the clock moves by seconds.
+  static bool longPress(View& view, double seconds = 0.6);
+  static bool swipe(View& view, SwipeDirection direction, double distance = 100);
+  // Drags by translation from the view's centre.
+  static bool pan(View& view, Point translation);
+  // Scrolls a scroll view by offset. Scroll views hook in with
+  // setScrollHandler; without one a pan drags the opposite way.
+  static bool scroll(View& view, Point offset);
+  static void setScrollHandler(std::function<bool(View& view, Point offset)> handler);
+  // Selects a table's row. Table views hook in with setRowSelector.
+  static bool selectRow(View& table, long section, long row);
+  static void setRowSelector(std::function<bool(View& table, long section, long row)> selector);
+
+  // ---- typing
+  // Into the first responder, one composed character at a time, each asked
+  // of its delegate as a keyboard would; false when nothing is focused or
+  // some character was refused.
+  static bool type(const std::string& text);
+  // Taps the field to focus it, then types.
+  static bool typeInto(View& field, const std::string& text);
+  static bool deleteBackward(int count = 1);
+  static bool pressReturn();
+
+  // ---- alerts and toasts
+  static std::vector<std::shared_ptr<AlertView>> alerts();
+  static std::vector<std::shared_ptr<ActionSheet>> actionSheets();
+  // The top-most alert (or action sheet) with a button of that title gets
+  // its button tapped; false when none has one or the tap did not land.
+  static bool answerAlert(const std::string& buttonTitle);
+  // Visible HUDs, top-most window first.
+  static std::vector<Toast> toasts();
+
+  // ---- reading the screen
+  // One line per view, indented by depth: class, frame, text, state.
+  static std::string dumpScreen(bool visibleOnly = true);
+  static std::string dumpView(const View& view, bool visibleOnly = true);
+
+ private:
+  static std::vector<std::shared_ptr<Window>> visibleWindowsTopFirst();
+};
+
+}  // namespace kit::testing

@@ -1,0 +1,284 @@
+#include "ui/WebView.h"
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/RunLoop.h"
+#include "foundation/Strings.h"
+#include "net/HttpClient.h"
+#include "net/HttpOperation.h"
+#include "net/HttpResponse.h"
+#include "ui/Window.h"
+
+namespace kit {
+
+namespace {
+WebView::ScriptEvaluator& defaultEvaluator() {
+  static auto* evaluator = new WebView::ScriptEvaluator;
+  return *evaluator;
+}
+
+std::string schemeOf(const std::string& url) {
+  auto colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return "";
+  return lowercase(url.substr(0, colon));
+}
+
+// "file:///a/b" and "file://localhost/a/b" name /a/b; percent escapes are decoded.
+std::string filePathOf(const std::string& url) {
+  std::string rest = url.substr(std::string("file://").size());
+  if (hasPrefix(rest, "localhost/")) rest = rest.substr(9);
+  if (auto q = rest.find_first_of("?#"); q != std::string::npos) rest = rest.substr(0, q);
+  std::string out;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+      out += static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += rest[i];
+    }
+  }
+  return out;
+}
+
+std::string mimeTypeOf(const HttpResponse& response) {
+  auto type = response.header("Content-Type").value_or("text/html");
+  if (auto semi = type.find(';'); semi != std::string::npos) type = type.substr(0, semi);
+  return trim(type);
+}
+
+std::string mimeTypeOfPath(const std::string& path) {
+  const auto dot = path.find_last_of('.');
+  const std::string ext = dot == std::string::npos ? "" : lowercase(path.substr(dot));
+  if (ext == ".html" || ext == ".htm") return "text/html";
+  if (ext == ".js") return "application/javascript";
+  if (ext == ".css") return "text/css";
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".gif") return "image/gif";
+  if (ext == ".json") return "application/json";
+  if (ext == ".txt") return "text/plain";
+  return "application/octet-stream";
+}
+}  // namespace
+
+WebError WebError::withCode(long code, std::string url) {
+  WebError e;
+  e.code = code;
+  e.failingURL = std::move(url);
+  switch (code) {
+    case kCancelled: e.localizedDescription = "已取消"; break;
+    case kBadURL: e.localizedDescription = "URL 错误"; break;
+    case kTimedOut: e.localizedDescription = "请求超时。"; break;
+    case kUnsupportedURL: e.localizedDescription = "不支持的 URL"; break;
+    case kCannotFindHost: e.localizedDescription = "未能找到使用指定主机名的服务器。"; break;
+    case kCannotConnectToHost: e.localizedDescription = "未能连接到服务器。"; break;
+    case kNotConnectedToInternet: e.localizedDescription = "似乎已断开与互联网的连接。"; break;
+    case kSecureConnectionFailed: e.localizedDescription = "发生了 SSL 错误，无法建立与该服务器的安全连接。"; break;
+    case kFileDoesNotExist: e.localizedDescription = "请求的 URL 在此服务器上找不到。"; break;
+    default: e.localizedDescription = "发生了未知错误。"; break;
+  }
+  return e;
+}
+
+WebView::WebView() : WebView(Rect()) {}
+
+WebView::WebView(const Rect& frame) : View(frame) {}
+
+WebView::~WebView() {
+  if (operation_) operation_->cancel();
+}
+
+// ---- loading ----------------------------------------------------------------------
+
+bool WebView::ask(const HttpRequest& request, WebViewNavigationType type) {
+  if (auto d = delegate_.lock()) return d->webView_shouldStartLoadWithRequest_navigationType(*this, request, type);
+  return true;
+}
+
+void WebView::loadRequest(const HttpRequest& request) {
+  if (!ask(request, WebViewNavigationType::Other)) return;
+  Entry e{request, std::nullopt, ""};
+  commitToHistory(e, WebViewNavigationType::Other);
+  start(e);
+}
+
+void WebView::loadHTMLString_baseURL(const std::string& html, const std::optional<std::string>& baseURL) {
+  loadData_MIMEType_textEncodingName_baseURL(bytesOf(html), "text/html", std::string("utf-8"), baseURL);
+}
+
+void WebView::loadData_MIMEType_textEncodingName_baseURL(const Bytes& data, const std::string& mimeType,
+                                                         const std::optional<std::string>&,
+                                                         const std::optional<std::string>& baseURL) {
+  HttpRequest r(HttpMethod::Get, baseURL && !baseURL->empty() ? *baseURL : "about:blank");
+  if (!ask(r, WebViewNavigationType::Other)) return;
+  Entry e{r, data, mimeType};
+  commitToHistory(e, WebViewNavigationType::Other);
+  start(e);
+}
+
+void WebView::commitToHistory(const Entry& entry, WebViewNavigationType type) {
+  if (type == WebViewNavigationType::BackForward || type == WebViewNavigationType::Reload) return;
+  if (index_ + 1 < static_cast<long>(history_.size())) history_.resize(static_cast<std::size_t>(index_ + 1));
+  history_.push_back(entry);
+  index_ = static_cast<long>(history_.size()) - 1;
+}
+
+void WebView::cancelInFlight() {
+  if (operation_) operation_->cancel();
+  operation_.reset();
+  if (loading_) {
+    loading_ = false;
+    // The interrupted load reports its cancellation, as the phone's does.
+    std::weak_ptr<Object> weak = weak_from_this();
+    WebError error = WebError::withCode(WebError::kCancelled, currentURL());
+    RunLoop::main().post([weak, error] {
+      auto self = std::static_pointer_cast<WebView>(weak.lock());
+      if (!self) return;
+      if (auto d = self->delegate_.lock()) d->webView_didFailLoadWithError(*self, error);
+    });
+  }
+}
+
+void WebView::start(const Entry& entry) {
+  cancelInFlight();
+  const std::uint64_t generation = ++generation_;
+  request_ = entry.request;
+  loading_ = true;
+  std::weak_ptr<Object> weak = weak_from_this();
+  RunLoop::main().post([weak, generation] {
+    auto self = std::static_pointer_cast<WebView>(weak.lock());
+    if (!self || self->generation_ != generation || !self->loading_) return;
+    if (auto d = self->delegate_.lock()) d->webViewDidStartLoad(*self);
+  });
+
+  if (entry.content) {
+    RunLoop::main().post([weak, generation, data = *entry.content, mime = entry.mimeType] {
+      if (auto self = std::static_pointer_cast<WebView>(weak.lock())) self->succeed(generation, data, mime, 0);
+    });
+    return;
+  }
+  const std::string& url = entry.request.url;
+  const std::string scheme = schemeOf(url);
+  if (scheme == "http" || scheme == "https") {
+    HttpRequest r = entry.request;
+    r.followRedirects = true;
+    operation_ = HttpClient::shared().start(std::move(r), [weak, generation](const HttpResponse& response) {
+      if (auto self = std::static_pointer_cast<WebView>(weak.lock())) self->finished(generation, response);
+    });
+    return;
+  }
+  if (scheme == "file") {
+    const std::string path = filePathOf(url);
+    RunLoop::main().post([weak, generation, path, url] {
+      auto self = std::static_pointer_cast<WebView>(weak.lock());
+      if (!self) return;
+      std::ifstream in(path, std::ios::binary);
+      if (!in) {
+        self->fail(generation, WebError::withCode(WebError::kFileDoesNotExist, url));
+        return;
+      }
+      Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      self->succeed(generation, std::move(data), mimeTypeOfPath(path), 0);
+    });
+    return;
+  }
+  if (url == "about:blank") {
+    RunLoop::main().post([weak, generation] {
+      if (auto self = std::static_pointer_cast<WebView>(weak.lock())) self->succeed(generation, {}, "text/html", 0);
+    });
+    return;
+  }
+  const long code = scheme.empty() ? WebError::kBadURL : WebError::kUnsupportedURL;
+  RunLoop::main().post([weak, generation, code, url] {
+    if (auto self = std::static_pointer_cast<WebView>(weak.lock())) self->fail(generation, WebError::withCode(code, url));
+  });
+}
+
+void WebView::finished(std::uint64_t generation, const HttpResponse& response) {
+  if (generation != generation_) return;
+  operation_.reset();
+  if (response.error) {
+    long code = WebError::kCannotConnectToHost;
+    switch (response.error->kind) {
+      case HttpError::Kind::Timeout: code = WebError::kTimedOut; break;
+      case HttpError::Kind::HostNotFound: code = WebError::kCannotFindHost; break;
+      case HttpError::Kind::Tls: code = WebError::kSecureConnectionFailed; break;
+      case HttpError::Kind::Cancelled: code = WebError::kCancelled; break;
+      case HttpError::Kind::BadURL: code = WebError::kBadURL; break;
+      case HttpError::Kind::Refused:
+      case HttpError::Kind::BadStatus:
+      case HttpError::Kind::Network: code = WebError::kCannotConnectToHost; break;
+    }
+    fail(generation, WebError::withCode(code, currentURL()));
+    return;
+  }
+  succeed(generation, response.body, mimeTypeOf(response), response.statusCode);
+}
+
+void WebView::succeed(std::uint64_t generation, Bytes data, std::string mimeType, int status) {
+  if (generation != generation_ || !loading_) return;
+  loading_ = false;
+  pageData_ = std::move(data);
+  mimeType_ = std::move(mimeType);
+  statusCode_ = status;
+  if (auto d = delegate_.lock()) d->webViewDidFinishLoad(*this);
+}
+
+void WebView::fail(std::uint64_t generation, WebError error) {
+  if (generation != generation_ || !loading_) return;
+  loading_ = false;
+  if (auto d = delegate_.lock()) d->webView_didFailLoadWithError(*this, error);
+}
+
+void WebView::stopLoading() {
+  ++generation_;
+  cancelInFlight();
+}
+
+void WebView::reload() {
+  if (index_ < 0) return;
+  const Entry e = history_[static_cast<std::size_t>(index_)];
+  if (!ask(e.request, WebViewNavigationType::Reload)) return;
+  start(e);
+}
+
+void WebView::goBack() {
+  if (!canGoBack()) return;
+  const Entry e = history_[static_cast<std::size_t>(index_ - 1)];
+  if (!ask(e.request, WebViewNavigationType::BackForward)) return;
+  --index_;
+  start(e);
+}
+
+void WebView::goForward() {
+  if (!canGoForward()) return;
+  const Entry e = history_[static_cast<std::size_t>(index_ + 1)];
+  if (!ask(e.request, WebViewNavigationType::BackForward)) return;
+  ++index_;
+  start(e);
+}
+
+bool WebView::navigateFromPage(const std::string& url, WebViewNavigationType type) {
+  HttpRequest r(type == WebViewNavigationType::FormSubmitted ? HttpMethod::Post : HttpMethod::Get, url);
+  if (!ask(r, type)) return false;
+  Entry e{r, std::nullopt, ""};
+  commitToHistory(e, type);
+  start(e);
+  return true;
+}
+
+// ---- scripts ----------------------------------------------------------------------
+
+std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
+  scripts_.push_back(script);
+  if (evaluator_) return evaluator_(*this, script);
+  if (defaultEvaluator()) return defaultEvaluator()(*this, script);
+  return "";
+}
+
+void WebView::setDefaultScriptEvaluator(ScriptEvaluator evaluator) { defaultEvaluator() = std::move(evaluator); }
+
+}  // namespace kit

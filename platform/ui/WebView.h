@@ -1,0 +1,145 @@
+#pragma once
+// The web view stand-in: loads pages over the HTTP client (http and https),
+// from files (file URLs) or from given HTML or data, runs the delegate's
+// should-start / did-start / did-finish / did-fail in the phone's order,
+// keeps a back and forward history, and leaves the page's own side to the
+// tests and the simulator: navigateFromPage() is a link or script taking
+// the page elsewhere, and scripts are evaluated by a hook they provide.
+//
+// Every delegate call arrives on the main run loop, after the call that
+// started the load has returned. A new load or stopLoading ends a load in
+// progress with the cancelled error (-999). The view holds its delegate
+// weakly; the load in progress holds the view weakly. Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Bytes.h"
+#include "net/HttpRequest.h"
+#include "ui/View.h"
+
+namespace kit {
+
+class HttpOperation;
+struct HttpResponse;
+class WebView;
+
+enum class WebViewNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
+
+// Why a page did not load, as the phone's URL-loading errors report it.
+struct WebError {
+  static constexpr long kCancelled = -999;
+  static constexpr long kBadURL = -1000;
+  static constexpr long kTimedOut = -1001;
+  static constexpr long kUnsupportedURL = -1002;
+  static constexpr long kCannotFindHost = -1003;
+  static constexpr long kCannotConnectToHost = -1004;
+  static constexpr long kNotConnectedToInternet = -1009;
+  static constexpr long kSecureConnectionFailed = -1200;
+  static constexpr long kFileDoesNotExist = -1100;
+
+  std::string domain = "NSURLErrorDomain";
+  long code = 0;
+  std::string localizedDescription;
+  std::string failingURL;
+
+  static WebError withCode(long code, std::string url);
+};
+
+class WebViewDelegate {
+ public:
+  virtual ~WebViewDelegate() = default;
+  virtual bool webView_shouldStartLoadWithRequest_navigationType(WebView& webView, const HttpRequest& request,
+                                                                 WebViewNavigationType type) {
+    return true;
+  }
+  virtual void webViewDidStartLoad(WebView& webView) {}
+  virtual void webViewDidFinishLoad(WebView& webView) {}
+  virtual void webView_didFailLoadWithError(WebView& webView, const WebError& error) {}
+};
+
+class WebView : public View {
+ public:
+  using ScriptEvaluator = std::function<std::string(WebView& webView, const std::string& script)>;
+
+  WebView();
+  explicit WebView(const Rect& frame);
+  ~WebView() override;
+
+  // ---- loading
+  void loadRequest(const HttpRequest& request);
+  void loadHTMLString_baseURL(const std::string& html, const std::optional<std::string>& baseURL);
+  void loadData_MIMEType_textEncodingName_baseURL(const Bytes& data, const std::string& mimeType,
+                                                  const std::optional<std::string>& encoding,
+                                                  const std::optional<std::string>& baseURL);
+  void stopLoading();
+  void reload();
+  void goBack();
+  void goForward();
+  bool canGoBack() const { return index_ > 0; }
+  bool canGoForward() const { return index_ + 1 < static_cast<long>(history_.size()); }
+  bool isLoading() const { return loading_; }
+  // The request of the page shown (or being loaded); none before the first load.
+  const std::optional<HttpRequest>& request() const { return request_; }
+  std::string currentURL() const { return request_ ? request_->url : std::string(); }
+
+  // ---- the page shown
+  const Bytes& pageData() const { return pageData_; }
+  std::string pageText() const { return textOf(pageData_); }
+  const std::string& pageMIMEType() const { return mimeType_; }
+  // The HTTP status of the page (0 for pages not loaded over HTTP).
+  int pageStatusCode() const { return statusCode_; }
+
+  // ---- scripts
+  // Answers the evaluator's text, or "" when none is set.
+  std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
+  void setScriptEvaluator(ScriptEvaluator evaluator) { evaluator_ = std::move(evaluator); }
+  // The evaluator of web views that set none (tests install it before the
+  // screen makes its web view).
+  static void setDefaultScriptEvaluator(ScriptEvaluator evaluator);
+  const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
+
+  // ---- the page's side
+  // A link, form or script takes the page to url: the delegate is asked,
+  // and the page loads when it agrees. Answers the delegate's answer.
+  bool navigateFromPage(const std::string& url, WebViewNavigationType type = WebViewNavigationType::LinkClicked);
+
+  bool scalesPageToFit() const { return scalesPageToFit_; }
+  void setScalesPageToFit(bool on) { scalesPageToFit_ = on; }
+
+  std::weak_ptr<WebViewDelegate> delegate() const { return delegate_; }
+  void setDelegate(std::weak_ptr<WebViewDelegate> delegate) { delegate_ = std::move(delegate); }
+
+ private:
+  struct Entry {
+    HttpRequest request;
+    std::optional<Bytes> content;  // given HTML or data; none: loaded from the request
+    std::string mimeType;
+  };
+  bool ask(const HttpRequest& request, WebViewNavigationType type);
+  // Starts loading the entry (the delegate has agreed).
+  void start(const Entry& entry);
+  void cancelInFlight();
+  void finished(std::uint64_t generation, const HttpResponse& response);
+  void succeed(std::uint64_t generation, Bytes data, std::string mimeType, int status);
+  void fail(std::uint64_t generation, WebError error);
+  void commitToHistory(const Entry& entry, WebViewNavigationType type);
+
+  std::weak_ptr<WebViewDelegate> delegate_;
+  std::optional<HttpRequest> request_;
+  std::vector<Entry> history_;
+  long index_ = -1;
+  bool loading_ = false;
+  std::uint64_t generation_ = 0;  // bumped by every start and stop
+  std::shared_ptr<HttpOperation> operation_;
+  Bytes pageData_;
+  std::string mimeType_;
+  int statusCode_ = 0;
+  bool scalesPageToFit_ = false;
+  ScriptEvaluator evaluator_;
+  std::vector<std::string> scripts_;
+};
+
+}  // namespace kit
