@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp ctest -j $(JOBS) --output-on-failure --timeout 180
 
 run: build
-	$(BUILD_DIR)/tools/sim/ktlo-sim $(ARGS)
+	$(BUILD_DIR)/tools/sim/ktlo $(ARGS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKTLO_BENCH=ON
