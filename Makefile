@@ -6,6 +6,8 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Debug $(if $(SAN),-DKTLO_SAN=ON,)
 
 .PHONY: all deps configure build test run bench fuzz clean
 
+FUZZ_SECONDS ?= 600
+
 all: build
 
 deps:
@@ -29,6 +31,13 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKTLO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
+
+# The packet decoder of the login SDK under libFuzzer (clang, ASan, UBSan).
+fuzz: deps
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+	cmake --build build/fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/loginsdk_packet_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus
 
 clean:
 	rm -rf build
