@@ -7,6 +7,7 @@
 
 #include "foundation/Log.h"
 #include "testing/AppHarness.h"
+#include "testing/ScrollDriver.h"
 #include "ui/Placeholders.h"
 
 namespace {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   kit::testing::AppHarness::shared();
   kit::installPlaceholders();
+  kit::testing::ScrollDriver::install();
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
   kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
