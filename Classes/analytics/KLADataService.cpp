@@ -1,0 +1,169 @@
+#include "analytics/KLADataService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "analytics/KLAConstants.h"
+#include "data/Database.h"
+#include "foundation/Log.h"
+#include "foundation/Sandbox.h"
+#include "foundation/Strings.h"
+
+namespace {
+
+constexpr const char* kLogCategory = "analytics";
+constexpr const char* kDatabaseName = "KLALOG";
+
+constexpr const char* kCreateSql = "CREATE TABLE IF NOT EXISTS %@ (ID INTEGER PRIMARY KEY AUTOINCREMENT,LOG TEXT)";
+constexpr const char* kInsertSql = "INSERT INTO %@ VALUES(NULL,?)";
+constexpr const char* kSelectSql = "SELECT id,log FROM %@ ORDER BY id LIMIT 0,?";
+constexpr const char* kDeleteSql = "DELETE FROM %@ WHERE id in(SELECT id FROM %@ ORDER BY id LIMIT 0,?)";
+constexpr const char* kCountSql = "SELECT COUNT(*) FROM %@";
+
+std::string withTable(const char* pattern, const std::string& tableName) {
+  return kit::replaceAll(pattern, "%@", kit::Database::quoteIdentifier(tableName));
+}
+
+}  // namespace
+
+KLADataService& KLADataService::getDataService() {
+  static KLADataService* store = [] {
+    auto* made = new KLADataService;  // lives for the process
+    made->open();
+    return made;
+  }();
+  return *store;
+}
+
+KLADataService::KLADataService() = default;
+KLADataService::~KLADataService() = default;
+
+void KLADataService::open() {
+  std::lock_guard lock(mutex_);
+  // Appended to Library as the phone appends a path component: a leading
+  // "/" does not make it a path of its own.
+  std::string relative = KLAConstants::getDataFilePath();
+  relative.erase(0, relative.find_first_not_of('/'));
+  const std::filesystem::path folder = kit::Sandbox::library() / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  auto database = std::make_unique<kit::Database>();
+  kit::DatabaseStatus status = database->open(folder / kDatabaseName);
+  if (!status.ok()) {
+    kit::Log::error(kLogCategory, "log store not opened, nothing will be recorded: " + status.description());
+    return;
+  }
+  database_ = std::move(database);
+}
+
+bool KLADataService::isOpen() const {
+  std::lock_guard lock(mutex_);
+  return database_ != nullptr;
+}
+
+kit::Statement* KLADataService::statement(const char* pattern, const std::string& tableName) {
+  if (!database_) return nullptr;
+  std::string sql = withTable(pattern, tableName);
+  auto found = statements_.find(sql);
+  if (found == statements_.end()) {
+    auto prepared = std::make_unique<kit::Statement>(database_->prepare(sql));
+    if (!prepared->isValid()) return nullptr;
+    found = statements_.emplace(std::move(sql), std::move(prepared)).first;
+  }
+  kit::Statement* statement = found->second.get();
+  statement->reset();
+  statement->clearBindings();
+  return statement;
+}
+
+void KLADataService::createTables(const std::vector<std::string>& tableNames) {
+  for (const auto& name : tableNames) createTable(name);
+}
+
+void KLADataService::createTable(const std::string& tableName) {
+  std::lock_guard lock(mutex_);
+  if (database_) database_->exec(withTable(kCreateSql, tableName));
+}
+
+bool KLADataService::insertLocked(const std::string& tableName, const std::string& log) {
+  kit::Statement* insert = statement(kInsertSql, tableName);
+  if (!insert || !insert->bindText(1, log)) return false;
+  return insert->run().ok();
+}
+
+void KLADataService::insertIntoTable_log(const std::string& tableName, const std::optional<std::string>& log) {
+  if (!log) return;
+  std::lock_guard lock(mutex_);
+  insertLocked(tableName, *log);
+}
+
+bool KLADataService::insertIntoTable_log_waitingAtMost(const std::string& tableName, const std::string& log,
+                                                       double seconds) {
+  std::unique_lock lock(mutex_, std::chrono::duration<double>(seconds));
+  return lock.owns_lock() && insertLocked(tableName, log);
+}
+
+void KLADataService::insert(const std::optional<std::string>& log) {
+  if (!log || kit::utf16Length(*log) > kMaxLogLength) return;
+  insertIntoTable_log(KLAConstants::kEventTable, log);
+}
+
+kit::Value KLADataService::queryLogFormTable_limit(const std::string& tableName, std::int32_t limit) {
+  std::lock_guard lock(mutex_);
+  const std::int64_t total = countLocked(tableName);
+  if (total == 0) return kit::Value();
+  const std::int64_t n = std::max<std::int64_t>(0, std::min<std::int64_t>(total, limit));
+  std::string bodys;
+  if (kit::Statement* select = statement(kSelectSql, tableName); select && select->bindInt64(1, n)) {
+    bodys = "[";
+    bool first = true;
+    while (select->step()) {
+      if (select->isNull(1)) continue;
+      if (!first) bodys += ",";
+      bodys += select->columnText(1);
+      first = false;
+    }
+    bodys += "]";
+    select->reset();
+  }
+  return kit::Value(kit::Dictionary{{"num", std::to_string(n)}, {"bodys", bodys}});
+}
+
+void KLADataService::deleteOldestLocked(const std::string& tableName, std::int64_t count) {
+  // SQLite reads a negative limit as none at all.
+  if (count <= 0) return;
+  kit::Statement* remove = statement(kDeleteSql, tableName);
+  if (remove && remove->bindInt64(1, count)) remove->run();
+}
+
+void KLADataService::deleteLogFromTable_index(const std::string& tableName, std::int32_t count) {
+  std::lock_guard lock(mutex_);
+  deleteOldestLocked(tableName, count);
+}
+
+std::int64_t KLADataService::countLocked(const std::string& tableName) {
+  kit::Statement* count = statement(kCountSql, tableName);
+  if (!count || !count->step()) return 0;
+  const std::int64_t total = count->columnInt64(0);
+  count->reset();
+  return total;
+}
+
+std::int64_t KLADataService::queryTotalNum(const std::string& tableName) {
+  std::lock_guard lock(mutex_);
+  return countLocked(tableName);
+}
+
+void KLADataService::clearData_over(const std::string& tableName, std::int64_t maximum) {
+  std::lock_guard lock(mutex_);
+  const std::int64_t total = countLocked(tableName);
+  if (total > maximum) deleteOldestLocked(tableName, total - maximum);
+}
+
+void KLADataService::close() {
+  std::lock_guard lock(mutex_);
+  statements_.clear();
+  if (database_) database_->close();
+  database_.reset();
+}

@@ -1,0 +1,76 @@
+#include "analytics/KLADeviceInfo.h"
+
+#include "analytics/KLAUtil.h"
+#include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+
+KLADeviceInfo& KLADeviceInfo::getDevice() {
+  static KLADeviceInfo* device = new KLADeviceInfo;  // lives for the process
+  return *device;
+}
+
+KLADeviceInfo::KLADeviceInfo()
+    : resolution_(KLAUtil::getScreenResolution()),
+      osVersion_(KLAUtil::getOSVersion()),
+      deviceType_(KLAUtil::getDeviceType()),
+      udid_(KLAUtil::getUDID()),
+      appVersion_(KTLOSimpleAnalyzeAndStatisticTool::getNowAppVersions()),
+      sdkVersion_(KLAUtil::getSdkVersion()),
+      carrier_(KLAUtil::getCarrier()) {}
+
+std::string KLADeviceInfo::RESOLUTION() const {
+  std::lock_guard lock(mutex_);
+  return resolution_;
+}
+std::string KLADeviceInfo::OS_VERSION() const {
+  std::lock_guard lock(mutex_);
+  return osVersion_;
+}
+std::string KLADeviceInfo::DEVICE_TYPE() const {
+  std::lock_guard lock(mutex_);
+  return deviceType_;
+}
+std::string KLADeviceInfo::UDID() const {
+  std::lock_guard lock(mutex_);
+  return udid_;
+}
+std::optional<std::string> KLADeviceInfo::APP_KEY() const {
+  std::lock_guard lock(mutex_);
+  return appKey_;
+}
+std::optional<std::string> KLADeviceInfo::AccessKey() const {
+  std::lock_guard lock(mutex_);
+  return accessKey_;
+}
+std::optional<std::string> KLADeviceInfo::CHANNEL_NAME() const {
+  std::lock_guard lock(mutex_);
+  return channelName_;
+}
+std::optional<std::string> KLADeviceInfo::APP_VERSION() const {
+  std::lock_guard lock(mutex_);
+  return appVersion_;
+}
+std::string KLADeviceInfo::SDK_VERSION() const {
+  std::lock_guard lock(mutex_);
+  return sdkVersion_;
+}
+std::int32_t KLADeviceInfo::CARRIER() const {
+  std::lock_guard lock(mutex_);
+  return carrier_;
+}
+
+void KLADeviceInfo::setAPP_KEY(const std::string& appKey) {
+  std::lock_guard lock(mutex_);
+  if (!appKey_) appKey_ = appKey;
+}
+void KLADeviceInfo::setAccessKey(const std::string& accessKey) {
+  std::lock_guard lock(mutex_);
+  accessKey_ = accessKey;
+}
+void KLADeviceInfo::setCHANNEL_NAME(const std::string& channelName) {
+  std::lock_guard lock(mutex_);
+  channelName_ = channelName;
+}
+void KLADeviceInfo::setAPP_VERSION(const std::string& appVersion) {
+  std::lock_guard lock(mutex_);
+  appVersion_ = appVersion;
+}

@@ -1,0 +1,293 @@
+#include "core/PublicMethods.h"
+
+#include <filesystem>
+
+#include "core/DesEncryption.h"
+#include "core/MD5Encryption.h"
+#include "core/UTF8Transcoding.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/Bundle.h"
+#include "foundation/DeviceProfile.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
+#include "foundation/Sandbox.h"
+#include "foundation/Strings.h"
+#include "foundation/TextForms.h"
+#include "foundation/UserDefaults.h"
+#include "net/HttpHeaders.h"
+#include "net/HttpRequest.h"
+#include "shell/AppDelegate.h"
+#include "shell/UIColorZuAdditions.h"
+#include "ui/Button.h"
+#include "ui/Font.h"
+#include "ui/Image.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/TabBar.h"
+#include "ui/TabBarController.h"
+#include "ui/View.h"
+#include "ui/ViewController.h"
+
+namespace {
+
+constexpr const char* kLog = "PublicMethods";
+constexpr const char* kSkinFolder = "imageContent";
+constexpr const char* kSkinFile = "imagePath.plist";
+constexpr const char* kSkinKey = "imagePath1";
+constexpr const char* kGestureTitle = "设置手势密码";
+constexpr const char* kRecordTitle = "        打卡记录";
+
+std::filesystem::path skinFilePath() { return kit::Sandbox::documents() / kSkinFolder / kSkinFile; }
+
+// ---- emoji ranges of the input check
+
+bool isEmojiSurrogatePair(char16_t high, char16_t low) {
+  const std::uint32_t code = (static_cast<std::uint32_t>(high) - 0xD800) * 0x400 + (low - 0xDC00u) + 0x10000;
+  return code >= 0x1D000 && code <= 0x1F77F;
+}
+
+bool isEmojiSingleUnit(char16_t unit) {
+  if (unit >= 0x2100 && unit <= 0x27FF) return unit != 0x263B;
+  if (unit >= 0x2B05 && unit <= 0x2B07) return true;
+  if (unit >= 0x2934 && unit <= 0x2935) return true;
+  if (unit >= 0x3297 && unit <= 0x3299) return true;
+  switch (unit) {
+    case 0x00A9: case 0x00AE: case 0x303D: case 0x3030: case 0x2B55:
+    case 0x2B1C: case 0x2B1B: case 0x2B50: case 0x231A:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isEmojiCharacter(const std::u16string& units) {
+  if (units.empty()) return false;
+  const char16_t first = units[0];
+  if (first >= 0xD800 && first <= 0xDBFF) return units.size() > 1 && isEmojiSurrogatePair(first, units[1]);
+  if (units.size() > 1) return units[1] == 0x20E3;
+  return isEmojiSingleUnit(first);
+}
+
+}  // namespace
+
+// ---- device identifier, sealing and identity headers -------------------------
+
+std::string PublicMethods::getOpenUDID() { return kit::DeviceProfile::current().deviceIdentifier(); }
+
+std::optional<std::string> PublicMethods::DESAndMD5_token(std::string_view parameters, std::string_view token) {
+  const auto sessionKey = kit::UserDefaults::standardUserDefaults().stringForKey("randomNum");
+  if (!sessionKey) {
+    kit::Log::warning(kLog, "no session key stored: the request is not sealed");
+    return std::nullopt;
+  }
+  const std::string plain = kit::format("%@&token=%@", {std::string(parameters), std::string(token)});
+  const auto cipher = DesEncryption::encryptUseDES_key(plain, *sessionKey);
+  if (!cipher) {
+    kit::Log::warning(kLog, "parameter text too long to seal");
+    return std::nullopt;
+  }
+  // The checksum is over exactly the text that was encrypted.
+  const auto checksum = MD5Encryption::strWithMD5(DesEncryption::utf8Only(plain));
+  return kit::format("encrypt=%@&checksum=%@", {UTF8Transcoding::urlEncodeUsingEncoding(*cipher),
+                                                UTF8Transcoding::urlEncodeUsingEncoding(checksum.value_or(""))});
+}
+
+void PublicMethods::writeToHeader(kit::HttpRequest& request) { writeToHeader(request.headers); }
+
+void PublicMethods::writeToHeader(kit::HttpHeaders& headers) {
+  const std::string key = kit::BuildSettings::get("HeaderKey");
+  const std::string version =
+      kit::Bundle::mainBundle().objectForInfoDictionaryKey("CFBundleShortVersionString").asString();
+  const std::string userName = kit::UserDefaults::standardUserDefaults().stringForKey("userName").value_or("");
+  const std::pair<const char*, std::string> fields[] = {
+      {"deviceID", getOpenUDID()}, {"APPVersion", version}, {"ERP", userName}, {"OSInfo", "iOS"}};
+  for (const auto& [name, value] : fields) {
+    // A value too long to encrypt leaves its header out, as a nil value would.
+    if (auto sealed = DesEncryption::encryptUseDES_key(value, key)) headers.set(name, *sealed);
+    else headers.remove(name);
+  }
+}
+
+// ---- texts ---------------------------------------------------------------------
+
+bool PublicMethods::isContainsEmoji(std::string_view text) {
+  for (const auto& character : kit::composedCharacters(text))
+    if (isEmojiCharacter(kit::toUTF16(character))) return true;
+  return false;
+}
+
+// ---- skins and colours -----------------------------------------------------------
+
+std::string PublicMethods::setSkin() {
+  const kit::Value file = readFrameDocment();
+  if (!kit::UserDefaults::standardUserDefaults().hasObjectForKey("sexIndex")) return setDefaultSkin();
+  if (const auto& name = file[kSkinKey]; name.isString()) return name.asString();
+  return "default";
+}
+
+std::string PublicMethods::setDefaultSkin() {
+  auto& defaults = kit::UserDefaults::standardUserDefaults();
+  const std::string sex = defaults.stringForKey("sex").value_or("");
+  std::size_t index = 0;
+  if (sex == "男") index = 2;
+  else if (sex == "女") index = 3;
+  defaults.setObject_forKey(kit::Value(std::to_string(index)), "skinType1");
+  defaults.synchronize();
+  return kSkinNames[index];
+}
+
+std::optional<std::string> PublicMethods::setFilePath() {
+  const kit::Value file = readFrameDocment();
+  const kit::Value& name = file[kSkinKey];
+  if (!name.isString()) return std::nullopt;
+  return name.asString();
+}
+
+void PublicMethods::setPathOfImage(std::size_t index) {
+  if (index >= kSkinCount) {
+    kit::Log::warning(kLog, "no skin of index " + std::to_string(index));
+    return;
+  }
+  kit::Value file = readFrameDocment();
+  if (!file.isDictionary()) file = kit::Value(kit::Dictionary());
+  file.set(kSkinKey, kit::Value(kSkinNames[index]));
+  writeToDocment(file);
+}
+
+std::size_t PublicMethods::indexFromeImagePathArray() {
+  const std::string skin = setSkin();
+  for (std::size_t i = 0; i < kSkinCount; ++i)
+    if (skin == kSkinNames[i]) return i;
+  return kSkinNotFound;
+}
+
+std::optional<kit::Color> PublicMethods::getSkinColor() {
+  const std::size_t index = indexFromeImagePathArray();
+  if (index >= kSkinCount) return std::nullopt;
+  return hexStringToColor(kSkinColors[index]);
+}
+
+void PublicMethods::setTabBarIconAndTitleColor(std::size_t index) {
+  if (index >= kSkinCount) return;
+  auto delegate = AppDelegate::shared();
+  if (!delegate || !delegate->tabVC()) return;
+  delegate->tabVC()->tabBar()->setSelectedImageTintColor(hexStringToColor(kSkinColors[index]));
+}
+
+std::shared_ptr<kit::Image> PublicMethods::imageWithImageName_fromePath(const std::string& name,
+                                                                        const std::string& skin) {
+  const std::string directory = kit::format("%@/%@", {"skinSetting", skin});
+  const auto path = kit::Bundle::mainBundle().pathForResource_ofType_inDirectory(name, "png", directory);
+  if (!path) return nullptr;
+  return kit::Image::imageWithContentsOfFile(*path);
+}
+
+std::shared_ptr<kit::Image> PublicMethods::getSkinUIImage(const std::string& name) {
+  return imageWithImageName_fromePath(name, setSkin());
+}
+
+std::shared_ptr<kit::Image> PublicMethods::originalNaBar() { return getSkinUIImage("na_background@2x"); }
+std::shared_ptr<kit::Image> PublicMethods::setBackView() { return getSkinUIImage("home@2x"); }
+std::shared_ptr<kit::Image> PublicMethods::setTabBackView() { return getSkinUIImage("tab_background@2x"); }
+
+bool PublicMethods::writeToDocment(const kit::Value& dictionary) {
+  std::error_code ec;
+  std::filesystem::create_directories(skinFilePath().parent_path(), ec);
+  if (ec) {
+    kit::Log::warning(kLog, "cannot make the skin folder: " + ec.message());
+    return false;
+  }
+  return kit::PropertyList::writeToFile_atomically(dictionary, skinFilePath().string(), true);
+}
+
+kit::Value PublicMethods::readFrameDocment() {
+  std::error_code ec;
+  if (!std::filesystem::exists(skinFilePath(), ec)) return kit::Value();
+  kit::Value file = kit::PropertyList::dictionaryWithContentsOfFile(skinFilePath().string());
+  if (file.isNil()) kit::Log::warning(kLog, "the skin file is not a dictionary; read as empty");
+  return file;
+}
+
+kit::Color PublicMethods::hexStringToColor(std::string_view text) {
+  std::string hex = kit::uppercase(kit::trim(text, kit::CharacterSet::WhitespaceAndNewlines));
+  if (kit::hasPrefix(hex, "#")) hex = kit::substringFromIndex(hex, 1);
+  if (kit::utf16Length(hex) != 6) return kit::Color::black();
+  const auto pair = [&](std::size_t at) {
+    return UIColorZuAdditions::hexPairValue(kit::substring(hex, kit::Range{at, 2}));
+  };
+  return kit::Color::rgb255(pair(0), pair(2), pair(4));
+}
+
+std::shared_ptr<kit::Image> PublicMethods::makeAbigImage(const std::shared_ptr<kit::Image>& image) {
+  if (!image) return nullptr;
+  return image->resizableImageWithCapInsets({25, 10, 25, 10}, kit::Image::ResizingMode::Stretch);
+}
+
+std::shared_ptr<kit::Image> PublicMethods::makeAbigImageForLogin(const std::shared_ptr<kit::Image>& image) {
+  if (!image) return nullptr;
+  return image->resizableImageWithCapInsets({6, 6, 6, 5}, kit::Image::ResizingMode::Stretch);
+}
+
+std::shared_ptr<kit::Image> PublicMethods::imageWithImage_scaledToSize(const std::shared_ptr<kit::Image>& image,
+                                                                       kit::Size size) {
+  if (!image) return nullptr;
+  return image->resizedToSize(size);
+}
+
+// ---- the custom top bar ------------------------------------------------------------
+
+void PublicMethods::setNaBar_uiviewContrller_isHaveBackBtn(const std::string& title, kit::ViewController& screen,
+                                                           bool isHaveBackBtn) {
+  const auto backImage = title == kGestureTitle ? nullptr : getSkinUIImage("na_background@2x");
+  createNaviBarIsHaveBack_inPlace_title_backGroudColor_tinColor_backImage(isHaveBackBtn, screen, title, std::nullopt,
+                                                                          kit::Color::whiteColor(), backImage);
+}
+
+void PublicMethods::createNaviBarIsHaveBack_inPlace_title_backGroudColor_tinColor_backImage(
+    bool isHaveBack, kit::ViewController& screen, const std::string& title, std::optional<kit::Color>,
+    const kit::Color& tintColor, const std::shared_ptr<kit::Image>& backImage) {
+  auto bar = kit::View::make(kit::Rect(0, 0, 320, 70));
+  auto picture = kit::View::make<kit::ImageView>(kit::Rect(0, 0, 320, 70));
+  auto titleLabel = kit::View::make<kit::Label>();
+  titleLabel->setText(title);
+  titleLabel->setTextColor(tintColor);
+  titleLabel->setBackgroundColor(kit::Color::clear());
+  titleLabel->setFont(kit::Font::systemFontOfSize(17));
+  auto line = kit::View::make<kit::ImageView>(kit::Rect(0, bar->frame().maxY(), bar->frame().width(), 0.5));
+
+  if (backImage) {
+    picture->setImage(backImage);
+  } else {
+    line->setImage(kit::Image::imageNamed("title@2x.png"));
+    bar->addSubview(line);
+    titleLabel->setTextColor(hexStringToColor("#333333"));
+  }
+  bar->addSubview(picture);
+  if (title == kRecordTitle) titleLabel->setTextColor(hexStringToColor("#333333"));
+
+  if (title == kGestureTitle) {
+    bar->setBackgroundColor(hexStringToColor("#e4393c"));
+    line->removeFromSuperview();
+    titleLabel->setTextColor(kit::Color::whiteColor());
+  } else {
+    bar->setBackgroundColor(kit::Color::whiteColor());
+  }
+
+  if (isHaveBack) {
+    const bool beforeSeven = kit::doubleValue(kit::DeviceProfile::current().systemVersion()) < 7.0;
+    auto container = kit::View::make<kit::Button>(kit::ButtonType::Custom);
+    container->setFrame(beforeSeven ? kit::Rect(20, 26, 70, 44) : kit::Rect(0, 26, 70, 44));
+    container->setBackgroundColor(kit::Color::clear());
+    auto back = kit::View::make<kit::Button>(kit::ButtonType::Custom);
+    back->setFrame(kit::Rect(10, 4, 14, 24));
+    back->setBackgroundImage_forState(kit::Image::imageNamed("na_fanhui.png"), kit::ControlStateNormal);
+    container->addSubview(back);
+    bar->addSubview(container);
+  }
+
+  titleLabel->setFrame(kit::Rect(85, 26, 150, 30));
+  titleLabel->setTextAlignment(kit::TextAlignment::Center);
+  titleLabel->setBackgroundColor(kit::Color::clear());
+  bar->addSubview(titleLabel);
+  screen.view()->addSubview(bar);
+}

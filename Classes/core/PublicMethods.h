@@ -1,0 +1,127 @@
+#pragma once
+// Shared class operations of the application: request sealing and the
+// identity headers, the device identifier, text checks, skins, colours and
+// the custom top bar; later groups (logout, local clean-up) join below.
+// Stateless apart from what they read and write in the user defaults and the
+// skin file. Main thread, except the sealing group, which any thread may call.
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Value.h"
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace kit {
+class HttpHeaders;
+struct HttpRequest;
+class Image;
+class ViewController;
+}  // namespace kit
+
+class PublicMethods {
+ public:
+  // ---- device identifier, sealing and identity headers --------------------
+
+  // The stable per-installation identifier (not the stored "openUDIDStr").
+  static std::string getOpenUDID();
+
+  // "encrypt=" E "&checksum=" M with E the percent-encoded DES Base64 of
+  // S = parameters + "&token=" + token under the session key (user default
+  // "randomNum") and M the percent-encoded lower-case MD5 of the same S.
+  // Nil when no session key is stored or S is too long to seal: the caller
+  // then sends nothing and runs its failure block.
+  static std::optional<std::string> DESAndMD5_token(std::string_view parameters, std::string_view token);
+
+  // Sets "deviceID", "APPVersion", "ERP" and "OSInfo", in that order, each
+  // the DES Base64 (not percent-encoded) of its value under the build
+  // setting "HeaderKey". Read anew on every call, so "ERP" is the user name
+  // stored at that moment ("" when none is).
+  static void writeToHeader(kit::HttpRequest& request);
+  static void writeToHeader(kit::HttpHeaders& headers);
+
+  // ---- texts ---------------------------------------------------------------
+
+  // Whether any composed character of the text is an emoji by the
+  // code-point ranges the input fields refuse.
+  static bool isContainsEmoji(std::string_view text);
+
+  // ---- skins and colours -----------------------------------------------------
+
+  static constexpr std::size_t kSkinCount = 4;
+  // Skin folder names and accent colours, by skin index.
+  static constexpr std::array<const char*, kSkinCount> kSkinNames = {"default", "lanSeZhongXiaYe", "tianKongZhiCheng",
+                                                                     "liuGuangYiCai"};
+  static constexpr std::array<const char*, kSkinCount> kSkinColors = {"#E4393C", "#345897", "#159BE6", "#FF67A4"};
+  // What indexFromeImagePathArray answers for a skin name it does not know.
+  static constexpr std::size_t kSkinNotFound = static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max());
+
+  // The current skin name: by sex (setDefaultSkin) until "sexIndex" is set,
+  // then the skin file's "imagePath1", or "default" when it has none.
+  static std::string setSkin();
+  // "男" -> "tianKongZhiCheng" ("skinType1" = "2"), "女" -> "liuGuangYiCai"
+  // ("3"), anything else "default" ("0"); synchronises the user defaults.
+  static std::string setDefaultSkin();
+  // "imagePath1" of the skin file; nil when absent.
+  static std::optional<std::string> setFilePath();
+  // Writes the skin name of index 0..3 as "imagePath1", keeping the file's
+  // other entries. Another index changes nothing.
+  static void setPathOfImage(std::size_t index);
+  // The index of setSkin() in kSkinNames, or kSkinNotFound.
+  static std::size_t indexFromeImagePathArray();
+  // The accent colour of the current skin; nil when the index is not 0..3.
+  static std::optional<kit::Color> getSkinColor();
+  // Tints the selected items of the application delegate's tab bar with the
+  // skin's accent colour; an index other than 0..3, or no tab bar yet,
+  // changes nothing.
+  static void setTabBarIconAndTitleColor(std::size_t index);
+
+  // The resource "<name>.png" in "skinSetting/<skin>", read anew each time;
+  // null when missing.
+  static std::shared_ptr<kit::Image> imageWithImageName_fromePath(const std::string& name, const std::string& skin);
+  // That picture for the current skin.
+  static std::shared_ptr<kit::Image> getSkinUIImage(const std::string& name);
+  static std::shared_ptr<kit::Image> originalNaBar();   // "na_background@2x"
+  static std::shared_ptr<kit::Image> setBackView();     // "home@2x"
+  static std::shared_ptr<kit::Image> setTabBackView();  // "tab_background@2x"
+
+  // Documents/imageContent/imagePath.plist: written atomically (the folder is
+  // made when missing); false when it could not be written. Reading answers
+  // the dictionary, or nil when the file is absent or not a dictionary.
+  static bool writeToDocment(const kit::Value& dictionary);
+  static kit::Value readFrameDocment();
+
+  // Trimmed of white space and line ends, upper-cased, one leading "#"
+  // dropped; exactly 6 characters left read as RRGGBB, anything else is black.
+  static kit::Color hexStringToColor(std::string_view text);
+
+  // Stretchable copies: caps top 25, left 10, bottom 25, right 10; for the
+  // login fields top 6, left 6, bottom 6, right 5. Null for a null image.
+  static std::shared_ptr<kit::Image> makeAbigImage(const std::shared_ptr<kit::Image>& image);
+  static std::shared_ptr<kit::Image> makeAbigImageForLogin(const std::shared_ptr<kit::Image>& image);
+  // Redrawn into a new bitmap of that size (scale 1).
+  static std::shared_ptr<kit::Image> imageWithImage_scaledToSize(const std::shared_ptr<kit::Image>& image,
+                                                                 kit::Size size);
+
+  // ---- the custom top bar ------------------------------------------------------
+
+  // The top bar in the current skin: white title over the skin's
+  // "na_background@2x", except "设置手势密码", which gets no picture.
+  static void setNaBar_uiviewContrller_isHaveBackBtn(const std::string& title, kit::ViewController& screen,
+                                                     bool isHaveBackBtn);
+  // Adds a 320 x 70 bar to the screen's view: the back image (or, without
+  // one, a 0.5-point line picture under the bar and a "#333333" title), the
+  // title label at (85, 26, 150, 30) and, with the flag, a back button
+  // holding "na_fanhui.png". The background colour argument is not used;
+  // the back button has no action of its own.
+  static void createNaviBarIsHaveBack_inPlace_title_backGroudColor_tinColor_backImage(
+      bool isHaveBack, kit::ViewController& screen, const std::string& title,
+      std::optional<kit::Color> backgroundColor, const kit::Color& tintColor,
+      const std::shared_ptr<kit::Image>& backImage);
+
+  // ---- logout and local clean-up ---------------------------------------------
+};

@@ -1,0 +1,151 @@
+// The log store: a real SQLite file, rows in arrival order, reads of the
+// oldest as one JSON array text, deletes and trims of the oldest.
+#include <fstream>
+
+#include "AnalyticsTestSupport.h"
+#include "analytics/KLALibrary.h"
+#include "data/Database.h"
+#include "foundation/TextForms.h"
+
+namespace {
+
+using analyticstest::storedRows;
+
+KLADataService& openStore() {
+  auto& store = KLADataService::getDataService();
+  store.createTables({KLAConstants::kEventTable, KLAConstants::kErrorTable});
+  return store;
+}
+
+std::string row(int n) { return "{\"n\":" + std::to_string(n) + "}"; }
+
+void insertRows(KLADataService& store, int from, int to) {
+  for (int n = from; n <= to; ++n) store.insertIntoTable_log(KLAConstants::kEventTable, row(n));
+}
+
+TEST(KLADataService, TheStoreIsTheSQLiteFileKLALOGInApplicationSupportWithBothTables) {
+  openStore().insert(row(1));
+  const auto file = kit::Sandbox::library() / "Application Support" / "KLALOG";
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  kit::Database reader;
+  ASSERT_TRUE(reader.open(file, kit::Database::OpenMode::ReadOnly).ok());
+  kit::Statement tables = reader.prepare("SELECT name, sql FROM sqlite_master WHERE type='table' ORDER BY name");
+  std::vector<std::string> names;
+  while (tables.step()) {
+    names.push_back(tables.columnText(0));
+    if (names.back() != "sqlite_sequence") {
+      EXPECT_NE(tables.columnText(1).find("(ID INTEGER PRIMARY KEY AUTOINCREMENT,LOG TEXT)"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"KLAERRORLOG", "KLALOG", "sqlite_sequence"}));
+  kit::Statement logs = reader.prepare("SELECT ID, LOG FROM KLALOG");
+  ASSERT_TRUE(logs.step());
+  EXPECT_EQ(logs.columnText(1), row(1));
+}
+
+TEST(KLADataService, ADataSavePathMovesTheFileUnderLibrary) {
+  KLALibrary::setDataSavePath("  \n ");            // blank: ignored
+  KLALibrary::setDataSavePath("/Analytics/Logs");  // appended to Library, as a path component
+  openStore().insert(row(1));
+  EXPECT_TRUE(std::filesystem::exists(kit::Sandbox::library() / "Analytics" / "Logs" / "KLALOG"));
+  EXPECT_FALSE(std::filesystem::exists(kit::Sandbox::applicationSupport() / "KLALOG"));
+}
+
+TEST(KLADataService, ReadsOfTheOldestRows) {
+  auto& store = openStore();
+  EXPECT_TRUE(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5).isNil()) << "an empty table gives nil";
+
+  insertRows(store, 1, 1);
+  kit::Value one = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  EXPECT_EQ(one["num"].asString(), "1");
+  EXPECT_EQ(one["bodys"].asString(), "[" + row(1) + "]");
+
+  insertRows(store, 2, 3);
+  kit::Value three = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  EXPECT_EQ(three["num"].asString(), "3");
+  EXPECT_EQ(three["bodys"].asString(), "[" + row(1) + "," + row(2) + "," + row(3) + "]");
+
+  insertRows(store, 4, 8);
+  kit::Value five = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  EXPECT_EQ(five["num"].asString(), "5");
+  EXPECT_EQ(kit::Value::fromJSON(five["bodys"].asString()).count(), 5u);
+  EXPECT_EQ(kit::Value::fromJSON(five["bodys"].asString())[4]["n"].asInteger(), 5);
+}
+
+TEST(KLADataService, DeletesTakeTheOldestAndSpareRowsInsertedAfterTheRead) {
+  auto& store = openStore();
+  insertRows(store, 1, 5);
+  kit::Value read = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  insertRows(store, 6, 7);  // arrive while the chunk is being sent
+  store.deleteLogFromTable_index(KLAConstants::kEventTable, kit::intValue(read["num"].asString()));
+  kit::Value rest = storedRows(KLAConstants::kEventTable);
+  ASSERT_EQ(rest.count(), 2u);
+  EXPECT_EQ(rest[0]["n"].asInteger(), 6);
+  EXPECT_EQ(rest[1]["n"].asInteger(), 7);
+
+  store.deleteLogFromTable_index(KLAConstants::kEventTable, -1);  // no limit in SQLite's reading
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 2);
+}
+
+TEST(KLADataService, TrimsKeepTheNewestMaximum) {
+  auto& store = openStore();
+  insertRows(store, 1, 130);
+  store.clearData_over(KLAConstants::kEventTable, 100);
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 100);
+  EXPECT_EQ(storedRows(KLAConstants::kEventTable)[0]["n"].asInteger(), 31);
+  store.clearData_over(KLAConstants::kEventTable, 100);
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 100);
+  EXPECT_EQ(storedRows(KLAConstants::kEventTable)[0]["n"].asInteger(), 31);
+}
+
+TEST(KLADataService, InsertDropsRowsLongerThan10240Characters) {
+  auto& store = openStore();
+  // Characters as the phone counts them: "二" is one, though three bytes.
+  const std::string longest = "\"" + std::string(10238, 'x') + "\"";
+  const std::string chinese = "\"" + [] {
+    std::string s;
+    for (int i = 0; i < 10238; ++i) s += "二";
+    return s;
+  }() + "\"";
+  store.insert(longest);
+  store.insert(chinese);
+  store.insert("\"" + std::string(10239, 'x') + "\"");
+  store.insert(std::nullopt);
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 2);
+  // Exception rows have no limit.
+  store.insertIntoTable_log(KLAConstants::kErrorTable, std::string(20000, 'y'));
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kErrorTable), 1);
+}
+
+TEST(KLADataService, RowTextsAndTableNamesNeverBecomeStatementText) {
+  auto& store = openStore();
+  const std::string hostile = "x'); DROP TABLE KLALOG; --";
+  store.insert(hostile);
+  EXPECT_EQ(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5)["bodys"].asString(), "[" + hostile + "]");
+
+  const std::string oddTable = "T\"; DROP TABLE KLALOG; --";
+  store.createTable(oddTable);
+  store.insertIntoTable_log(oddTable, row(1));
+  EXPECT_EQ(store.queryTotalNum(oddTable), 1);
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+}
+
+TEST(KLADataService, ADamagedFileIsLeftAloneAndTheStoreDoesNothing) {
+  const auto folder = kit::Sandbox::applicationSupport();
+  std::filesystem::create_directories(folder);
+  const std::string garbage = "this is not a database, but someone's bytes";
+  std::ofstream(folder / "KLALOG", std::ios::binary) << garbage;
+
+  auto& store = openStore();
+  EXPECT_FALSE(store.isOpen());
+  store.insert(row(1));
+  EXPECT_TRUE(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5).isNil());
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 0);
+
+  std::ifstream in(folder / "KLALOG", std::ios::binary);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, garbage);
+}
+
+}  // namespace
