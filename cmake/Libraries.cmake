@@ -26,9 +26,12 @@ function(ktlo_library name dir)
 endfunction()
 
 # The subsystems call one another (core opens shell screens and the reverse),
-# so every application library links every other; CMake repeats them as needed.
+# so every application library links every other, and the linker walks the
+# cycle often enough for chains of calls across several of them.
 function(ktlo_link_app_cycle libs)
+  list(LENGTH libs count)
   foreach(a IN LISTS libs)
+    set_property(TARGET ${a} PROPERTY LINK_INTERFACE_MULTIPLICITY ${count})
     foreach(b IN LISTS libs)
       if(NOT a STREQUAL b)
         target_link_libraries(${a} PUBLIC ${b})

@@ -291,3 +291,145 @@ void PublicMethods::createNaviBarIsHaveBack_inPlace_title_backGroudColor_tinColo
   bar->addSubview(titleLabel);
   screen.view()->addSubview(bar);
 }
+
+// ==== logout and local clean-up ========================================================
+
+#include <fstream>
+#include <system_error>
+
+#include "core/KTLOUserBasicInfo.h"
+#include "foundation/NotificationCenter.h"
+#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "home/KTLOFunctionData.h"
+
+namespace {
+
+constexpr const char* kCleanUpLog = "core.cleanup";
+
+// Documents/<name>.png, or nothing when the name is not a plain file name.
+std::optional<std::filesystem::path> localPicPath(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos) {
+    kit::Log::warning(kCleanUpLog, "not a picture name: " + name);
+    return std::nullopt;
+  }
+  return kit::Sandbox::documents() / (name + ".png");
+}
+
+void removeLocalPic(const std::string& name) {
+  if (auto path = localPicPath(name)) {
+    std::error_code ec;
+    std::filesystem::remove(*path, ec);
+  }
+}
+
+// Readers see the old picture or the new one, never a part.
+bool writeAtomically(const kit::Bytes& data, const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+      std::filesystem::remove(temporary, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) std::filesystem::remove(temporary, ec);
+  return !ec;
+}
+
+}  // namespace
+
+void PublicMethods::cleanShoushi() {
+  kit::UserDefaults& defaults = kit::UserDefaults::standardUserDefaults();
+  for (const char* key : {"lockCount", "isHaveLocalPsw", "localPsw"})
+    if (defaults.hasObjectForKey(key)) defaults.removeObjectForKey(key);
+  defaults.setBool_forKey(false, "isNeedShouShiLock");
+  defaults.synchronize();
+}
+
+void PublicMethods::quitProgram() {
+  cleanShoushi();
+  kit::UserDefaults& defaults = kit::UserDefaults::standardUserDefaults();
+  if (defaults.hasObjectForKey("changeItems")) kit::NotificationCenter::defaultCenter().post("upAppList");
+  KTLOUserBasicInfo::shareUserInfo().clearUserInfo();
+
+  defaults.setBool_forKey(false, "touchIDIsChecked");
+  defaults.setBool_forKey(false, "showLockGesure");
+  defaults.removeObjectForKey("hwgkjnwuwrhuxqkq");
+  defaults.setBool_forKey(false, "uploadDeviceTokenOkFirstUpDate");
+  defaults.setBool_forKey(false, "upLoadUserAppInfo");
+  defaults.setBool_forKey(false, "adShowed");
+  defaults.setObject_forKey(kit::Value("9999"), "exit");
+  defaults.removeObjectForKey("AppIDsJsonString");
+  defaults.synchronize();
+
+  if (auto app = AppDelegate::shared()) app->showLoginView();
+  else kit::Log::warning(kCleanUpLog, "no application delegate to show the login screen");
+}
+
+void PublicMethods::cleanLocalDBANDWriteDatas() {
+  kit::Value list;
+  if (auto path = kit::Bundle::mainBundle().pathForResource_ofType("DefaultData", "txt")) {
+    std::string error;
+    list = kit::PropertyList::readFile(*path, &error);
+    if (!list.isArray()) kit::Log::error(kCleanUpLog, "DefaultData.txt is not a list: " + error);
+  }
+  auto store = KTLOAppLogicCoreDataStorage::shareStorage();
+  if (!store) {
+    kit::Log::error(kCleanUpLog, "no function-list store");
+    return;
+  }
+  store->deleteAllFunctionsData();
+  for (const kit::Value& entry : list.asArray()) {
+    if (!entry.isDictionary()) {
+      kit::Log::warning(kCleanUpLog, "DefaultData.txt holds an entry that is not a dictionary; skipped");
+      continue;
+    }
+    store->insertFunctionsData(KTLOFunctionData::paraMoreFunctionsDataFromDict(entry));
+  }
+}
+
+std::shared_ptr<kit::Image> PublicMethods::readLocalPic() { return readLocalPicOfTheName("pic"); }
+
+void PublicMethods::delLocalPic() { removeLocalPic("pic"); }
+
+void PublicMethods::delLocalCardPic() { removeLocalPic("workCard"); }
+
+void PublicMethods::savePicToLocal_name(const std::shared_ptr<kit::Image>& image, const std::string& name) {
+  auto path = localPicPath(name);
+  if (!image || !path) return;
+  const kit::Bytes png = image->pngData();
+  if (png.empty() || !writeAtomically(png, *path)) kit::Log::warning(kCleanUpLog, "picture not saved: " + name);
+}
+
+std::shared_ptr<kit::Image> PublicMethods::readLocalPicOfTheName(const std::string& name) {
+  auto path = localPicPath(name);
+  return path ? kit::Image::imageWithContentsOfFile(*path) : nullptr;
+}
+
+void PublicMethods::delLocalPicOfTheName(const std::string& name) { removeLocalPic(name); }
+
+std::shared_ptr<kit::Image> PublicMethods::getGrayImage(const std::shared_ptr<kit::Image>& image) {
+  if (!image) return nullptr;
+  const kit::Size size = image->size();
+  const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+  if (width <= 0 || height <= 0) return nullptr;
+  auto drawn = image->resizedToSize(kit::Size{static_cast<double>(width), static_cast<double>(height)});
+  if (!drawn) return nullptr;
+  auto grey = drawn->greyCopy();
+  if (!grey) return nullptr;
+  // No alpha channel: each pixel is its grey drawn over the black bitmap.
+  std::vector<std::uint8_t> pixels = grey->pixels();
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const auto level = static_cast<std::uint8_t>((pixels[i] * pixels[i + 3] + 127) / 255);
+    pixels[i] = pixels[i + 1] = pixels[i + 2] = level;
+    pixels[i + 3] = 255;
+  }
+  return kit::Image::make(width, height, std::move(pixels));
+}

@@ -124,4 +124,32 @@ class PublicMethods {
       const std::shared_ptr<kit::Image>& backImage);
 
   // ---- logout and local clean-up ---------------------------------------------
+
+  // The gesture lock forgotten: "lockCount", "isHaveLocalPsw" and "localPsw"
+  // removed, "isNeedShouShiLock" NO, the user defaults saved.
+  static void cleanShoushi();
+  // Ends the sign-in on the device: the gesture lock cleared; "upAppList"
+  // posted when "changeItems" is set (while the user record still holds the
+  // user); the current user emptied; the session flags reset and "exit" set
+  // to "9999", saved; then the application delegate shows the login screen.
+  // Running requests, the function cache and the pictures stay.
+  static void quitProgram();
+  // The function cache reset to the shipped "DefaultData.txt" (a property-
+  // list array of app dictionaries, in grid order): every row deleted, then
+  // one item per element inserted in file order (queued on the store). An
+  // unreadable or empty list leaves the cache empty.
+  static void cleanLocalDBANDWriteDatas();
+
+  // Pictures kept in Documents as "<name>.png", written atomically as PNG. A
+  // missing or unreadable picture reads null; removing a missing one and
+  // file errors do nothing. A name must be a plain file name (no folders).
+  static std::shared_ptr<kit::Image> readLocalPic();  // "pic.png"
+  static void delLocalPic();                          // "pic.png"
+  static void delLocalCardPic();                      // "workCard.png"
+  static void savePicToLocal_name(const std::shared_ptr<kit::Image>& image, const std::string& name);
+  static std::shared_ptr<kit::Image> readLocalPicOfTheName(const std::string& name);
+  static void delLocalPicOfTheName(const std::string& name);
+  // An opaque 8-bit grey copy the size of the image in points, drawn over
+  // black (transparent parts come out black); null for a null or empty image.
+  static std::shared_ptr<kit::Image> getGrayImage(const std::shared_ptr<kit::Image>& image);
 };

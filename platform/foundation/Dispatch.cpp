@@ -9,7 +9,7 @@ namespace kit {
 
 namespace {
 
-thread_local const DispatchQueue* tCurrentQueue = nullptr;
+thread_local const void* tCurrentQueue = nullptr;
 
 class MainQueue final : public DispatchQueue {
  public:
@@ -31,16 +31,22 @@ class MainQueue final : public DispatchQueue {
 };
 
 // A pool of worker threads fed from one queue; serial queues have one worker.
+// The workers share the queue's state, so a task may drop the last owner of
+// its own queue: the workers then drain what is left and end by themselves.
 class WorkerQueue final : public DispatchQueue {
  public:
-  WorkerQueue(std::string label, int workers) : DispatchQueue(std::move(label)), workers_(workers) {}
+  WorkerQueue(std::string label, int workers) : DispatchQueue(std::move(label)), core_(std::make_shared<Core>()) {
+    core_->workers = workers;
+  }
   ~WorkerQueue() override {
+    std::vector<std::thread> threads;
     {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
+      std::lock_guard lock(core_->mutex);
+      core_->stopping = true;
+      threads.swap(core_->threads);
     }
-    cv_.notify_all();
-    for (auto& t : threads_) {
+    core_->cv.notify_all();
+    for (auto& t : threads) {
       if (t.get_id() == std::this_thread::get_id()) t.detach();
       else if (t.joinable()) t.join();
     }
@@ -48,12 +54,12 @@ class WorkerQueue final : public DispatchQueue {
 
   void async(Task task) override {
     {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(task));
-      if (static_cast<int>(threads_.size()) < workers_ && idle_ == 0)
-        threads_.emplace_back([this] { work(); });
+      std::lock_guard lock(core_->mutex);
+      core_->queue.push_back(std::move(task));
+      if (static_cast<int>(core_->threads.size()) < core_->workers && core_->idle == 0)
+        core_->threads.emplace_back([core = core_] { work(core); });
     }
-    cv_.notify_one();
+    core_->cv.notify_one();
   }
 
   void sync(Task task) override {
@@ -69,33 +75,38 @@ class WorkerQueue final : public DispatchQueue {
     done.get_future().wait();
   }
 
-  bool isCurrent() const override { return tCurrentQueue == this; }
+  bool isCurrent() const override { return tCurrentQueue == core_.get(); }
 
  private:
-  void work() {
-    tCurrentQueue = this;
+  struct Core {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<Task> queue;
+    std::vector<std::thread> threads;
+    int workers = 1;
+    int idle = 0;
+    bool stopping = false;
+  };
+
+  static void work(std::shared_ptr<Core> core) {
+    tCurrentQueue = core.get();
     for (;;) {
       Task task;
       {
-        std::unique_lock lock(mutex_);
-        ++idle_;
-        cv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        --idle_;
-        if (queue_.empty()) return;  // stopping, and drained
-        task = std::move(queue_.front());
-        queue_.pop_front();
+        std::unique_lock lock(core->mutex);
+        ++core->idle;
+        core->cv.wait(lock, [&] { return core->stopping || !core->queue.empty(); });
+        --core->idle;
+        if (core->queue.empty()) break;  // stopping, and drained
+        task = std::move(core->queue.front());
+        core->queue.pop_front();
       }
       task();
     }
+    tCurrentQueue = nullptr;
   }
 
-  const int workers_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::deque<Task> queue_;
-  std::vector<std::thread> threads_;
-  int idle_ = 0;
-  bool stopping_ = false;
+  std::shared_ptr<Core> core_;
 };
 
 }  // namespace

@@ -68,3 +68,22 @@ TEST(Dispatch, OnceRunsOnce) {
   for (int i = 0; i < 3; ++i) kit::dispatchOnce(flag, [&] { ++n; });
   EXPECT_EQ(n, 1);
 }
+
+TEST(Dispatch, ATaskMayReleaseTheLastOwnerOfItsOwnQueue) {
+  auto queue = kit::DispatchQueue::serial("test.self-release");
+  std::atomic<int> ran{0};
+  std::atomic<bool> last{false};
+  std::shared_ptr<kit::DispatchQueue>* holder = new std::shared_ptr<kit::DispatchQueue>(queue);
+  queue->async([&, holder] {
+    ++ran;
+    delete holder;  // the last owner goes away on the queue's own thread
+  });
+  queue->async([&] {
+    ++ran;
+    last = true;
+  });
+  queue.reset();
+  for (int i = 0; i < 2000 && !last; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(last.load());
+  EXPECT_EQ(ran.load(), 2);
+}

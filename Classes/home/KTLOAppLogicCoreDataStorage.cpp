@@ -1,0 +1,61 @@
+#include "home/KTLOAppLogicCoreDataStorage.h"
+
+#include <mutex>
+
+#include "home/KTLO_FunctionData.h"
+
+std::shared_ptr<KTLOAppLogicCoreDataStorage> KTLOAppLogicCoreDataStorage::shareStorage() {
+  static std::once_flag once;
+  // Never destroyed: blocks may still be queued while the process ends.
+  static std::shared_ptr<KTLOAppLogicCoreDataStorage>* shared = nullptr;
+  std::call_once(once, [] { shared = new std::shared_ptr<KTLOAppLogicCoreDataStorage>(initWithDatabaseFilename(std::nullopt)); });
+  return *shared;
+}
+
+std::shared_ptr<KTLOAppLogicCoreDataStorage> KTLOAppLogicCoreDataStorage::strongSelf() {
+  return std::static_pointer_cast<KTLOAppLogicCoreDataStorage>(shared_from_this());
+}
+
+void KTLOAppLogicCoreDataStorage::insertFunctionsData(const KTLOFunctionData& item) {
+  scheduleBlock([self = strongSelf(), item] {
+    KTLO_FunctionData::insertFunctionsData_inManageObjectContext(item, self->managedObjectContext());
+  });
+}
+
+void KTLOAppLogicCoreDataStorage::insertFunctionsDataArray(const std::vector<KTLOFunctionData>& items) {
+  scheduleBlock([self = strongSelf(), items] {
+    KTLO_FunctionData::insertFunctionsDataArray_inManageObjectContext(items, self->managedObjectContext());
+  });
+}
+
+void KTLOAppLogicCoreDataStorage::deleteFunctionDataWithAppID(const kit::Value& appID) {
+  executeBlock([&] {
+    KTLO_FunctionData::deleteFunctionDataWithAppID_inManagerObjectContext(appID, managedObjectContext());
+  });
+}
+
+void KTLOAppLogicCoreDataStorage::deleteAllFunctionsData() {
+  executeBlock([&] { KTLO_FunctionData::deleteAllDataInManagerObjectObjectContext(managedObjectContext()); });
+}
+
+void KTLOAppLogicCoreDataStorage::selectAllFunctionDataInDataArray(std::vector<KTLOFunctionData>& list) {
+  executeBlock([&] {
+    KTLO_FunctionData::selectAllFunctionDataInDataArray_inManagerObjectContext(list, managedObjectContext());
+  });
+}
+
+void KTLOAppLogicCoreDataStorage::selectFunctionDataWithAppID_data(const kit::Value& appID, KTLOFunctionData& data) {
+  executeBlock([&] {
+    KTLO_FunctionData::selectFunctionDataWithAppID_data_inManagerObjectContext(appID, data, managedObjectContext());
+  });
+}
+
+void KTLOAppLogicCoreDataStorage::updateFunctionDataWithAppID_updateData(const kit::Value& appID,
+                                                                         const KTLOFunctionData& data) {
+  executeBlock([&] {
+    kit::ManagedObjectContext* context = managedObjectContext();
+    if (KTLO_FunctionData::checkFunctionDataReHave_inManagedObjectContext(appID, context))
+      KTLO_FunctionData::deleteFunctionDataWithAppID_inManagerObjectContext(appID, context);
+    KTLO_FunctionData::insertFunctionsData_inManageObjectContext(data, context);
+  });
+}
