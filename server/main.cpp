@@ -14,6 +14,7 @@
 #include "foundation/BuildSettings.h"
 #include "foundation/Log.h"
 #include "server/Server.h"
+#include "server/accounts/AccountService.h"
 #include "server/collector/LogCollector.h"
 
 namespace {
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   kit::Log::setPrintLevel(kit::Log::Level::Info);
   loopback::Server server(options);
   loopback::LogCollector::install(server);
+  loopback::AccountService::install(server);
   for (const auto& [user, key] : seeds) server.seedSession(user, key);
   std::string error;
   if (!server.start(&error)) {
