@@ -112,6 +112,9 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
       }));
   http->set_logger([](const httplib::Request&, const httplib::Response&) { tRouted = false; });
   http->set_payload_max_length(maxBodyBytes);
+  // Small replies on kept-alive connections otherwise wait ~40 ms for the
+  // client's delayed acknowledgement.
+  http->set_tcp_nodelay(true);
   // The library's default also sets SO_REUSEPORT, which would let a second
   // server share a fixed port and take half its connections.
   http->set_socket_options([](int sock) {

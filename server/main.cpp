@@ -14,8 +14,7 @@
 #include "foundation/BuildSettings.h"
 #include "foundation/Log.h"
 #include "server/Server.h"
-#include "server/accounts/AccountService.h"
-#include "server/collector/LogCollector.h"
+#include "server/CompanyServices.h"
 
 namespace {
 
@@ -104,8 +103,7 @@ int main(int argc, char** argv) {
 
   kit::Log::setPrintLevel(kit::Log::Level::Info);
   loopback::Server server(options);
-  loopback::LogCollector::install(server);
-  loopback::AccountService::install(server);
+  loopback::installCompanyServices(server);
   for (const auto& [user, key] : seeds) server.seedSession(user, key);
   std::string error;
   if (!server.start(&error)) {

@@ -433,3 +433,245 @@ std::shared_ptr<kit::Image> PublicMethods::getGrayImage(const std::shared_ptr<ki
   }
   return kit::Image::make(width, height, std::move(pixels));
 }
+
+// ---- forced logout by the server ---------------------------------------------------
+
+#include <vector>
+
+#include "core/KTLOBaseUtilityHelper.h"
+#include "foundation/RunLoop.h"
+#include "net/HttpResponse.h"
+#include "net/URLConnection.h"
+#include "ui/AlertView.h"
+
+namespace {
+
+constexpr const char* kForcedLogoutLog = "core.forcedLogout";
+constexpr const char* kSessionEndCode = "0000";
+
+std::vector<std::string> splitAtHash(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find('#', from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
+}
+
+void endSessionShowing(const std::string& message) {
+  PublicMethods::quitProgram();
+  kit::AlertView::initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles("提醒", message, {}, "确定")
+      ->show();
+  KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(nullptr);
+}
+
+}  // namespace
+
+bool PublicMethods::quiteErp_connectionPost(const kit::HttpResponse* response,
+                                            const std::shared_ptr<kit::URLConnection>& connection) {
+  if (kit::UserDefaults::standardUserDefaults().stringForKey("exit") != "1111") return true;
+  if (!response) return false;
+  const auto header = response->header("CONTENT_HEAD");
+  if (!header) return false;
+  // A value that does not decode counts as one part: no logout.
+  const auto decoded = UTF8Transcoding::decodeString(*header);
+  if (!decoded) return false;
+  const std::vector<std::string> parts = splitAtHash(*decoded);
+  if (parts.size() < 2 || parts[0] != kSessionEndCode) return false;
+
+  if (connection) connection->cancel();
+  kit::Log::info(kForcedLogoutLog, "the server ended the session");
+  const std::string message = parts[1];
+  if (kit::RunLoop::isMainThread()) endSessionShowing(message);
+  else kit::RunLoop::main().post([message] { endSessionShowing(message); });
+  return true;
+}
+
+// ---- property-list files, JSON, the inner-network check, small utilities -------------
+
+#include "core/KTLOBaseRequest.h"
+#include "core/KTLONetworkUtilityHelper.h"
+#include "crypto/SecureRandom.h"
+#include "device/CaptureDevice.h"
+#include "foundation/DateFormatter.h"
+#include "shell/CheckNetwork.h"
+#include "shell/warningColumn.h"
+#include "ui/Application.h"
+#include "ui/AttributedString.h"
+#include "ui/TableView.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr const char* kFilesLog = "core.files";
+constexpr const char* kWorkPlaceName = "workPlace";
+constexpr long kWiFi = 2;
+
+// Documents/<name>/<name>.plist; nullopt for a name that would reach elsewhere.
+std::optional<std::filesystem::path> listFilePath(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos) {
+    kit::Log::warning(kFilesLog, "not a list name: " + name);
+    return std::nullopt;
+  }
+  return kit::Sandbox::documents() / name / (name + ".plist");
+}
+
+bool writeList(const std::string& name, const kit::Value& value) {
+  auto path = listFilePath(name);
+  if (!path) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(path->parent_path(), ec);
+  std::string error;
+  if (!kit::PropertyList::writeFile(value, *path, &error)) {
+    kit::Log::warning(kFilesLog, "list " + name + " not written: " + error);
+    return false;
+  }
+  return true;
+}
+
+kit::Value readList(const std::string& name, kit::Value::Type kind) {
+  auto path = listFilePath(name);
+  if (!path || !std::filesystem::exists(*path)) return kit::Value();
+  std::string error;
+  kit::Value value = kit::PropertyList::readFile(*path, &error);
+  if (value.type() != kind) {
+    kit::Log::warning(kFilesLog, "list " + name + " unreadable: " + (error.empty() ? "another kind" : error));
+    return kit::Value();
+  }
+  return value;
+}
+
+kit::Value jsonOfKind(const std::optional<std::string>& text, kit::Value::Type kind) {
+  if (!text) return kit::Value();
+  std::string error;
+  kit::Value value = kit::Value::fromJSON(*text, &error);
+  if (value.type() != kind) {
+    kit::Log::warning(kFilesLog,
+                      "JSON text is not the container asked for: " + (error.empty() ? "another kind" : error));
+    return kit::Value();
+  }
+  return value;
+}
+
+std::optional<std::string> prettyJSON(const kit::Value& value, kit::Value::Type kind) {
+  if (value.type() != kind) return std::nullopt;
+  return value.toJSON(true);
+}
+
+}  // namespace
+
+bool PublicMethods::writeArrayToLocalPlistOfFileName_FromArray(const std::string& name, const kit::Value& array) {
+  return writeList(name, array);
+}
+
+bool PublicMethods::writeDicToLocalPlistOfFileName_FromDic(const std::string& name, const kit::Value& dictionary) {
+  return writeList(name, dictionary);
+}
+
+kit::Value PublicMethods::readArryFromPlistOfFileName(const std::string& name) {
+  return readList(name, kit::Value::Type::Array);
+}
+
+kit::Value PublicMethods::readDicFromPlistOfFileName(const std::string& name) {
+  return readList(name, kit::Value::Type::Dictionary);
+}
+
+bool PublicMethods::workPlaceInfoWriteToDocment(const kit::Value& dictionary) {
+  return writeList(kWorkPlaceName, dictionary);
+}
+
+kit::Value PublicMethods::workPlaceInfoReadFrameDocment() {
+  return readList(kWorkPlaceName, kit::Value::Type::Dictionary);
+}
+
+kit::Value PublicMethods::dictionaryWithJsonString(const std::optional<std::string>& text) {
+  return jsonOfKind(text, kit::Value::Type::Dictionary);
+}
+
+kit::Value PublicMethods::arrayWithJsonString(const std::optional<std::string>& text) {
+  return jsonOfKind(text, kit::Value::Type::Array);
+}
+
+std::optional<std::string> PublicMethods::dictionaryToJson(const kit::Value& dictionary) {
+  return prettyJSON(dictionary, kit::Value::Type::Dictionary);
+}
+
+std::optional<std::string> PublicMethods::arrayToJson(const kit::Value& array) {
+  return prettyJSON(array, kit::Value::Type::Array);
+}
+
+void PublicMethods::networkInner_notInner(std::function<void()> inner, std::function<void()> notInner) {
+  if (CheckNetwork::chexkNetwork() != kWiFi) {
+    if (notInner) notInner();
+    return;
+  }
+  const auto stored = kit::UserDefaults::standardUserDefaults().stringForKey("serverNei");
+  const std::string baseUrl = stored ? *stored : kit::BuildSettings::get("ServerInnerBase");
+  auto request = KTLOBaseRequest::initWithRequestParaDictionary(kit::Value::dictionary(
+      {{"baseUrl", baseUrl}, {"messageName", "isInnerServer"}, {"timeoutInterval", "10"}}));
+  request->startWithCompletionBlockWithSuccess_failure(
+      [inner, notInner](const std::shared_ptr<KTLOBaseRequest>& done) {
+        const kit::Value reply = done->responseDataDict();
+        const kit::Value& content = reply["content"];
+        if (!reply.isDictionary() || !content.isDictionary()) return;  // neither block
+        const bool isInner = !KTLONetworkUtilityHelper::errorCodeSaysFailure(reply["errorCode"]) &&
+                             kit::intOf(content["isInner"]) == 0 && !content["isInner"].isNil();
+        if (isInner) {
+          if (inner) inner();
+        } else if (notInner) {
+          notInner();
+        }
+      },
+      [notInner](const std::shared_ptr<KTLOBaseRequest>&) {
+        if (notInner) notInner();
+      });
+}
+
+void PublicMethods::saveFailShowInWindows() {
+  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, std::string("保存设置失败"),
+                                                                      kit::Application::shared().keyWindow(), 2);
+}
+
+void PublicMethods::checkCameraSwitch() {
+  using Status = kit::CaptureDevice::AuthorizationStatus;
+  const Status status = kit::CaptureDevice::authorizationStatusForMediaType(kit::MediaType::Video);
+  if (status != Status::Restricted && status != Status::Denied) return;
+  kit::AlertView::initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
+      std::string(), std::string("相机权限未开启,请在 设置->隐私->相机 开启权限后重试"), {}, std::string("确定"))
+      ->show();
+}
+
+std::string PublicMethods::delSpace(const std::optional<std::string>& text) {
+  return text ? kit::replaceAll(*text, " ", "") : std::string();
+}
+
+kit::AttributedString PublicMethods::addnderline(const std::optional<std::string>& text) {
+  kit::AttributedString underlined(text.value_or(std::string()));
+  kit::TextAttributes underline;
+  underline.underlineStyle = kit::UnderlineStyleSingle;
+  underlined.addAttributes_range(underline, kit::Range{0, underlined.length()});
+  return underlined;
+}
+
+std::optional<std::string> PublicMethods::getDateStrWithNsdate(const std::optional<kit::Date>& date) {
+  if (!date) return std::nullopt;
+  return kit::DateFormatter("yyyy-MM-dd").stringFromDate(*date);
+}
+
+std::string PublicMethods::ret32bitString(int n) {
+  if (n <= 0) return std::string();
+  const kit::Bytes random = kit::SecureRandom::bytes(static_cast<std::size_t>(n));
+  std::string letters;
+  letters.reserve(random.size());
+  for (std::uint8_t byte : random) letters.push_back(static_cast<char>('A' + byte % 26));
+  return letters;
+}
+
+void PublicMethods::setExtraCellLineHidden(kit::TableView& table) {
+  auto footer = kit::View::make();
+  footer->setBackgroundColor(kit::Color::clear());
+  table.setTableFooterView(footer);
+}

@@ -6,20 +6,26 @@
 // skin file. Main thread, except the sealing group, which any thread may call.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "foundation/Date.h"
 #include "foundation/Value.h"
 #include "ui/Color.h"
 #include "ui/Geometry.h"
 
 namespace kit {
+class AttributedString;
 class HttpHeaders;
 struct HttpRequest;
+struct HttpResponse;
 class Image;
+class TableView;
+class URLConnection;
 class ViewController;
 }  // namespace kit
 
@@ -152,4 +158,98 @@ class PublicMethods {
   // An opaque 8-bit grey copy the size of the image in points, drawn over
   // black (transparent parts come out black); null for a null or empty image.
   static std::shared_ptr<kit::Image> getGrayImage(const std::shared_ptr<kit::Image>& image);
+
+  // ---- forced logout by the server -------------------------------------------
+
+  // Whether a reply is to be dropped. Always yes while no user is logged in
+  // (user default "exit" is not "1111"), and nothing else happens. Otherwise
+  // yes only when the reply's "CONTENT_HEAD" decodes to "0000#<message>":
+  // then the connection (when given) is cancelled, the session ends
+  // (quitProgram), an alert "提醒" shows the message with one button "确定",
+  // and the shared loading ring is hidden. Any thread: off the main thread
+  // the logout, the alert and the ring are posted to the main run loop.
+  // A null response has no header fields.
+  static bool quiteErp_connectionPost(const kit::HttpResponse* response,
+                                      const std::shared_ptr<kit::URLConnection>& connection);
+
+  // ---- property-list files, JSON, the inner-network check, small utilities -----
+
+  // Documents/<name>/<name>.plist, written atomically (the folder is made
+  // when missing); false when it could not be written or the name is not a
+  // plain file name (no folders). Reading answers the array (dictionary), or
+  // nil when the file is absent, unreadable or holds another kind.
+  static bool writeArrayToLocalPlistOfFileName_FromArray(const std::string& name, const kit::Value& array);
+  static bool writeDicToLocalPlistOfFileName_FromDic(const std::string& name, const kit::Value& dictionary);
+  static kit::Value readArryFromPlistOfFileName(const std::string& name);
+  static kit::Value readDicFromPlistOfFileName(const std::string& name);
+  // Documents/workPlace/workPlace.plist.
+  static bool workPlaceInfoWriteToDocment(const kit::Value& dictionary);
+  static kit::Value workPlaceInfoReadFrameDocment();
+
+  // The JSON text's dictionary (array); nil for nil text, text that does not
+  // parse, or JSON of the other kind.
+  static kit::Value dictionaryWithJsonString(const std::optional<std::string>& text);
+  static kit::Value arrayWithJsonString(const std::optional<std::string>& text);
+  // Pretty-printed JSON; nil for a value that is not a dictionary (array).
+  static std::optional<std::string> dictionaryToJson(const kit::Value& dictionary);
+  static std::optional<std::string> arrayToJson(const kit::Value& array);
+
+  // Off Wi-Fi, notInner at once. On Wi-Fi asks the inner server
+  // ("isInnerServer" on user default "serverNei", else the build setting
+  // "ServerInnerBase"; 10 s): a reply dictionary whose "content" is a
+  // dictionary runs inner when "errorCode" reads 0 and "content"."isInner"
+  // reads 0, notInner otherwise; any other reply runs neither; a failed
+  // request runs notInner. The blocks run on the main loop, at most one of
+  // them, and are kept (with what they capture) until the reply.
+  static void networkInner_notInner(std::function<void()> inner, std::function<void()> notInner);
+
+  // The error toast "保存设置失败" on the key window for 2 seconds.
+  static void saveFailShowInWindows();
+  // When camera access is restricted or denied, an alert without title
+  // saying so, with the one button "确定"; the caller goes on either way.
+  static void checkCameraSwitch();
+  // Every blank (U+0020) removed; "" for nil.
+  static std::string delSpace(const std::optional<std::string>& text);
+  // The text underlined whole (single line).
+  static kit::AttributedString addnderline(const std::optional<std::string>& text);
+  // "yyyy-MM-dd" in the device's zone (a new formatter each call); nil for nil.
+  static std::optional<std::string> getDateStrWithNsdate(const std::optional<kit::Date>& date);
+  // n random letters "A" to "Z" (none for n <= 0).
+  static std::string ret32bitString(int n);
+  // An empty clear footer: no separator lines below the last row.
+  static void setExtraCellLineHidden(kit::TableView& table);
+
+  // ---- clock-in reminders ------------------------------------------------------
+  // Local notifications through the application's list, in the device's time
+  // zone with the default sound. User defaults read: the switch
+  // "swithOfDakaLocalNotifacation" ("closed" turns every reminder off),
+  // "repeatStr" (nil or "0" working days, "1" daily, "2" once), the full
+  // times "localNotifivcationTimeOfShangban" / "localNotifivcationTimeOfxiaban"
+  // ("yyyy-MM-dd HH:mm:ss", default today 08:50:00 / 18:00:00) and the
+  // working-day times "shagnbantimeStr" / "xiabanTimeStr" ("HH:mm", default
+  // "08:50" / "18:00"). A time that does not read is logged and not scheduled.
+
+  // Badge 0 and every reminder cancelled; then, unless switched off, the
+  // working-day calendar (nil or "0") or a start and an end reminder at the
+  // full times, repeating daily ("1") or not.
+  static void localNotificatinSet();
+  // The working-day calendar, by today's date: up to 2015-08-24 weekly pairs
+  // for 2015-04-27..30 and 05-08; later one-off pairs on eight dates from
+  // 2015-08-25 to 09-06 and siftYuanDan, and after 2015-09-21 moreover
+  // (everything cancelled again) one-off pairs on eight dates from
+  // 2015-09-22 to 10-10 and siftGuoqing. Badge 0 and every reminder
+  // cancelled first.
+  static void createWeekLocalNotification();
+  // Weekly start and end reminders at those date-times, unless switched off.
+  static void localNotificatinSetWeekDay_xiabanDate(const std::string& shangbanDate, const std::string& xiabanDate);
+  // A one-off start or end reminder, only when its time is still to come and
+  // the reminders are not switched off.
+  static void localNotificatinSetOnceShangBan(const std::string& date);
+  static void localNotificatinSetOnceXiaBan(const std::string& date);
+  // Weekly pairs for 2015-09-07..11 and for 2015-10-08, 09, 12, 13, 14.
+  static void siftYuanDan();
+  static void siftGuoqing();
+  // Whether the date-time ("yyyy-MM-dd HH:mm:ss") is not earlier than now,
+  // to the second; false for a text that does not read.
+  static bool isTiXing(const std::string& dateTime);
 };

@@ -10,6 +10,7 @@
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
@@ -83,6 +84,7 @@ bool Simulator::start(std::string& error) {
     loopback::ServerOptions so;
     so.stateFolder = options_.sandbox / "server-state";
     server_ = std::make_unique<loopback::Server>(so);
+    loopback::installCompanyServices(*server_);
     if (!server_->start(&error)) return false;
     kit::BuildSettings::override("ServerOuterBase", server_->baseUrl(loopback::ListenerKind::Outer));
     kit::BuildSettings::override("ServerInnerBase", server_->baseUrl(loopback::ListenerKind::Inner));

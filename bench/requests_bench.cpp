@@ -1,0 +1,243 @@
+// The request path against its bare parts: sealing a 1 KiB parameter text
+// beside nettle's DES-ECB and MD5 of the same text; a chain request (token,
+// then the sealed business request) on loopback beside the same two
+// exchanges made with bare libcurl; and a load run of 1,000 chain requests
+// queued at once, checking that at most four are on the wire and that every
+// chain calls exactly one block once.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <nettle/des.h>
+#include <nettle/md5.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/KTLOBaseRequest.h"
+#include "core/KTLOChainRequest.h"
+#include "core/KTLONetworkAgent.h"
+#include "core/PublicMethods.h"
+#include "foundation/Log.h"
+#include "foundation/Sandbox.h"
+#include "foundation/UserDefaults.h"
+#include "foundation/Value.h"
+#include "net/HttpHeaders.h"
+#include "server/Server.h"
+#include "testing/AppHarness.h"
+
+namespace {
+
+constexpr const char* kUser = "alice";
+constexpr const char* kSessionKey = "k3y0fAlice";
+constexpr const char* kEquipNo = "EQUIP-0001";
+constexpr const char* kMessage = "daKaLog";
+
+// The pairs of a large form: 1,024 bytes before the token is appended.
+std::string parameterText() {
+  std::string text = "userName=alice&memo=";
+  text.append(1024 - text.size(), 'm');
+  return text;
+}
+
+// One server and one signed-in installation for the whole run; it counts
+// the requests being served at once.
+struct Loopback {
+  // First: the sandbox, the clock and the main loop the rest stand on.
+  bool harness = [] {
+    kit::testing::AppHarness::shared();
+    kit::Log::setPrintLevel(kit::Log::Level::Warning);
+    std::atexit([] { kit::testing::AppHarness::shared().tearDown(); });
+    return true;
+  }();
+  loopback::Server server{[] {
+    loopback::ServerOptions options;
+    options.https = false;
+    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
+    return options;
+  }()};
+  std::atomic<int> inside{0};
+  std::atomic<int> most{0};
+
+  Loopback() {
+    auto& defaults = kit::UserDefaults::standardUserDefaults();
+    defaults.setObject_forKey(kit::Value(kUser), "userName");
+    defaults.setObject_forKey(kit::Value(kSessionKey), "randomNum");
+    defaults.setObject_forKey(kit::Value(kEquipNo), "openUDIDStr");
+    defaults.setObject_forKey(kit::Value("1111"), "exit");
+    server.seedSession(kUser, kSessionKey);
+    server.script(kMessage, loopback::Reply::success(kit::Value::dictionary({{"ok", 1}})),
+                  loopback::ScriptMode::Sticky);
+    server.route("*", "/kloMobile/(.+)",
+                 [this](const loopback::HttpRequest& request, loopback::RecordedRequest& record) {
+                   const int now = ++inside;
+                   int seen = most.load();
+                   while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                   }
+                   loopback::Reply reply = server.mobileOffice().handle(request, record);
+                   --inside;
+                   return reply;
+                 });
+    server.start();
+  }
+  std::string base() const { return server.baseUrl(loopback::ListenerKind::Outer); }
+};
+
+Loopback& loopbackServer() {
+  // Kept for the process, as the agent that talks to it is.
+  static Loopback* instance = new Loopback();
+  return *instance;
+}
+
+kit::Value chainParameters() {
+  return kit::Value::dictionary({{"baseUrl", loopbackServer().base()},
+                                 {"messageName", kMessage},
+                                 {"requestMethod", "post"},
+                                 {"requestDict", kit::Value::dictionary({{"userName", kUser}, {"daKaType", "1"}})}});
+}
+
+// ---- sealing ---------------------------------------------------------------------------
+
+void BM_Seal_DESAndMD5(benchmark::State& state) {
+  loopbackServer();
+  const std::string text = parameterText();
+  for (auto _ : state) benchmark::DoNotOptimize(PublicMethods::DESAndMD5_token(text, "0123456789abcdef"));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_Seal_DESAndMD5);
+
+void BM_Seal_BareNettle(benchmark::State& state) {
+  const std::string text = parameterText() + "&token=0123456789abcdef";
+  des_ctx des;
+  des_set_key(&des, reinterpret_cast<const std::uint8_t*>(kSessionKey));
+  std::vector<std::uint8_t> padded(text.begin(), text.end());
+  std::vector<std::uint8_t> cipher;
+  std::uint8_t digest[MD5_DIGEST_SIZE];
+  for (auto _ : state) {
+    padded.assign(text.begin(), text.end());
+    const std::size_t pad = DES_BLOCK_SIZE - padded.size() % DES_BLOCK_SIZE;
+    padded.insert(padded.end(), pad, static_cast<std::uint8_t>(pad));
+    cipher.resize(padded.size());
+    des_encrypt(&des, padded.size(), cipher.data(), padded.data());
+    md5_ctx md5;
+    md5_init(&md5);
+    md5_update(&md5, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    md5_digest(&md5, MD5_DIGEST_SIZE, digest);
+    benchmark::DoNotOptimize(cipher.data());
+    benchmark::DoNotOptimize(digest);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_Seal_BareNettle);
+
+// ---- one chain request -------------------------------------------------------------------
+
+void BM_Chain_Agent(benchmark::State& state) {
+  auto& lb = loopbackServer();
+  const kit::Value parameters = chainParameters();
+  for (auto _ : state) {
+    int successes = 0, failures = 0;
+    KTLOChainRequest::initWithDictionary(parameters)
+        ->startWithCompletionBlockWithSuccess_failure([&](const std::shared_ptr<KTLOBaseRequest>&) { ++successes; },
+                                                      [&](const std::shared_ptr<KTLOBaseRequest>&) { ++failures; });
+    kit::testing::AppHarness::shared().pumpUntil([&] { return successes + failures > 0; }, 10);
+    if (successes != 1) {
+      state.SkipWithError("the chain request failed");
+      break;
+    }
+    state.PauseTiming();
+    lb.server.requests().clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Chain_Agent)->Unit(benchmark::kMicrosecond);
+
+size_t collect(char* data, size_t size, size_t count, void* out) {
+  static_cast<std::string*>(out)->append(data, size * count);
+  return size * count;
+}
+
+void BM_Chain_BareCurl(benchmark::State& state) {
+  auto& lb = loopbackServer();
+  CURL* easy = curl_easy_init();
+  // The same identity headers the app sends, made once.
+  kit::HttpHeaders identity;
+  PublicMethods::writeToHeader(identity);
+  curl_slist* headers = nullptr;
+  for (const auto& [name, value] : identity) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+  std::string body;
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  const std::string tokenUrl = lb.base() + "/kloMobile/getRandomToken?";
+  const std::string businessUrl = lb.base() + "/kloMobile/" + kMessage + "?";
+  const std::string suffix = std::string("&userName=") + kUser + "&equipNo=" + kEquipNo;
+  for (auto _ : state) {
+    body.clear();
+    curl_easy_setopt(easy, CURLOPT_URL, tokenUrl.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_perform(easy);
+    const std::string token = kit::Value::fromJSON(body)["content"]["randomToken"].asString();
+    const std::string form = PublicMethods::DESAndMD5_token("userName=alice&daKaType=1", token).value_or("") + suffix;
+    body.clear();
+    curl_easy_setopt(easy, CURLOPT_URL, businessUrl.c_str());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form.c_str());
+    curl_easy_perform(easy);
+    if (kit::Value::fromJSON(body)["errorCode"].asString() != "0") {
+      state.SkipWithError("the business request was refused");
+      break;
+    }
+    state.PauseTiming();
+    lb.server.requests().clear();
+    state.ResumeTiming();
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(easy);
+}
+BENCHMARK(BM_Chain_BareCurl)->Unit(benchmark::kMicrosecond);
+
+// ---- load run ------------------------------------------------------------------------------
+
+void BM_Load_1000Chains(benchmark::State& state) {
+  constexpr int kChains = 1000;
+  auto& lb = loopbackServer();
+  const kit::Value parameters = chainParameters();
+  for (auto _ : state) {
+    lb.most = 0;
+    std::vector<int> calls(kChains, 0);
+    int finished = 0;
+    for (int i = 0; i < kChains; ++i) {
+      auto count = [&calls, &finished, i](const std::shared_ptr<KTLOBaseRequest>& request) {
+        if (calls[i]++ == 0) ++finished;
+      };
+      KTLOChainRequest::initWithDictionary(parameters)->startWithCompletionBlockWithSuccess_failure(count, count);
+    }
+    kit::testing::AppHarness::shared().pumpUntil([&] { return finished == kChains; }, 120);
+    state.PauseTiming();
+    kit::testing::AppHarness::shared().pump();
+    const bool once = std::all_of(calls.begin(), calls.end(), [](int n) { return n == 1; });
+    const auto business = lb.server.requests().named(kMessage);
+    const bool allSucceeded = std::none_of(business.begin(), business.end(), [](const auto& r) { return r.refused; });
+    lb.server.requests().clear();
+    if (!once || business.size() != kChains || !allSucceeded) {
+      state.SkipWithError("not every chain called exactly one block once after a good business request");
+      break;
+    }
+    if (lb.most > KTLONetworkAgent::kMaxConcurrentOperations) {
+      state.SkipWithError("more than four requests were served at once");
+      break;
+    }
+    state.counters["most_in_flight"] = lb.most.load();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kChains);
+}
+BENCHMARK(BM_Load_1000Chains)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "server/CompanyServices.h"
+
+#include "server/Server.h"
+#include "server/accounts/AccountService.h"
+#include "server/collector/LogCollector.h"
+#include "server/numbered/NumberedRequests.h"
+
+namespace loopback {
+
+namespace {
+
+// The inner-network probe is the one business message the app sends
+// unsealed (it may run before anyone signs in); its identity headers are
+// still checked.
+void installInnerNetworkProbe(Server& server) {
+  server.route("GET|POST", "/kloMobile/isInnerServer", [&server](const HttpRequest& request, RecordedRequest& record) {
+    record.messageName = "isInnerServer";
+    std::string reason;
+    if (!server.mobileOffice().openIdentity(request, record, reason)) {
+      record.refused = true;
+      record.reason = reason;
+      return Reply::error(reason);
+    }
+    return server.mobileOffice().messageReply(record.messageName, record);
+  });
+}
+
+}  // namespace
+
+void installCompanyServices(Server& server) {
+  LogCollector::install(server);
+  NumberedRequests::install(server);
+  AccountService::install(server);
+  installInnerNetworkProbe(server);
+}
+
+}  // namespace loopback
