@@ -7,6 +7,8 @@
 #include "core/PublicMethods.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/UserDefaults.h"
+#include "shell/PicDetailViewController.h"
+#include "shell/ZuViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -47,6 +49,9 @@ void AppDelegate::registerClasses() {
     for (const char* screen : {kLoginScreen, kHomeScreen, kAddressBookScreen, kMessageScreen, kMineScreen})
       registry.declarePending(screen, Kind::Screen);
     registry.declarePending(kLockView, Kind::View);
+    // Screens other subsystems open by name.
+    PicDetailViewController::registerClass();
+    ZuViewController::registerClass();
   });
 }
 

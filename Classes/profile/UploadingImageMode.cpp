@@ -1,0 +1,5 @@
+#include "profile/UploadingImageMode.h"
+
+#include "ui/Image.h"
+
+UploadingImageMode::UploadingImageMode(std::shared_ptr<kit::Image> theImage) : theImage_(std::move(theImage)) {}
