@@ -8,29 +8,10 @@ struct); the output is deterministic.
     python3 scripts/make-widget-pictures-c.py [resources-folder]
 """
 import os
-import struct
 import sys
-import zlib
 
-
-def png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), each 0..255."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n"
-    data += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    data += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pictures import png  # noqa: E402
 
 
 CLEAR = (0, 0, 0, 0)
