@@ -2,6 +2,7 @@
 
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/numbered/NumberedRequests.h"
 
@@ -32,6 +33,7 @@ void installCompanyServices(Server& server) {
   NumberedRequests::install(server);
   AccountService::install(server);
   installInnerNetworkProbe(server);
+  ChatAppServices::install(server);
 }
 
 }  // namespace loopback

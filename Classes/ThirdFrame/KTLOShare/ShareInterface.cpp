@@ -1,0 +1,48 @@
+#include "ThirdFrame/KTLOShare/ShareInterface.h"
+
+#include "ThirdFrame/KTLOShare/QQConnectShare.h"
+#include "ThirdFrame/KTLOShare/WeChatShare.h"
+
+std::shared_ptr<ShareInterface> ShareInterface::getInstance() {
+  static const std::shared_ptr<ShareInterface> instance(new ShareInterface());
+  return instance;
+}
+
+bool ShareInterface::checkShareItem() const { return shareTitle_ && shareContent_; }
+
+void ShareInterface::shareToWeChat(int scene) {
+  if (!checkShareItem()) return;
+  auto sender = WeChatShare::sharedInstance();
+  sender->setDelegate(shared_from_this());
+  sender->setScene(scene);
+  sender->setUrl(shareUrl_);
+  sender->setTitle(shareTitle_);
+  sender->setDesc(shareContent_);
+  sender->setThumbImage(shareImage_);
+  sender->shareToWeChat(1);
+}
+
+void ShareInterface::shareByWeixin() { shareToWeChat(0); }
+
+void ShareInterface::shareByWeixinCircle() { shareToWeChat(1); }
+
+void ShareInterface::shareByQQ() {
+  if (!checkShareItem()) return;
+  auto sender = QQConnectShare::sharedInstance();
+  sender->setDelegate(shared_from_this());
+  sender->setUrl(shareUrl_);
+  sender->setTitle(shareTitle_);
+  sender->setDesc(shareContent_);
+  sender->setThumbImage(shareImage_);
+  sender->shareToQQFriend(1);
+}
+
+void ShareInterface::weChatShareFailed(int) { report(false); }
+
+void ShareInterface::weChatShareSucceed(int) { report(true); }
+
+void ShareInterface::qqShareWithResult_error(bool result, const std::optional<std::string>&) { report(result); }
+
+void ShareInterface::report(bool succeeded) {
+  if (auto d = delegate_.answering(ShareInterfaceDelegate::ShareResult)) d->shareResult(succeeded);
+}
