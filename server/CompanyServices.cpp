@@ -5,6 +5,7 @@
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/numbered/NumberedRequests.h"
+#include "server/shell/AdvertService.h"
 
 namespace loopback {
 
@@ -33,6 +34,7 @@ void installCompanyServices(Server& server) {
   NumberedRequests::install(server);
   AccountService::install(server);
   installInnerNetworkProbe(server);
+  AdvertService::install(server);
   ChatAppServices::install(server);
 }
 

@@ -17,6 +17,7 @@
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 #include "testing/UiDriver.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -43,11 +44,11 @@ class BlockingRequests : public ::testing::Test {
     server->seedSession(kUser, kSessionKey);
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;
+    ASSERT_TRUE(testsupport::launchApp(*server));
     defaults().setObject_forKey(Value(kUser), "userName");
     defaults().setObject_forKey(Value(kSessionKey), "randomNum");
     defaults().setObject_forKey(Value(kEquipNo), "openUDIDStr");
     defaults().setObject_forKey(Value("1111"), "exit");
-    ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
   }
   void TearDown() override { server->stop(); }
 

@@ -18,6 +18,7 @@
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/Application.h"
 
 using kit::Value;
@@ -66,11 +67,11 @@ class ChainRequest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;
     auto& defaults = kit::UserDefaults::standardUserDefaults();
+    ASSERT_TRUE(testsupport::launchApp(*server));
     defaults.setObject_forKey(Value(kUser), "userName");
     defaults.setObject_forKey(Value(kSessionKey), "randomNum");
     defaults.setObject_forKey(Value(kEquipNo), "openUDIDStr");
     defaults.setObject_forKey(Value("1111"), "exit");
-    ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
   }
   void TearDown() override { server->stop(); }
 

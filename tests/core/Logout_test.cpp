@@ -3,6 +3,7 @@
 // to the shipped defaults and the pictures kept in Documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,9 +173,12 @@ TEST_F(Logout, QuitLeavesTheFunctionCacheAndThePicturesAlone) {
   KTLOAppLogicCoreDataStorage::shareStorage()->insertFunctionsData(mine);
   PublicMethods::savePicToLocal_name(picture(200), "pic");
   PublicMethods::savePicToLocal_name(picture(100), "workCard");
+  const auto before = cachedFunctions().size();  // the launch's first list and ours
 
   PublicMethods::quitProgram();
-  ASSERT_EQ(cachedFunctions().size(), 1u);
+  const auto after = cachedFunctions();
+  ASSERT_EQ(after.size(), before);
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const KTLOFunctionData& f) { return f.appID == "103"; }));
   EXPECT_TRUE(PublicMethods::readLocalPic());
   EXPECT_TRUE(PublicMethods::readLocalPicOfTheName("workCard"));
 }

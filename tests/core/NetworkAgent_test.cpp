@@ -17,6 +17,7 @@
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/Application.h"
 
 using kit::Value;
@@ -80,9 +81,9 @@ class NetworkAgent : public ::testing::Test {
                   });
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;
+    ASSERT_TRUE(testsupport::launchApp(*server));
     kit::UserDefaults::standardUserDefaults().setObject_forKey(Value(kUser), "userName");
     kit::UserDefaults::standardUserDefaults().setObject_forKey(Value("1111"), "exit");
-    ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
   }
   void TearDown() override {
     gate.open();

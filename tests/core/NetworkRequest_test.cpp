@@ -27,6 +27,7 @@
 #include "shell/CheckNetwork.h"
 #include "shell/warningColumn.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 #include "testing/UiDriver.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -142,6 +143,7 @@ class NetworkRequestTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;
 
+    ASSERT_TRUE(testsupport::launchApp(*server));
     defaults().setObject_forKey(Value(server->baseUrl(ListenerKind::Outer)), "serverWai");
     defaults().setObject_forKey(Value(server->baseUrl(ListenerKind::Inner)), "serverNei");
     defaults().setObject_forKey(Value(kUser), "userName");
@@ -150,7 +152,6 @@ class NetworkRequestTest : public ::testing::Test {
     defaults().setObject_forKey(Value("1111"), "exit");
     kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
 
-    ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
     window = AppDelegate::shared()->window();
     ASSERT_TRUE(window);
     place = std::make_shared<kit::View>(kit::Rect(0, 64, 320, 504));

@@ -21,6 +21,8 @@
 #include "ui/TabBarController.h"
 #include "ui/View.h"
 #include "ui/ViewController.h"
+#include "server/Server.h"
+#include "tests/support/LaunchedApp.h"
 
 namespace {
 
@@ -134,7 +136,12 @@ TEST(PublicMethodsSkin, ReadsHexColourTexts) {
 
 TEST(PublicMethodsSkin, TintsTheTabBarOfTheApplicationDelegate) {
   PublicMethods::setTabBarIconAndTitleColor(1);  // nothing launched yet: no effect, no fault
-  ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
+  loopback::ServerOptions options;
+  options.https = false;
+  loopback::Server server(options);
+  std::string error;
+  ASSERT_TRUE(server.start(&error)) << error;
+  ASSERT_TRUE(testsupport::launchApp(server));
   auto delegate = AppDelegate::shared();
   ASSERT_TRUE(delegate);
   delegate->setTabVC(std::make_shared<kit::TabBarController>());

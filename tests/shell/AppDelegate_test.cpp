@@ -62,12 +62,13 @@ class AppDelegateTest : public ::testing::Test {
   std::shared_ptr<kit::Window> window;
 };
 
-TEST_F(AppDelegateTest, TheLaunchMakesAWhiteKeyWindowWithAnEmptyRoot) {
+TEST_F(AppDelegateTest, TheLaunchMakesAWhiteKeyWindowAndSignedOutShowsTheLoginScreen) {
   EXPECT_TRUE(window->isKeyWindow());
   EXPECT_EQ(window->frame(), Rect(0, 0, 320, 568));
   EXPECT_EQ(window->backgroundColor(), kit::Color::whiteColor());
   ASSERT_TRUE(window->rootViewController());
-  EXPECT_EQ(window->rootViewController()->className(), "ViewController");
+  // The empty root of the launch is replaced by the first screen.
+  EXPECT_EQ(window->rootViewController()->className(), "NewLoginViewController");
   EXPECT_EQ(app->tabVC(), nullptr);
 
   auto byName = kit::ClassRegistry::shared().create("AppDelegate");

@@ -12,6 +12,7 @@
 #include "foundation/Sandbox.h"
 #include "server/CompanyServices.h"
 #include "server/Server.h"
+#include "shell/AppMain.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
 #include "ui/Painter.h"
@@ -90,6 +91,11 @@ bool Simulator::start(std::string& error) {
     kit::BuildSettings::override("ServerInnerBase", server_->baseUrl(loopback::ListenerKind::Inner));
   }
   kit::installPlaceholders();
+  if (!AppMain::launch()) {
+    error = "the application did not launch";
+    return false;
+  }
+  kit::RunLoop::main().runOnce(0);
   return true;
 }
 
@@ -120,7 +126,7 @@ bool Simulator::loop(std::istream& in, bool stopOnFailure) {
 
 void Simulator::printScreen() const {
   std::string dump = UiDriver::dumpScreen();
-  std::cout << (dump.empty() ? std::string("(no window on screen: the application shell is not in this build yet)\n") : dump);
+  std::cout << (dump.empty() ? std::string("(no window on screen)\n") : dump);
 }
 
 bool Simulator::shoot(const std::filesystem::path& file) const {

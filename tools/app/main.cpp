@@ -1,0 +1,55 @@
+// ktlo-app: the application's process entry. It starts the application
+// through its delegate, against the servers the build settings name
+// (KTLO_SETTING_ServerOuterBase and the like override them), in the sandbox
+// given by --sandbox DIR or $KTLO_SANDBOX.
+//
+// --first-screen-report: once the launch has put its first screen on the
+// window, print "first-screen maxrss-kb N" (the peak resident memory so
+// far) and exit; the cold-start benchmark times the process up to that line.
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
+#include "shell/AppDelegate.h"
+#include "shell/AppMain.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+namespace {
+
+// The launch begins with an empty plain root; the first screen replaces it.
+bool firstScreenShown(const AppDelegate& app) {
+  auto window = app.window();
+  if (!window || !window->rootViewController()) return false;
+  return window->rootViewController()->className() != "ViewController";
+}
+
+int reportFirstScreen(const AppDelegate& app) {
+  auto& loop = kit::RunLoop::main();
+  while (!firstScreenShown(app)) loop.runOnce(0.05);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("first-screen maxrss-kb %ld\n", usage.ru_maxrss);
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kit::RunLoop::main();
+  kit::Sandbox::configure(argc, argv);
+  bool report = false;
+  for (int i = 1; i < argc; ++i) report = report || std::strcmp(argv[i], "--first-screen-report") == 0;
+  auto app = AppMain::launch();
+  if (!app) {
+    std::fprintf(stderr, "ktlo-app: the application did not launch\n");
+    return 1;
+  }
+  if (report) return reportFirstScreen(*app);
+  return AppMain::runUntilTerminated();
+}
