@@ -4,6 +4,9 @@
 #include "server/accounts/AccountService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
+#include "server/home/HomeService.h"
+#include "server/messages/MessageBoxService.h"
+#include "server/login/SignInService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
 
@@ -36,6 +39,9 @@ void installCompanyServices(Server& server) {
   installInnerNetworkProbe(server);
   AdvertService::install(server);
   ChatAppServices::install(server);
+  MessageBoxService::install(server);
+  SignInService::install(server);
+  HomeService::install(server);
 }
 
 }  // namespace loopback

@@ -25,6 +25,11 @@
 #include "foundation/UserDefaults.h"
 #include "shell/PicDetailViewController.h"
 #include "shell/ZuViewController.h"
+#include "login/KTLockView.h"
+#include "login/NewLoginViewController.h"
+#include "login/ShouShiLockViewController.h"
+#include "home/KTLONewHomeViewController.h"
+#include "home/MessageCenterViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -62,9 +67,13 @@ void AppDelegate::registerClasses() {
       return initializer == "init" ? std::make_shared<AppDelegate>() : nullptr;
     });
     using Kind = kit::ClassRegistry::Kind;
-    for (const char* screen : {kLoginScreen, kHomeScreen, kAddressBookScreen, kMessageScreen, kMineScreen})
+    for (const char* screen : {kAddressBookScreen, kMineScreen})
       registry.declarePending(screen, Kind::Screen);
-    registry.declarePending(kLockView, Kind::View);
+    NewLoginViewController::registerClass();
+    KTLockView::registerClass();
+    ShouShiLockViewController::registerClass();
+    MessageCenterViewController::registerClass();
+    KTLONewHomeViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();

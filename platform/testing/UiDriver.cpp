@@ -238,6 +238,24 @@ bool UiDriver::pan(View& view, Point translation) {
   return TouchDelivery::drag(*w, from, {from.x + translation.x, from.y + translation.y});
 }
 
+bool UiDriver::trace(View& view, const std::vector<Point>& points) {
+  if (points.empty() || Application::shared().isIgnoringInteractionEvents()) return false;
+  View* root = &view;
+  while (root->superview()) root = root->superview();
+  auto at = [&](Point p) { return view.convertPoint_toView(p, root); };
+  Point last = at(points.front());
+  if (!TouchDelivery::begin(*root, last)) return false;
+  constexpr int kSteps = 20;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Point to = at(points[i]);
+    for (int s = 1; s <= kSteps; ++s)
+      TouchDelivery::move(*root, {last.x + (to.x - last.x) * s / kSteps, last.y + (to.y - last.y) * s / kSteps});
+    last = to;
+  }
+  TouchDelivery::end(*root, last);
+  return true;
+}
+
 bool UiDriver::swipe(View& view, SwipeDirection direction, double distance) {
   Point t{0, 0};
   switch (direction) {

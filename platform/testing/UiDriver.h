@@ -77,6 +77,11 @@ class UiDriver {
   static bool swipe(View& view, SwipeDirection direction, double distance = 100);
   // Drags by translation from the view's centre.
   static bool pan(View& view, Point translation);
+  // One finger down at the first point (in the view's coordinates), moved
+  // in small steps through each point in turn so it passes everything on
+  // the way, then lifted: a drawn path. False when the first point reached
+  // nothing.
+  static bool trace(View& view, const std::vector<Point>& points);
   // Scrolls a scroll view by offset. Scroll views hook in with
   // setScrollHandler; without one a pan drags the opposite way.
   static bool scroll(View& view, Point offset);

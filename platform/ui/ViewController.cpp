@@ -134,6 +134,9 @@ std::shared_ptr<NavigationItem> ViewController::navigationItem() {
 
 std::shared_ptr<TabBarItem> ViewController::tabBarItem() {
   if (!tabBarItem_) {
+    // A navigation stack given no item of its own shows its root screen's.
+    if (auto* nav = dynamic_cast<NavigationController*>(this); nav && !nav->viewControllers().empty())
+      if (const auto& rootItem = nav->viewControllers().front()->tabBarItem_) return rootItem;
     tabBarItem_ = std::make_shared<TabBarItem>();
     tabBarItem_->setTitle(title_);
   }

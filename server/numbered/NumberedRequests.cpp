@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "crypto/Hex.h"
 #include "crypto/SecureRandom.h"
@@ -132,7 +133,7 @@ Reply keyReply(Server& server, RecordedRequest& record) {
   return Reply::success(kit::Value::dictionary({{"randomNum", key}}));
 }
 
-Reply numbered(Server& server, const HttpRequest& request, RecordedRequest& record) {
+std::optional<Reply> openNumbered(Server& server, const HttpRequest& request, RecordedRequest& record) {
   record.messageName = request.captures.empty() ? std::string() : request.captures.front();
   const Message* message = messageNamed(record.messageName);
   if (!message) return refuse(record, "no numbered request " + inQuotes(record.messageName), 404);
@@ -158,8 +159,13 @@ Reply numbered(Server& server, const HttpRequest& request, RecordedRequest& reco
       if (!openLoginSealed(server, pairs, record, reason)) return refuse(record, reason);
       break;
   }
+  return std::nullopt;
+}
+
+Reply numbered(Server& server, const HttpRequest& request, RecordedRequest& record) {
+  if (auto refusal = openNumbered(server, request, record)) return *refusal;
   if (record.messageName == NumberedRequests::kKeyMessage) return keyReply(server, record);
-  return api.messageReply(record.messageName, record);
+  return server.mobileOffice().messageReply(record.messageName, record);
 }
 
 bool hasIdentityHeaders(const HttpRequest& request) {
@@ -204,6 +210,10 @@ std::string messagePattern() {
 }
 
 }  // namespace
+
+std::optional<Reply> NumberedRequests::open(Server& server, const HttpRequest& request, RecordedRequest& record) {
+  return openNumbered(server, request, record);
+}
 
 const char* NumberedRequests::nameOf(Form form) {
   switch (form) {

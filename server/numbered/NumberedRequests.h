@@ -33,8 +33,13 @@
 // none). Answered like the other messages.
 //
 // Handlers run on the server's listener threads.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "server/HttpRequest.h"
+#include "server/RecordedRequest.h"
+#include "server/Reply.h"
 
 namespace loopback {
 
@@ -52,6 +57,12 @@ class NumberedRequests {
 
   // The message names served here, in the order of their numbers.
   static const std::vector<std::string>& messageNames();
+
+  // Opens a request of these routes into the record as the routes do (the
+  // message name from the first capture, identity headers, body form);
+  // the refusal to answer when it does not open. For routes that answer
+  // some of these messages themselves.
+  static std::optional<Reply> open(Server& server, const HttpRequest& request, RecordedRequest& record);
 
   // Adds the routes; the server owns them.
   static void install(Server& server);

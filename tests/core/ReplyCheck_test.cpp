@@ -64,6 +64,9 @@ class ReplyCheck : public ::testing::Test {
     defaults().setObject_forKey(Value(kSessionKey), "randomNum");
     defaults().setObject_forKey(Value("EQUIP-0001"), "openUDIDStr");
     defaults().setObject_forKey(Value("1111"), "exit");
+    // The home page then sends no request of its own: no network, no migration.
+    defaults().setObject_forKey(Value("THECLOSED"), "initSwitch");
+    kit::Reachability::setNetworkStatus(kit::NetworkStatus::NotReachable);
     AppDelegate::shared()->showTabView();
     ASSERT_NE(rootName(), "NewLoginViewController");
   }

@@ -116,6 +116,9 @@ TEST_F(AdvertDetail, BackGoesBackAddsCloseOnceAndOtherwiseCloses) {
 TEST_F(AdvertDetail, ClosingTheWakeKindAsksForTheLock) {
   app->showTabView();
   harness().advance(1);
+  // Without a gesture the home page offers its setup: put that away first.
+  app->tabVC()->dismissViewControllerAnimated_completion(false);
+  harness().pump();
   auto tabNav = std::dynamic_pointer_cast<kit::NavigationController>(app->tabVC()->selectedViewController());
   auto page = KLOADDetailViewController::initWithDataModel_adType(data(), 1);
   tabNav->presentViewController_animated_completion(kit::NavigationController::initWithRootViewController(page), false);

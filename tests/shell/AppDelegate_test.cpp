@@ -81,23 +81,21 @@ TEST_F(AppDelegateTest, TheLoginScreenBecomesTheRootOnceAndIsKept) {
   ASSERT_TRUE(root);
   EXPECT_EQ(root->className(), "NewLoginViewController");
   EXPECT_EQ(root, app->newLoginVC());
-  auto record = recordOf(root.get());
-  ASSERT_TRUE(record) << "a placeholder until the login screen lands";
-  EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
-  EXPECT_EQ(record->arguments, (kit::Array{kit::Value("NewLoginViewController"), kit::Value()}));
+  EXPECT_FALSE(recordOf(root.get())) << "the real login screen, no placeholder";
   EXPECT_EQ(root->valueForKey("hiddenYanZhengMaStr"), kit::Value("NO"));
   expectRootFade();
 
+  root->setValue_forKey(kit::Value("YES"), "hiddenYanZhengMaStr");
   app->showLoginView();
   EXPECT_EQ(window->rootViewController(), root);
-  EXPECT_EQ(record->setters.size(), 1u) << "already the root: nothing happens";
+  EXPECT_EQ(root->valueForKey("hiddenYanZhengMaStr"), kit::Value("YES")) << "already the root: nothing happens";
   EXPECT_FALSE(window->layer().animationForKey(kit::kTransitionKey)) << "and no fade";
 
   app->showTabView();
   harness().advance(0.8);
   app->showLoginView();
   EXPECT_EQ(window->rootViewController(), root) << "the same login screen after the tabs";
-  EXPECT_EQ(record->setters.size(), 2u);
+  EXPECT_EQ(root->valueForKey("hiddenYanZhengMaStr"), kit::Value("NO"));
 }
 
 TEST_F(AppDelegateTest, TheTabBarHoldsFourNewTabsWithTheirItemsAndAHiddenRedDot) {
@@ -135,8 +133,11 @@ TEST_F(AppDelegateTest, TheTabBarHoldsFourNewTabsWithTheirItemsAndAHiddenRedDot)
     ASSERT_TRUE(root);
     EXPECT_EQ(root, kept[i]);
     EXPECT_EQ(root->className(), expected[i].className);
-    ASSERT_TRUE(recordOf(root.get()));
-    EXPECT_EQ(recordOf(root.get())->initializer, expected[i].initializer);
+    if (expected[i].className != "MessageCenterViewController" &&
+        expected[i].className != "KTLONewHomeViewController") {  // the message centre and the home page have landed
+      ASSERT_TRUE(recordOf(root.get()));
+      EXPECT_EQ(recordOf(root.get())->initializer, expected[i].initializer);
+    }
     auto item = root->tabBarItem();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->title(), expected[i].title);

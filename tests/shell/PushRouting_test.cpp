@@ -118,7 +118,12 @@ TEST_F(PushRouting, TappedPushesOpenTheScreenTheirTypeNames) {
     auto top = nav->topViewController();
     EXPECT_EQ(top->className(), *c.screen);
     EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+    EXPECT_GT(kit::PushService::badgeResetCount(), resets);
     const auto* record = recordOf(top.get());
+    if (!record && c.setter) {  // a screen that has landed: read its key instead
+      EXPECT_EQ(top->valueForKey(c.setter->first), c.setter->second);
+      continue;
+    }
     ASSERT_TRUE(record);
     EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
     bool found = !c.setter;
@@ -137,6 +142,10 @@ TEST_F(PushRouting, HomeTypeSelectsTheHomeTab) {
 }
 
 TEST_F(PushRouting, APresentedScreenIsDismissedBeforeTheRoutedOneIsPushed) {
+  // Without a gesture the home page offers its setup: let it come and put it away.
+  harness().advance(1);
+  app->tabVC()->dismissViewControllerAnimated_completion(false);
+  harness().pump();
   auto nav = selectedNav(app);
   auto sheet = std::make_shared<kit::ViewController>();
   nav->topViewController()->presentViewController_animated_completion(sheet, false, nullptr);

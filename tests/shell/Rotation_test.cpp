@@ -72,6 +72,9 @@ TEST_F(Rotation, AVideoPlayerPresentedOverATabTurns) {
   harness().advance(1);
   auto tabs = app->tabVC();
   ASSERT_TRUE(tabs);
+  // Without a gesture the home page offers its setup: put that away first.
+  tabs->dismissViewControllerAnimated_completion(false);
+  harness().pump();
   expectTurns(*tabs, false);
   auto player = screenNamed("AVPlayerViewController");
   auto nav = std::dynamic_pointer_cast<kit::NavigationController>(tabs->selectedViewController());

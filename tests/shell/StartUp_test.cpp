@@ -10,6 +10,7 @@
 #include "core/PublicMethods.h"
 #include "foundation/NotificationCenter.h"
 #include "home/KTLOAppLogicCoreDataStorage.h"
+#include "home/KTLONewHomeViewController.h"
 #include "sdk/MapService.h"
 #include "sdk/PushService.h"
 #include "sdk/WXApi.h"
@@ -47,12 +48,8 @@ TEST(StartUp, SignedOutColdStartShowsTheLoginScreenAndStartsEveryService) {
   auto root = app->window()->rootViewController();
   ASSERT_TRUE(root);
   EXPECT_EQ(root->className(), "NewLoginViewController");
-  const auto* record = recordOf(root.get());
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
-  ASSERT_FALSE(record->setters.empty());
-  EXPECT_EQ(record->setters.back().first, "hiddenYanZhengMaStr");
-  EXPECT_EQ(record->setters.back().second, kit::Value("NO"));
+  EXPECT_FALSE(recordOf(root.get())) << "the real login screen, no placeholder";
+  EXPECT_EQ(root->valueForKey("hiddenYanZhengMaStr"), kit::Value("NO"));
   EXPECT_FALSE(app->tabVC());
 
   // The server addresses are the build's, whatever was stored before.
@@ -70,7 +67,8 @@ TEST(StartUp, SignedOutColdStartShowsTheLoginScreenAndStartsEveryService) {
   EXPECT_EQ(kit::WXApi::registeredDescription(), "KTLO");
 
   auto& app0 = kit::Application::shared();
-  EXPECT_EQ(app0.statusBarStyle(), kit::Application::StatusBarStyle::LightContent);
+  // The launch sets light content; the login screen, on appearing, dark content.
+  EXPECT_EQ(app0.statusBarStyle(), kit::Application::StatusBarStyle::Default);
   EXPECT_FALSE(app0.isStatusBarHidden());
   EXPECT_EQ(app0.statusBarOrientation(), kit::InterfaceOrientation::Portrait);
   auto& bars = kit::NavigationBar::appearance();
@@ -107,10 +105,10 @@ TEST(StartUp, SignedInWithAUserTypeEndsOnTheTabs) {
   auto tabs = app->tabVC();
   EXPECT_EQ(tabs->viewControllers().size(), 4u);
   EXPECT_EQ(tabs->selectedIndex(), 0u);
-  const auto* home = recordOf(app->KTLoNewHomeVC().get());
+  auto home = std::dynamic_pointer_cast<KTLONewHomeViewController>(app->KTLoNewHomeVC());
   ASSERT_TRUE(home);
-  EXPECT_EQ(home->initializer, "initWithUserType:andUserSex:");
-  EXPECT_EQ(home->arguments, (kit::Array{kit::Value("1"), kit::Value("1")}));
+  EXPECT_EQ(home->userType(), 0) << "type \"1\" clocks in";
+  EXPECT_TRUE(home->dakaView());
   ASSERT_TRUE(app->dotImage());
   EXPECT_TRUE(app->dotImage()->isHidden());
 }

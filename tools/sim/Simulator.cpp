@@ -1,68 +1,66 @@
 #include "tools/sim/Simulator.h"
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
+#include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "net/Reachability.h"
+#include "sdk/PushService.h"
 #include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppMain.h"
+#include "testing/AppHarness.h"
+#include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
+#include "tools/sim/DemoSession.h"
+#include "tools/sim/MainLoopPump.h"
+#include "tools/sim/ScreenActions.h"
 #include "ui/Application.h"
+#include "ui/Image.h"
 #include "ui/Painter.h"
 #include "ui/Placeholders.h"
 #include "ui/Window.h"
 
 using kit::testing::UiDriver;
 
-const char* simUsage() {
-  return "usage: ktlo [--sandbox DIR] [--fresh] [--server-outer URL --server-inner URL]\n"
-         "            [--script FILE] [--shot FILE]\n"
-         "commands: screen | tap TEXT | tag N | type TEXT | alert BUTTON | wait SECONDS\n"
-         "          | shot FILE | servers | help | quit\n";
+namespace {
+
+// Marks a folder as a simulator sandbox, the only kind --fresh empties.
+constexpr const char* kSandboxMark = ".ktlo-sim";
+
+const char* networkName(kit::NetworkStatus status) {
+  switch (status) {
+    case kit::NetworkStatus::NotReachable: return "none";
+    case kit::NetworkStatus::ReachableViaWiFi: return "wifi";
+    case kit::NetworkStatus::ReachableViaWWAN: return "cellular";
+    case kit::NetworkStatus::ReachableVia2G: return "2g";
+    case kit::NetworkStatus::ReachableVia3G: return "3g";
+    case kit::NetworkStatus::ReachableVia4G: return "4g";
+  }
+  return "?";
 }
 
-bool parseSimOptions(int argc, char** argv, SimOptions& o, std::string& error) {
-  o.sandbox = kit::Sandbox::defaultRoot();
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        error = a + " needs a value";
-        return std::nullopt;
-      }
-      return std::string(argv[++i]);
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--fresh") {
-      o.fresh = true;
-    } else if (a == "--sandbox" || a == "--server-outer" || a == "--server-inner" || a == "--script" ||
-               a == "--shot") {
-      auto v = next();
-      if (!v) return false;
-      if (a == "--sandbox") o.sandbox = *v;
-      else if (a == "--server-outer") o.outerUrl = *v;
-      else if (a == "--server-inner") o.innerUrl = *v;
-      else if (a == "--script") o.script = *v;
-      else o.shot = *v;
-    } else {
-      error = "unknown option " + a;
-      return false;
-    }
+const char* stateName(kit::Application::State state) {
+  switch (state) {
+    case kit::Application::State::Active: return "active";
+    case kit::Application::State::Inactive: return "inactive";
+    case kit::Application::State::Background: return "background";
   }
-  if (o.outerUrl.has_value() != o.innerUrl.has_value()) {
-    error = "--server-outer and --server-inner go together";
-    return false;
-  }
-  return true;
+  return "?";
 }
+
+}  // namespace
 
 Simulator::Simulator(SimOptions options) : options_(std::move(options)) {}
 
@@ -70,116 +68,256 @@ Simulator::~Simulator() {
   if (server_) server_->stop();
 }
 
+// ---- start ----------------------------------------------------------------------------
+
+bool Simulator::prepareSandbox(std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path& root = options_.sandbox;
+  if (options_.fresh && fs::exists(root, ec)) {
+    const bool empty = fs::is_directory(root, ec) && fs::is_empty(root, ec);
+    // An application sandbox made before the mark existed has this layout.
+    const bool laidOut = fs::is_directory(root / "Documents", ec) && fs::is_directory(root / "Library", ec) &&
+                         fs::is_directory(root / "tmp", ec);
+    if (!empty && !laidOut && !fs::exists(root / kSandboxMark, ec)) {
+      error = "will not empty " + root.string() + ": it is not a simulator sandbox";
+      return false;
+    }
+    fs::remove_all(root, ec);
+    if (ec) {
+      error = "could not empty " + root.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  fs::create_directories(root, ec);
+  if (ec) {
+    error = "could not make the sandbox " + root.string() + ": " + ec.message();
+    return false;
+  }
+  std::ofstream(root / kSandboxMark) << "ktlo simulator sandbox\n";
+  kit::Sandbox::use(root);
+  ::setenv("KTLO_SANDBOX", root.c_str(), 1);
+  return true;
+}
+
+bool Simulator::startServer(std::string& error) {
+  loopback::ServerOptions so;
+  so.https = false;
+  so.stateFolder = options_.sandbox / "server-state";
+  server_ = std::make_unique<loopback::Server>(so);
+  loopback::installCompanyServices(*server_);
+  if (!server_->start(&error)) return false;
+  kit::BuildSettings::override("ServerOuterBase", server_->baseUrl(loopback::ListenerKind::Outer));
+  kit::BuildSettings::override("ServerInnerBase", server_->baseUrl(loopback::ListenerKind::Inner));
+  return true;
+}
+
 bool Simulator::start(std::string& error) {
   kit::RunLoop::main();
-  if (options_.fresh) {
-    std::error_code ec;
-    std::filesystem::remove_all(options_.sandbox, ec);
-  }
-  kit::Sandbox::use(options_.sandbox);
+  // The UI driver's gestures move the harness's manual clock; the harness
+  // also makes a temporary sandbox of its own, which is not used here.
+  auto& harness = kit::testing::AppHarness::shared();
+  std::error_code ec;
+  std::filesystem::remove_all(harness.sandbox(), ec);
+  harness.clock().set(std::floor(kit::SystemClock().now()));
+  startTime_ = harness.clock().now();
+  pump_ = std::make_unique<MainLoopPump>(harness.clock());
+  kit::Log::setPrintLevel(kit::Log::Level::Warning);
 
+  if (!prepareSandbox(error)) return false;
   if (options_.outerUrl) {
     kit::BuildSettings::override("ServerOuterBase", *options_.outerUrl);
     kit::BuildSettings::override("ServerInnerBase", *options_.innerUrl);
-  } else {
-    loopback::ServerOptions so;
-    so.stateFolder = options_.sandbox / "server-state";
-    server_ = std::make_unique<loopback::Server>(so);
-    loopback::installCompanyServices(*server_);
-    if (!server_->start(&error)) return false;
-    kit::BuildSettings::override("ServerOuterBase", server_->baseUrl(loopback::ListenerKind::Outer));
-    kit::BuildSettings::override("ServerInnerBase", server_->baseUrl(loopback::ListenerKind::Inner));
+  } else if (!startServer(error)) {
+    return false;
   }
+  if (options_.signedIn) DemoSession::signIn(*server_);
+
+  kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
   kit::installPlaceholders();
+  kit::testing::ScrollDriver::install();
   if (!AppMain::launch()) {
     error = "the application did not launch";
     return false;
   }
-  kit::RunLoop::main().runOnce(0);
+  pump_->settle();
+  pump_->advance(kStepSeconds);
+  pump_->settle();
   return true;
 }
 
+// ---- the loop -------------------------------------------------------------------------
+
 int Simulator::run() {
-  execute("servers");
+  printServers();
+  printScreen();
+  int status = 0;
   if (options_.script) {
     std::ifstream in(*options_.script);
     if (!in) {
       std::fprintf(stderr, "ktlo: cannot read %s\n", options_.script->c_str());
       return 1;
     }
-    if (!loop(in, true)) return 1;
-    if (options_.shot && !shoot(*options_.shot)) return 1;
-    return 0;
+    if (!loop(in, true)) status = 1;
+  } else {
+    loop(std::cin, false);
   }
-  loop(std::cin, false);
-  return 0;
+  if (options_.shot) {
+    const std::string why = shoot(*options_.shot);
+    std::cout << (why.empty() ? "wrote " + options_.shot->string() : "failed: " + why) << "\n";
+    if (!why.empty()) status = 1;
+  }
+  return status;
 }
 
-bool Simulator::loop(std::istream& in, bool stopOnFailure) {
+bool Simulator::loop(std::istream& in, bool isScript) {
+  const bool prompt = !isScript && ::isatty(STDIN_FILENO);
   std::string line;
-  while (!quit_ && (std::cout << "ktlo> " << std::flush, std::getline(in, line))) {
-    if (line.empty() || line[0] == '#') continue;
-    if (!execute(line) && stopOnFailure) return false;
+  int lineNumber = 0;
+  while (!quit_) {
+    if (prompt) std::cout << "ktlo> " << std::flush;
+    if (!std::getline(in, line)) break;
+    ++lineNumber;
+    if (!prompt) std::cout << "> " << line << "\n";
+    if (!execute(line) && isScript) {
+      std::cout << "the script stopped at line " << lineNumber << "\n";
+      return false;
+    }
   }
   return true;
 }
 
-void Simulator::printScreen() const {
-  std::string dump = UiDriver::dumpScreen();
-  std::cout << (dump.empty() ? std::string("(no window on screen)\n") : dump);
-}
-
-bool Simulator::shoot(const std::filesystem::path& file) const {
-  auto window = kit::Application::shared().keyWindow();
-  if (!window) {
-    std::cout << "no window to picture\n";
+bool Simulator::execute(const std::string& line) {
+  SimCommand command;
+  std::string error;
+  if (!parseSimCommand(line, command, error)) {
+    std::cout << "failed: " << error << "\n";
     return false;
   }
-  return kit::Painter::writePNG(*window, file, 2);
-}
-
-bool Simulator::execute(const std::string& line) {
-  std::istringstream words(line);
-  std::string command;
-  words >> command;
-  std::string rest;
-  std::getline(words >> std::ws, rest);
-  auto fail = [&](const std::string& why) {
+  const std::string why = perform(command);
+  if (!why.empty()) {
     std::cout << "failed: " << why << "\n";
     return false;
-  };
-  bool ok = true;
-  if (command == "quit" || command == "exit") {
-    quit_ = true;
-    return true;
-  } else if (command == "help") {
-    std::cout << simUsage();
-    return true;
-  } else if (command == "servers") {
-    std::cout << "outer server " << kit::BuildSettings::get("ServerOuterBase") << "\ninner server "
-              << kit::BuildSettings::get("ServerInnerBase") << "\nsandbox " << options_.sandbox.string() << "\n";
-    return true;
-  } else if (command == "screen") {
-  } else if (command == "tap") {
-    if (!UiDriver::tapText(rest)) return fail("nothing tappable shows \"" + rest + "\"");
-  } else if (command == "tag") {
-    auto view = UiDriver::findTag(std::atoi(rest.c_str()));
-    if (!view || !UiDriver::tap(view)) return fail("nothing tappable has tag " + rest);
-  } else if (command == "type") {
-    if (!UiDriver::type(rest)) return fail("no text input has the focus");
-  } else if (command == "alert") {
-    if (!UiDriver::answerAlert(rest)) return fail("no alert shows a button \"" + rest + "\"");
-  } else if (command == "wait") {
-    double seconds = std::atof(rest.c_str());
-    kit::RunLoop::main().runUntil([] { return false; }, kit::Clock::nowSeconds() + seconds);
-  } else if (command == "shot") {
-    if (rest.empty() || !shoot(rest)) return fail("no picture written");
-    std::cout << "wrote " << rest << "\n";
-    return true;
-  } else {
-    return fail("unknown command " + command + " (try help)");
   }
-  kit::RunLoop::main().runOnce(0);
-  printScreen();
-  return ok;
+  if (command.actsOnApp()) {
+    if (command.kind != SimCommand::Kind::Wait) pump_->advance(kStepSeconds);
+    if (!pump_->settle()) std::cout << "(the network is still busy)\n";
+  }
+  if (command.actsOnApp() || command.kind == SimCommand::Kind::Screen) printScreen();
+  return true;
+}
+
+std::string Simulator::perform(const SimCommand& c) {
+  using Kind = SimCommand::Kind;
+  auto& app = kit::Application::shared();
+  switch (c.kind) {
+    case Kind::Nothing:
+    case Kind::Screen:
+      return "";
+    case Kind::Quit:
+      quit_ = true;
+      return "";
+    case Kind::Help:
+      std::cout << simCommandHelp();
+      return "";
+    case Kind::Servers:
+      printServers();
+      return "";
+    case Kind::Tap:
+      if (UiDriver::tapText(c.text)) return "";
+      return UiDriver::findText(c.text) ? "\"" + c.text + "\" shows, but the tap did not reach it"
+                                        : "nothing visible shows \"" + c.text + "\"";
+    case Kind::Tag: {
+      auto view = UiDriver::findTag(*c.number);
+      if (!view) return "nothing visible has tag " + std::to_string(*c.number);
+      return UiDriver::tap(view) ? "" : "the view with tag " + std::to_string(*c.number) + " did not take the tap";
+    }
+    case Kind::Type:
+      return UiDriver::type(c.text) ? "" : "no text input has the focus, or it refused the text";
+    case Kind::Back:
+      return ScreenActions::goBack();
+    case Kind::Tab:
+      return ScreenActions::switchTab(c.number, c.text);
+    case Kind::Refresh:
+      return ScreenActions::pullToRefresh(c.number);
+    case Kind::Scroll:
+      return ScreenActions::scroll(c.offset, c.number);
+    case Kind::Alert:
+      return UiDriver::answerAlert(c.text) ? "" : "no alert shows a button \"" + c.text + "\"";
+    case Kind::Wait:
+      pump_->advance(c.seconds);
+      return "";
+    case Kind::Network:
+      kit::Reachability::setNetworkStatus(c.network);
+      return "";
+    case Kind::Push:
+      kit::PushService::deliverRemoteNotification(c.payload, false);
+      return "";
+    case Kind::PushTap:
+      return sendPushTapped(c.payload);
+    case Kind::Message:
+      kit::PushService::deliverCustomMessage(c.payload);
+      return "";
+    case Kind::Draw:
+      return ScreenActions::drawGesture(c.nodes);
+    case Kind::Background:
+      if (app.applicationState() == kit::Application::State::Background) return "the app is in the background already";
+      app.enterBackground();
+      return "";
+    case Kind::Foreground:
+      if (app.applicationState() != kit::Application::State::Background) return "the app is not in the background";
+      app.enterForeground();
+      return "";
+    case Kind::Away:
+      if (app.applicationState() == kit::Application::State::Background) return "the app is in the background already";
+      app.enterBackground();
+      pump_->advance(c.seconds);
+      app.enterForeground();
+      return "";
+    case Kind::Shot: {
+      const std::string why = shoot(c.text);
+      if (why.empty()) std::cout << "wrote " << c.text << "\n";
+      return why;
+    }
+  }
+  return "";
+}
+
+std::string Simulator::sendPushTapped(const kit::Value& payload) {
+  auto& app = kit::Application::shared();
+  // The user taps the push outside the app: the app is not on screen then.
+  if (app.applicationState() != kit::Application::State::Background) {
+    app.enterBackground();
+    pump_->advance(kStepSeconds);
+  }
+  kit::PushService::deliverRemoteNotification(payload, true);
+  return "";
+}
+
+// ---- output ---------------------------------------------------------------------------
+
+void Simulator::printServers() const {
+  std::cout << "outer server " << kit::BuildSettings::get("ServerOuterBase") << "\ninner server "
+            << kit::BuildSettings::get("ServerInnerBase") << "\nsandbox " << options_.sandbox.string() << "\n";
+}
+
+void Simulator::printScreen() const {
+  const double elapsed = kit::Clock::nowSeconds() - startTime_;
+  std::ostringstream head;
+  head << "--- t+" << std::fixed << std::setprecision(1) << elapsed << "s, app "
+       << stateName(kit::Application::shared().applicationState()) << ", network "
+       << networkName(kit::Reachability::networkStatus()) << "\n";
+  std::cout << head.str();
+  const std::string dump = UiDriver::dumpScreen();
+  std::cout << (dump.empty() ? std::string("(no window on screen)\n") : dump);
+  for (const auto& toast : UiDriver::toasts())
+    std::cout << "toast: " << toast.label << (toast.details.empty() ? "" : " / " + toast.details) << "\n";
+  std::cout << std::flush;
+}
+
+std::string Simulator::shoot(const std::filesystem::path& file) const {
+  auto window = kit::Application::shared().keyWindow();
+  if (!window) return "no window to picture";
+  if (!kit::Painter::writePNG(*window, file, kit::Screen::scale())) return "could not write " + file.string();
+  return "";
 }

@@ -1,33 +1,29 @@
 #pragma once
-// The simulator: the sandbox, the embedded servers, the application, and a
-// command loop over the UI driver. Commands come from the terminal or from a
-// script file; with a script, a failing step ends the run with status 1.
+// The simulator: the sandbox, the embedded servers (or the given ones), the
+// application launched through its real entry, and a command loop over the
+// UI driver. Commands come from the terminal or from a script file; with a
+// script, a failing step ends the run with status 1.
+//
+// The application runs on a manual clock (see MainLoopPump): every step
+// that acts on it lets kStepSeconds pass, so animations and transitions
+// finish, and "wait" moves the clock on purpose. Main thread only.
 #include <filesystem>
 #include <istream>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "tools/sim/SimCommand.h"
+#include "tools/sim/SimOptions.h"
 
 namespace loopback {
 class Server;
 }
-
-struct SimOptions {
-  std::filesystem::path sandbox;        // kept between runs
-  bool fresh = false;                   // start from an empty sandbox
-  std::optional<std::string> outerUrl;  // real servers: no embedded server
-  std::optional<std::string> innerUrl;
-  std::optional<std::filesystem::path> script;
-  std::optional<std::filesystem::path> shot;  // picture after the script
-  bool help = false;
-};
-
-bool parseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
-const char* simUsage();
+class MainLoopPump;
 
 class Simulator {
  public:
+  static constexpr double kStepSeconds = 0.5;
+
   explicit Simulator(SimOptions options);
   ~Simulator();
 
@@ -38,11 +34,19 @@ class Simulator {
   bool execute(const std::string& line);
 
  private:
-  bool loop(std::istream& in, bool stopOnFailure);
+  bool prepareSandbox(std::string& error);
+  bool startServer(std::string& error);
+  bool loop(std::istream& in, bool isScript);
+  // "" when the command did its work, else why not.
+  std::string perform(const SimCommand& command);
+  std::string sendPushTapped(const kit::Value& payload);
   void printScreen() const;
-  bool shoot(const std::filesystem::path& file) const;
+  void printServers() const;
+  std::string shoot(const std::filesystem::path& file) const;
 
   SimOptions options_;
   std::unique_ptr<loopback::Server> server_;
+  std::unique_ptr<MainLoopPump> pump_;
+  double startTime_ = 0;
   bool quit_ = false;
 };

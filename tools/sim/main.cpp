@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/sim/SimCommand.h"
+#include "tools/sim/SimOptions.h"
 #include "tools/sim/Simulator.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(simUsage(), stdout);
+    std::fputs(simCommandHelp(), stdout);
     return 0;
   }
   Simulator sim(options);

@@ -1,0 +1,72 @@
+#include "device/AudioPlayer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "device/SoundResource.h"
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+
+namespace kit {
+
+namespace {
+
+std::mutex& playedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<std::string>& playedFiles() {
+  static std::vector<std::string> files;
+  return files;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioPlayer> AudioPlayer::initWithContentsOfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(16, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (!in.good() && bytes.empty()) {
+    Log::warning("sound", "no sound file at " + path);
+    return nullptr;
+  }
+  if (!SoundResource::looksLikeSound(bytes)) {
+    Log::warning("sound", path + " is not a sound file");
+    return nullptr;
+  }
+  return std::make_shared<AudioPlayer>(path);
+}
+
+bool AudioPlayer::prepareToPlay() {
+  prepared_ = true;
+  return true;
+}
+
+bool AudioPlayer::play() {
+  prepared_ = true;
+  playing_ = true;
+  {
+    std::lock_guard lock(playedMutex());
+    playedFiles().push_back(std::filesystem::path(path_).filename().string());
+  }
+  RunLoop::main().post([self = shared_from_this()] {
+    self->playing_ = false;
+    if (auto delegate = self->delegate_.lock()) delegate->audioPlayerDidFinishPlaying_successfully(*self, true);
+  });
+  return true;
+}
+
+std::vector<std::string> AudioPlayer::played() {
+  std::lock_guard lock(playedMutex());
+  return playedFiles();
+}
+
+void AudioPlayer::clearPlayed() {
+  std::lock_guard lock(playedMutex());
+  playedFiles().clear();
+}
+
+}  // namespace kit

@@ -1,0 +1,251 @@
+// Runs the built simulator program as a person's script would, and reads
+// what it printed and the picture it wrote.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/Sandbox.h"
+#include "ui/Image.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimResult {
+  int status = -1;
+  std::string output;
+};
+
+// The simulator with the arguments, its output kept in a file.
+SimResult runSim(const std::vector<std::string>& args) {
+  const fs::path log = kit::Sandbox::tmp() / "ktlo-output.txt";
+  std::vector<std::string> all = {KTLO_SIM_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  SimResult run;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "could not start " << KTLO_SIM_PATH;
+    return run;
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
+}
+
+fs::path writeScript(const std::string& name, const std::string& text) {
+  const fs::path path = kit::Sandbox::tmp() / name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+// One view of a screen dump, its frame in window coordinates.
+struct DumpedView {
+  std::string className;
+  kit::Rect frame;
+  std::string text;
+  int depth = 0;
+  std::optional<std::size_t> parent;
+};
+
+// The last screen the run printed, parsed: the dump's lines are indented
+// by depth and give each frame in its superview's coordinates.
+std::vector<DumpedView> lastScreen(const std::string& output) {
+  const auto at = output.rfind("--- t+");
+  std::istringstream lines(at == std::string::npos ? std::string() : output.substr(at));
+  static const std::regex line(R"re(^( *)(\S+) \((-?[\d.]+), (-?[\d.]+), (-?[\d.]+), (-?[\d.]+)\)(?: "([^"]*)")?)re");
+  std::vector<DumpedView> views;
+  std::vector<std::size_t> stack;  // the current chain of ancestors
+  for (std::string text; std::getline(lines, text);) {
+    std::smatch m;
+    if (!std::regex_search(text, m, line)) {
+      stack.clear();
+      continue;
+    }
+    DumpedView v;
+    v.depth = static_cast<int>(m[1].length() / 2);
+    v.className = m[2];
+    kit::Rect local(std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]));
+    v.text = m[7];
+    while (!stack.empty() && views[stack.back()].depth >= v.depth) stack.pop_back();
+    kit::Point origin{local.x(), local.y()};
+    if (!stack.empty()) {
+      v.parent = stack.back();
+      origin.x += views[stack.back()].frame.x();
+      origin.y += views[stack.back()].frame.y();
+    }
+    v.frame = kit::Rect(origin.x, origin.y, local.width(), local.height());
+    stack.push_back(views.size());
+    views.push_back(v);
+  }
+  return views;
+}
+
+bool isInside(const std::vector<DumpedView>& views, std::size_t index, const std::string& ancestorClass) {
+  for (auto p = views[index].parent; p; p = views[*p].parent)
+    if (views[*p].className == ancestorClass) return true;
+  return false;
+}
+
+class SimRun : public ::testing::Test {
+ protected:
+  fs::path sandbox = kit::Sandbox::tmp() / "sim-sandbox";
+  fs::path shot = kit::Sandbox::tmp() / "screen.png";
+};
+
+TEST_F(SimRun, SignedInScriptShowsTheTabsAndPaintsThem) {
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script",
+                    std::string(KTLO_SIM_DATA) + "/smoke.ktlo", "--shot", shot.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const auto screen = lastScreen(run.output);
+  std::map<std::string, std::size_t> items;
+  std::optional<std::size_t> bar;
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    if (screen[i].className == "TabBar") bar = i;
+    for (const char* title : {"首页", "通讯录", "消息", "我"})
+      if (screen[i].text == title && isInside(screen, i, "TabBar")) items[title] = i;
+  }
+  ASSERT_TRUE(bar.has_value()) << run.output;
+  EXPECT_EQ(items.size(), 4u) << "the tab bar's four items are not all on the screen:\n" << run.output;
+  const kit::Rect barFrame = screen[*bar].frame;
+  EXPECT_DOUBLE_EQ(barFrame.y() + barFrame.height(), 568);
+
+  auto image = kit::Image::imageWithContentsOfFile(shot);
+  ASSERT_TRUE(image) << "no picture at " << shot;
+  EXPECT_EQ(image->pixelWidth(), 640);
+  EXPECT_EQ(image->pixelHeight(), 1136);
+
+  // The bar's own colour is what most of it shows; the first item's title
+  // must paint something else inside its frame.
+  auto pixelsIn = [&](const kit::Rect& r, auto&& visit) {
+    for (int y = static_cast<int>(r.y() * 2); y < static_cast<int>((r.y() + r.height()) * 2); ++y)
+      for (int x = static_cast<int>(r.x() * 2); x < static_cast<int>((r.x() + r.width()) * 2); ++x) {
+        auto p = image->pixelAt(x, y);
+        visit((std::uint32_t(p.r) << 24) | (std::uint32_t(p.g) << 16) | (std::uint32_t(p.b) << 8) | p.a);
+      }
+  };
+  std::map<std::uint32_t, int> colours;
+  pixelsIn(barFrame, [&](std::uint32_t c) { ++colours[c]; });
+  std::uint32_t background = 0;
+  int most = 0;
+  for (auto& [c, n] : colours)
+    if (n > most) most = n, background = c;
+
+  ASSERT_TRUE(items.count("首页"));
+  const kit::Rect title = screen[items["首页"]].frame;
+  ASSERT_TRUE(barFrame.contains({title.x() + title.width() / 2, title.y() + title.height() / 2}));
+  int painted = 0;
+  pixelsIn(title, [&](std::uint32_t c) { painted += c != background; });
+  EXPECT_GT(painted, 20) << "the title's frame holds only the bar's colour";
+}
+
+bool shows(const std::vector<DumpedView>& screen, const std::string& className, const std::string& text = "") {
+  for (auto& v : screen)
+    if (v.className == className && (text.empty() || v.text == text)) return true;
+  return false;
+}
+
+// Each step's screen, in order.
+std::vector<std::vector<DumpedView>> screens(const std::string& output) {
+  std::vector<std::vector<DumpedView>> out;
+  for (auto at = output.find("--- t+"); at != std::string::npos;) {
+    const auto next = output.find("--- t+", at + 1);
+    out.push_back(lastScreen(output.substr(at, next == std::string::npos ? std::string::npos : next - at)));
+    at = next;
+  }
+  return out;
+}
+
+TEST_F(SimRun, WaitMovesTheClockSoTimersFireOnTheirSecond) {
+  // The launch advert counts its three seconds down, then the tabs show.
+  const fs::path script = writeScript("countdown.ktlo", "wait 1\nwait 1.4\nwait 0.2\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto steps = screens(run.output);
+  ASSERT_EQ(steps.size(), 4u) << run.output;
+  EXPECT_TRUE(shows(steps[0], "Button", "跳过 3")) << run.output;
+  EXPECT_TRUE(shows(steps[1], "Button", "跳过 2")) << run.output;
+  EXPECT_TRUE(shows(steps[2], "Button", "跳过 1")) << run.output;
+  EXPECT_FALSE(shows(steps[2], "TabBar"));
+  EXPECT_TRUE(shows(steps[3], "TabBar")) << run.output;
+  EXPECT_NE(run.output.find("--- t+3.1s"), std::string::npos) << run.output;
+}
+
+// After the launch advert the home page asks for a gesture, drawn twice.
+const std::string kOnTheTabs = "wait 4\ndraw 0,1,2,5\ndraw 0,1,2,5\n";
+
+TEST_F(SimRun, ATappedPushOpensItsScreenAndBackReturns) {
+  const fs::path script = writeScript("push.ktlo", kOnTheTabs +
+                                      "push-tap {\"type\":\"02\",\"businessId\":\"BL001\"}\n"
+                                      "back\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto steps = screens(run.output);
+  ASSERT_EQ(steps.size(), 6u) << run.output;
+  EXPECT_TRUE(shows(steps[3], "TabBar"));
+  // The opened screen hides the tab bar; it is back once the screen is popped.
+  EXPECT_FALSE(shows(steps[4], "TabBar")) << run.output;
+  const std::string afterPush = run.output.substr(run.output.find("> push-tap"));
+  EXPECT_NE(afterPush.substr(0, afterPush.find("> back")).find("app active"), std::string::npos)
+      << "the app did not come back to the foreground";
+  EXPECT_TRUE(shows(steps[5], "TabBar")) << run.output;
+}
+
+TEST_F(SimRun, AFailingStepEndsTheScriptWithStatusOne) {
+  const std::pair<std::string, const char*> cases[] = {
+      {kOnTheTabs + "tap 没有这个按钮\nscreen\n", "failed: nothing visible shows \"没有这个按钮\""},
+      {"wait soon\n", "failed: usage: wait SECONDS"},
+      {kOnTheTabs + "back\n", "failed: nothing to go back from"},
+      {"wait 4\ndraw 0,9\n", "failed: usage: draw N,N,... (nodes 0 to 8)"},
+  };
+  int n = 0;
+  for (auto& [script, reason] : cases) {
+    const fs::path file = writeScript("failing" + std::to_string(n++) + ".ktlo", script);
+    SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", file.string()});
+    EXPECT_EQ(run.status, 1) << script << run.output;
+    EXPECT_NE(run.output.find(reason), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the script stopped at line"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(SimRun, FreshLeavesAFolderThatIsNoSandboxAlone) {
+  const fs::path folder = kit::Sandbox::tmp() / "my-documents";
+  fs::create_directories(folder);
+  std::ofstream(folder / "letter.txt") << "keep me";
+  const fs::path script = writeScript("quit.ktlo", "quit\n");
+  SimResult run = runSim({"--fresh", "--sandbox", folder.string(), "--script", script.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("not a simulator sandbox"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::exists(folder / "letter.txt"));
+}
+
+}  // namespace

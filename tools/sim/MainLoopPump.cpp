@@ -1,0 +1,66 @@
+#include "tools/sim/MainLoopPump.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/KTLONetworkAgent.h"
+#include "foundation/Clock.h"
+#include "foundation/RunLoop.h"
+#include "net/HttpClient.h"
+
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+// Work handed to other threads (background queues) posts back within this.
+constexpr double kQuietSeconds = 0.03;
+
+double since(steady::time_point start) { return std::chrono::duration<double>(steady::now() - start).count(); }
+
+}  // namespace
+
+bool MainLoopPump::networkBusy() {
+  auto& agent = KTLONetworkAgent::sharedInstance();
+  return !agent.requestsRecord().empty() || agent.manager().operationCount() > 0 ||
+         kit::HttpClient::shared().operationCount() > 0;
+}
+
+bool MainLoopPump::waitForNetwork() {
+  auto& loop = kit::RunLoop::main();
+  const auto start = steady::now();
+  while (networkBusy()) {
+    if (since(start) > kNetworkPatience) return false;
+    loop.runOnce(0.005);
+  }
+  loop.runPosted();
+  return true;
+}
+
+bool MainLoopPump::settle() {
+  auto& loop = kit::RunLoop::main();
+  const auto start = steady::now();
+  auto lastActivity = steady::now();
+  for (;;) {
+    const bool ran = loop.runOnce(0.005);
+    if (ran || networkBusy()) lastActivity = steady::now();
+    if (since(lastActivity) >= kQuietSeconds) return true;
+    if (since(start) > kNetworkPatience) return false;
+  }
+}
+
+void MainLoopPump::advance(double seconds) {
+  auto& loop = kit::RunLoop::main();
+  const double target = clock_.now() + std::max(0.0, seconds);
+  waitForNetwork();
+  for (;;) {
+    const double now = clock_.now();
+    auto next = loop.nextDueTime();
+    double to = next && *next <= target ? *next : target;
+    // A timer due now fires at once; the clock still moves a little so a
+    // timer that keeps rescheduling itself at the same moment cannot hold it.
+    if (to <= now) to = std::min(target, now + 0.001);
+    clock_.advance(to - now);
+    if (networkBusy()) waitForNetwork();
+    if (clock_.now() >= target - 1e-6) break;
+  }
+}

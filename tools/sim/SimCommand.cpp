@@ -1,0 +1,212 @@
+#include "tools/sim/SimCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Kind = SimCommand::Kind;
+
+const std::map<std::string, Kind>& kindsByName() {
+  static const std::map<std::string, Kind> kinds = {
+      {"screen", Kind::Screen},   {"tap", Kind::Tap},         {"tag", Kind::Tag},
+      {"type", Kind::Type},       {"back", Kind::Back},       {"tab", Kind::Tab},
+      {"refresh", Kind::Refresh}, {"scroll", Kind::Scroll},   {"alert", Kind::Alert},
+      {"wait", Kind::Wait},       {"network", Kind::Network}, {"push", Kind::Push},
+      {"push-tap", Kind::PushTap}, {"message", Kind::Message}, {"draw", Kind::Draw}, {"background", Kind::Background},
+      {"foreground", Kind::Foreground}, {"away", Kind::Away}, {"shot", Kind::Shot},
+      {"servers", Kind::Servers}, {"help", Kind::Help},       {"quit", Kind::Quit},
+      {"exit", Kind::Quit},
+  };
+  return kinds;
+}
+
+std::string trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+// A text argument: the rest of the line, without the quotes around it.
+std::string textArgument(const std::string& rest) {
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
+  return rest;
+}
+
+std::vector<std::string> words(const std::string& rest) {
+  std::istringstream in(rest);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::optional<int> integer(const std::string& word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || word.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> decimal(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  if (end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<kit::NetworkStatus> networkNamed(const std::string& name) {
+  static const std::map<std::string, kit::NetworkStatus> kinds = {
+      {"none", kit::NetworkStatus::NotReachable},     {"wifi", kit::NetworkStatus::ReachableViaWiFi},
+      {"cellular", kit::NetworkStatus::ReachableViaWWAN}, {"2g", kit::NetworkStatus::ReachableVia2G},
+      {"3g", kit::NetworkStatus::ReachableVia3G},     {"4g", kit::NetworkStatus::ReachableVia4G},
+  };
+  auto it = kinds.find(name);
+  if (it == kinds.end()) return std::nullopt;
+  return it->second;
+}
+
+bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) {
+  auto need = [&](bool ok, const char* usage) {
+    if (!ok) error = std::string("usage: ") + usage;
+    return ok;
+  };
+  const auto w = words(rest);
+  switch (c.kind) {
+    case Kind::Nothing:
+    case Kind::Screen:
+    case Kind::Back:
+    case Kind::Background:
+    case Kind::Foreground:
+    case Kind::Servers:
+    case Kind::Help:
+    case Kind::Quit:
+      return true;
+    case Kind::Tap:
+    case Kind::Type:
+    case Kind::Alert:
+    case Kind::Shot:
+      c.text = textArgument(rest);
+      return need(!c.text.empty(), c.kind == Kind::Tap     ? "tap TEXT"
+                                   : c.kind == Kind::Type  ? "type TEXT"
+                                   : c.kind == Kind::Alert ? "alert BUTTON"
+                                                           : "shot FILE");
+    case Kind::Tag:
+      c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
+      return need(c.number.has_value(), "tag N");
+    case Kind::Tab:
+      if (rest.empty()) return need(false, "tab N|TITLE");
+      c.number = integer(rest);
+      if (c.number && *c.number < 0) return need(false, "tab N|TITLE (N from 0)");
+      if (!c.number) c.text = textArgument(rest);
+      return true;
+    case Kind::Refresh:
+      if (w.empty()) return true;
+      c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
+      return need(c.number.has_value(), "refresh [TAG]");
+    case Kind::Scroll: {
+      std::optional<double> dx = w.size() >= 2 ? decimal(w[0]) : std::nullopt;
+      std::optional<double> dy = w.size() >= 2 ? decimal(w[1]) : std::nullopt;
+      if (w.size() == 3) c.number = integer(w[2]);
+      if (!dx || !dy || w.size() > 3 || (w.size() == 3 && !c.number)) return need(false, "scroll DX DY [TAG]");
+      c.offset = {*dx, *dy};
+      return true;
+    }
+    case Kind::Wait:
+    case Kind::Away: {
+      auto s = w.size() == 1 ? decimal(w[0]) : std::nullopt;
+      if (!s || *s < 0) return need(false, c.kind == Kind::Wait ? "wait SECONDS" : "away SECONDS");
+      c.seconds = *s;
+      return true;
+    }
+    case Kind::Network: {
+      auto kind = w.size() == 1 ? networkNamed(w[0]) : std::nullopt;
+      if (!kind) return need(false, "network none|wifi|cellular|2g|3g|4g");
+      c.network = *kind;
+      return true;
+    }
+    case Kind::Draw: {
+      // "0,1,2,5": the nodes of the gesture grid, 0 to 8 row by row.
+      std::istringstream list(rest);
+      for (std::string item; std::getline(list, item, ',');) {
+        auto node = integer(trim(item));
+        if (!node || *node < 0 || *node > 8) return need(false, "draw N,N,... (nodes 0 to 8)");
+        c.nodes.push_back(*node);
+      }
+      return need(!c.nodes.empty(), "draw N,N,... (nodes 0 to 8)");
+    }
+    case Kind::Push:
+    case Kind::PushTap:
+    case Kind::Message: {
+      std::string why;
+      c.payload = kit::Value::fromJSON(rest, &why);
+      if (!c.payload.isDictionary()) {
+        error = "the payload is not a JSON object" + (why.empty() ? std::string() : ": " + why);
+        return false;
+      }
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SimCommand::actsOnApp() const {
+  switch (kind) {
+    case Kind::Nothing:
+    case Kind::Screen:
+    case Kind::Shot:
+    case Kind::Servers:
+    case Kind::Help:
+    case Kind::Quit:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool parseSimCommand(const std::string& line, SimCommand& command, std::string& error) {
+  command = SimCommand();
+  const std::string text = trim(line);
+  if (text.empty() || text[0] == '#') return true;
+  const auto space = text.find_first_of(" \t");
+  const std::string name = text.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : trim(text.substr(space));
+  auto it = kindsByName().find(name);
+  if (it == kindsByName().end()) {
+    error = "unknown command " + name + " (try help)";
+    return false;
+  }
+  command.kind = it->second;
+  return parseArguments(command, rest, error);
+}
+
+const char* simCommandHelp() {
+  return "commands:\n"
+         "  screen                 print the screen\n"
+         "  tap TEXT               tap the first visible view showing TEXT (\"quotes\" keep spaces)\n"
+         "  tag N                  tap the view with tag N\n"
+         "  type TEXT              type into the focused field\n"
+         "  back                   pop the top screen, or dismiss the presented one\n"
+         "  tab N|TITLE            switch tab (0-based, or by its title)\n"
+         "  refresh [TAG]          pull to refresh the first list with a refresh header\n"
+         "  scroll DX DY [TAG]     scroll the first (or the tagged) scroll view\n"
+         "  alert BUTTON           answer the top alert or action sheet\n"
+         "  wait SECONDS           let the clock move (replies keep arriving)\n"
+         "  network KIND           none | wifi | cellular | 2g | 3g | 4g\n"
+         "  push JSON              a push arrives (not tapped)\n"
+         "  push-tap JSON          the user opens the app from a push (from the background)\n"
+         "  message JSON           an in-app message from the push service\n"
+         "  draw N,N,...           draw a path through the gesture grid's nodes (0-8, row by row)\n"
+         "  background | foreground | away SECONDS\n"
+         "  shot FILE              picture of the screen as PNG\n"
+         "  servers | help | quit\n"
+         "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";
+}
