@@ -1,5 +1,6 @@
 #include "server/Listener.h"
 
+#include "server/ReplyGate.h"
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #endif
@@ -10,6 +11,7 @@
 
 #include <chrono>
 
+#include "server/ReplyGate.h"
 #include "server/SocketScan.h"
 
 namespace loopback {
@@ -180,6 +182,7 @@ void Listener::serve(const httplib::Request& request, httplib::Response& respons
     reply = Reply::error("internal error", 500);
   }
   waitDelay(reply.delaySeconds);
+  waitGate(reply.gate.get());
   if (reply.dropConnection) {
     drop(request);
     response.status = 500;
@@ -223,6 +226,16 @@ void Listener::waitDelay(double seconds) {
   if (!(seconds > 0)) return;
   std::unique_lock lock(mutex_);
   stopping_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopRequested_; });
+}
+
+void Listener::waitGate(const ReplyGate* gate) {
+  if (!gate) return;
+  constexpr double kMostSeconds = 10;
+  constexpr double kStep = 0.02;
+  for (double waited = 0; waited < kMostSeconds && !gate->waitOpen(kStep); waited += kStep) {
+    std::lock_guard lock(mutex_);
+    if (stopRequested_) return;
+  }
 }
 
 void Listener::drop(const httplib::Request& request) {

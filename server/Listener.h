@@ -54,6 +54,7 @@ class Listener {
   bool answerFault(const httplib::Request& request, httplib::Response& response);
   HttpRequest convert(const httplib::Request& request) const;
   void waitDelay(double seconds);
+  void waitGate(const ReplyGate* gate);
   void drop(const httplib::Request& request);
 
   ListenerKind kind_;

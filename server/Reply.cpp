@@ -2,6 +2,7 @@
 
 #include "foundation/Value.h"
 #include "server/FormText.h"
+#include "server/ReplyGate.h"
 
 namespace loopback {
 
@@ -48,6 +49,11 @@ Reply& Reply::withHeader(std::string name, std::string value) {
 
 Reply& Reply::withDelay(double seconds) {
   delaySeconds = seconds;
+  return *this;
+}
+
+Reply& Reply::heldBy(std::shared_ptr<ReplyGate> held) {
+  gate = std::move(held);
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a route answers: status, body, headers, and the faults a test can ask
 // for (a real-time delay before answering, a connection closed without reply).
+#include <memory>
 #include <string>
 
 #include "server/HttpRequest.h"
@@ -10,6 +11,8 @@ class Value;
 }
 
 namespace loopback {
+
+class ReplyGate;
 
 struct Reply {
   int status = 200;
@@ -21,6 +24,8 @@ struct Reply {
   double delaySeconds = 0;
   // Close the connection without sending anything.
   bool dropConnection = false;
+  // Answered only once the gate opens (or the listener stops; at most 10 s).
+  std::shared_ptr<ReplyGate> gate;
 
   // The value written as JSON.
   static Reply json(const kit::Value& value, int status = 200);
@@ -34,6 +39,7 @@ struct Reply {
   Reply& withStatus(int code);
   Reply& withHeader(std::string name, std::string value);
   Reply& withDelay(double seconds);
+  Reply& heldBy(std::shared_ptr<ReplyGate> gate);
   // Adds "CONTENT_HEAD" holding the percent-encoded "0000#" + message, the
   // header by which the server ends the app's session.
   Reply& withForcedLogout(const std::string& message);

@@ -9,6 +9,7 @@
 #include "core/KTLOUserBasicInfo.h"
 #include "home/KTLOAppLogicCoreDataStorage.h"
 #include "net/Reachability.h"
+#include "server/ReplyGate.h"
 #include "tests/login/SignInSupport.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
@@ -248,14 +249,18 @@ TEST_F(SignIn, ACodeRequestAndTheSmsLoginInFlightTogetherKeepTheirOwnReplies) {
   harness().advance(60);  // the get-code button is free again
   ASSERT_TRUE(Ui::type(kCode));
   // The SMS login is held back on the server while a second code is asked for.
+  auto held = std::make_shared<loopback::ReplyGate>();
   server->script("unionLogin", loopback::Reply::success(
                                    kit::Value::dictionary({{"realName", "张三"}, {"isAttendance", "1"}, {"sex", "男"}}))
-                                   .withDelay(1.0));
+                                   .heldBy(held));
   server->script("getValidateMessge", loopback::Reply::success(kit::Value::dictionary({{"msg", "第二条短信"}})));
   tapLogin();
-  ASSERT_TRUE(waitFor([&] { return count("getRandomNum") == 2 && Ui::tap(screen->yanzhengBtn()); }));
+  // The code is asked for once the held login is at the server.
+  ASSERT_TRUE(waitFor([&] { return count("unionLogin") == 1; }));
+  ASSERT_TRUE(Ui::tap(screen->yanzhengBtn()));
   ASSERT_TRUE(waitFor([&] { return screen->phoneMsg()->text() == "第二条短信"; }));
   EXPECT_FALSE(defaults().stringForKey("exit"));  // the SMS login is still on its way
+  held->open();
   ASSERT_TRUE(finishSuccessAnimation()) << Ui::dumpScreen();
   EXPECT_EQ(defaults().stringForKey("realName"), "张三");
 }
