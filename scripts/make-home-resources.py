@@ -10,15 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import png, disc, ring, near_segment  # noqa: E402
-
-WHITE = (255, 255, 255, 255)
-NONE = (0, 0, 0, 0)
-SKINS = {"default": (0xe4, 0x39, 0x3c), "lanSeZhongXiaYe": (0x34, 0x58, 0x97),
-         "tianKongZhiCheng": (0x15, 0x9b, 0xe6), "liuGuangYiCai": (0xff, 0x67, 0xa4)}
+from pictures import CLEAR, WHITE, disc, near_segment, png, repo_root, ring, skin_folders  # noqa: E402
 
 
-def shape(test, on=WHITE, off=NONE):
+def shape(test, on=WHITE, off=CLEAR):
     return lambda x, y: on if test(x, y) else off
 
 
@@ -32,7 +27,7 @@ def outer_ring(x, y):
 
 def clock_button(x, y):
     inside = 4 <= x < 161 and 4 <= y < 74
-    return (255, 255, 255, 70) if inside else NONE
+    return (255, 255, 255, 70) if inside else CLEAR
 
 
 def plus(x, y):
@@ -44,34 +39,34 @@ def more(x, y):
 
 
 def default_icon(x, y):
-    return (0xcc, 0xcc, 0xcc, 255) if disc(25, 25, 24, x, y) else NONE
+    return (0xcc, 0xcc, 0xcc, 255) if disc(25, 25, 24, x, y) else CLEAR
 
 
 def card_sign(colour):
     def pixel(x, y):
         if 2 <= x < 32 and 4 <= y < 44:
             return WHITE if (10 <= y < 14 or (8 <= x < 26 and 22 <= y < 26)) else colour + (255,)
-        return NONE
+        return CLEAR
     return pixel
 
 
 def tick(colour):
     def pixel(x, y):
         if not disc(37, 37, 36, x, y):
-            return NONE
+            return CLEAR
         mark = near_segment(x, y, (18, 38), (31, 51), 4) or near_segment(x, y, (31, 51), (56, 24), 4)
         return WHITE if mark else colour + (255,)
     return pixel
 
 
 def uncheck(x, y):
-    return (0xbb, 0xbb, 0xbb, 255) if ring(37, 37, 36, 3, x, y) else NONE
+    return (0xbb, 0xbb, 0xbb, 255) if ring(37, 37, 36, 3, x, y) else CLEAR
 
 
 def logo(x, y):
     if disc(80, 80, 78, x, y):
         return WHITE if disc(80, 80, 40, x, y) and not disc(92, 80, 30, x, y) else (0xe4, 0x39, 0x3c, 255)
-    return NONE
+    return CLEAR
 
 
 def logo_strip(x, y):
@@ -79,17 +74,17 @@ def logo_strip(x, y):
 
 
 def camera(x, y):
-    return (0x66, 0x66, 0x66, 255) if (4 <= y < 34 and 2 <= x < 40 and not disc(21, 19, 7, x, y)) else NONE
+    return (0x66, 0x66, 0x66, 255) if (4 <= y < 34 and 2 <= x < 40 and not disc(21, 19, 7, x, y)) else CLEAR
 
 
 def phone(x, y):
-    return (0x99, 0x99, 0x99, 255) if near_segment(x, y, (8, 4), (16, 20), 3) else NONE
+    return (0x99, 0x99, 0x99, 255) if near_segment(x, y, (8, 4), (16, 20), 3) else CLEAR
 
 
 def email(x, y):
     edge = x in (2, 21) or y in (4, 19)
     return (0x99, 0x99, 0x99, 255) if (2 <= x <= 21 and 4 <= y <= 19) and (
-        edge or near_segment(x, y, (2, 4), (12, 12), 1) or near_segment(x, y, (21, 4), (12, 12), 1)) else NONE
+        edge or near_segment(x, y, (2, 4), (12, 12), 1) or near_segment(x, y, (21, 4), (12, 12), 1)) else CLEAR
 
 
 def portrait(shade):
@@ -109,8 +104,7 @@ def silent_mp3(frames=6):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    res = os.path.join(root, "Resources")
+    res = os.path.join(repo_root(), "Resources")
 
     def out(name, w, h, pixel):
         png(os.path.join(res, name), w, h, pixel)
@@ -130,8 +124,7 @@ def main():
     out("gcEmail.png", 24, 24, email)
     out("gcDefaultPortrait_m.png", 200, 280, portrait((0x7a, 0x9c, 0xc6, 255)))
     out("gcDefaultPortrait_w.png", 200, 280, portrait((0xe0, 0x8c, 0xa8, 255)))
-    for skin, colour in SKINS.items():
-        folder = os.path.join(res, "skinSetting", skin)
+    for folder, colour in skin_folders(res):
         if not os.path.isdir(folder):
             continue
         png(os.path.join(folder, "cardSign@2x.png"), 34, 44, card_sign(colour))

@@ -10,17 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import png, disc, ring  # noqa: E402
-
-SKINS = {
-    "default": (0xE4, 0x39, 0x3C),
-    "lanSeZhongXiaYe": (0x34, 0x58, 0x97),
-    "tianKongZhiCheng": (0x15, 0x9B, 0xE6),
-    "liuGuangYiCai": (0xFF, 0x67, 0xA4),
-}
-
-WHITE = (255, 255, 255, 255)
-CLEAR = (0, 0, 0, 0)
+from pictures import CLEAR, WHITE, bust, disc, png_if_missing, repo_root, ring, skin_folders  # noqa: E402
 
 
 def node(selected):
@@ -38,12 +28,7 @@ def head_ring(x, y):
     return (255, 255, 255, 200) if ring(37.5, 37.5, 37.5, 3, x, y) else CLEAR
 
 
-def default_head(x, y):
-    if not disc(35, 35, 35, x, y):
-        return CLEAR
-    if disc(35, 27, 12, x, y) or (y > 44 and disc(35, 70, 24, x, y)):
-        return (250, 250, 250, 255)
-    return (0xB8, 0xC0, 0xCC, 255)
+default_head = bust(35, (27, 12), (44, 70, 24), (250, 250, 250, 255), (0xB8, 0xC0, 0xCC, 255))
 
 
 def fingerprint(x, y):
@@ -61,23 +46,15 @@ def background(tint):
     return pixel
 
 
-def write(path, width, height, pixel):
-    if os.path.exists(path):
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    png(path, width, height, pixel)
-
-
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    res = os.path.join(root, "Resources")
-    write(os.path.join(res, "botton_未选中.png"), 60, 60, node(False))
-    write(os.path.join(res, "botton_选中.png"), 60, 60, node(True))
-    write(os.path.join(res, "pic_login_di.png"), 75, 75, head_ring)
-    write(os.path.join(res, "newIcon_default1.png"), 70, 70, default_head)
-    write(os.path.join(res, "touchID.png"), 20, 20, fingerprint)
-    for skin, tint in SKINS.items():
-        write(os.path.join(res, "skinSetting", skin, "640x1136@2x.png"), 640, 1136, background(tint))
+    res = os.path.join(repo_root(), "Resources")
+    png_if_missing(os.path.join(res, "botton_未选中.png"), 60, 60, node(False))
+    png_if_missing(os.path.join(res, "botton_选中.png"), 60, 60, node(True))
+    png_if_missing(os.path.join(res, "pic_login_di.png"), 75, 75, head_ring)
+    png_if_missing(os.path.join(res, "newIcon_default1.png"), 70, 70, default_head)
+    png_if_missing(os.path.join(res, "touchID.png"), 20, 20, fingerprint)
+    for folder, tint in skin_folders(res):
+        png_if_missing(os.path.join(folder, "640x1136@2x.png"), 640, 1136, background(tint))
 
 
 if __name__ == "__main__":

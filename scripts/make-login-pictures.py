@@ -9,11 +9,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import png, disc, ring, near_segment  # noqa: E402
+from pictures import CLEAR, WHITE, bust, disc, near_segment, png, repo_root, ring  # noqa: E402
 
 RED = (0xe4, 0x39, 0x3c, 255)
 GREY = (0xb5, 0xb5, 0xb5, 255)
-CLEAR = (0, 0, 0, 0)
 
 
 def fill(colour):
@@ -33,13 +32,8 @@ def rounded(width, height, radius, colour, border=None):
     return pixel
 
 
-def head(x, y):
-    """A grey disc with a white bust."""
-    if not disc(70, 70, 70, x, y):
-        return CLEAR
-    if disc(70, 56, 24, x, y) or (y > 90 and disc(70, 140, 50, x, y)):
-        return (255, 255, 255, 255)
-    return (0xcc, 0xcc, 0xcc, 255)
+# A grey disc with a white bust.
+head = bust(70, (56, 24), (90, 140, 50), WHITE, (0xcc, 0xcc, 0xcc, 255))
 
 
 def account(x, y):
@@ -73,8 +67,7 @@ def mask(x, y):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    res = os.path.join(root, "Resources")
+    res = os.path.join(repo_root(), "Resources")
     png(os.path.join(res, "newIcon_default.png"), 140, 140, head)
     png(os.path.join(res, "newIcon_account.png"), 40, 40, account)
     png(os.path.join(res, "newIcon_password.png"), 40, 40, password)

@@ -10,17 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import png, disc, ring, near_segment  # noqa: E402
-
-SKINS = {
-    "default": (0xE4, 0x39, 0x3C),
-    "lanSeZhongXiaYe": (0x34, 0x58, 0x97),
-    "tianKongZhiCheng": (0x15, 0x9B, 0xE6),
-    "liuGuangYiCai": (0xFF, 0x67, 0xA4),
-}
-
-WHITE = (255, 255, 255, 255)
-CLEAR = (0, 0, 0, 0)
+from pictures import CLEAR, WHITE, disc, near_segment, png, repo_root, ring, skin_folders  # noqa: E402
 
 
 def arrow(colour):
@@ -62,13 +52,10 @@ def book(x, y):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    for name, colour in SKINS.items():
-        folder = os.path.join(root, "Resources", "skinSetting", name)
-        os.makedirs(folder, exist_ok=True)
+    root = repo_root()
+    for folder, colour in skin_folders(os.path.join(root, "Resources")):
         png(os.path.join(folder, "wodeyudingDetail@2x.png"), 16, 28, arrow(colour))
     icons = os.path.join(root, "server", "data", "msgBox", "icons")
-    os.makedirs(icons, exist_ok=True)
     for code, colour, mark in (("01", (0x34, 0x98, 0xDB), bell), ("02", (0xE6, 0x7E, 0x22), checklist),
                                ("03", (0x2E, 0xCC, 0x71), clock), ("99", (0x9B, 0x59, 0xB6), book)):
         png(os.path.join(icons, code + ".png"), 100, 100, icon(colour, mark))

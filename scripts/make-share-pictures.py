@@ -3,40 +3,19 @@
 buttons ("weixin.png", "friend.png", "message.png", "link.png", "weibo.png",
 "qq.png", "qzone.png") and the second share sheet's icons ("wechat_icon1.png",
 "friendcircle_icon.png", "qq_icon1.png"), each 60 x 60: a rounded tile in the
-target's colour with a white mark of its own. Plain standard library (zlib,
-struct); the output is deterministic.
+target's colour with a white mark of its own. Plain standard library; the
+output is deterministic.
 
     python3 scripts/make-share-pictures.py [resources-folder]
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pictures import CLEAR, WHITE, png  # noqa: E402
 
 SIZE = 60
-CLEAR = (0, 0, 0, 0)
-WHITE = (255, 255, 255, 255)
-
-
-def png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), each 0..255."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n"
-    data += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    data += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def in_tile(x, y, r=12):

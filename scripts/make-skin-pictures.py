@@ -6,61 +6,36 @@ visible in every picture. Standard library only; run from anywhere:
     python3 scripts/make-skin-pictures.py
 """
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pictures import png, skin_folders  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
-
-SKINS = {
-    "default": (0xE4, 0x39, 0x3C),
-    "lanSeZhongXiaYe": (0x34, 0x58, 0x97),
-    "tianKongZhiCheng": (0x15, 0x9B, 0xE6),
-    "liuGuangYiCai": (0xFF, 0x67, 0xA4),
-}
-
-
-def write_png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a)"""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def skin_pictures(name, colour):
-    folder = os.path.join(ROOT, "skinSetting", name)
+def skin_pictures(folder, colour):
     darker = mix(colour, (0, 0, 0), 0.25)
     pale = mix(colour, (255, 255, 255), 0.9)
 
     # Top bar, 320 x 70 points: the accent colour darkening downwards.
-    write_png(os.path.join(folder, "na_background@2x.png"), 640, 140,
+    png(os.path.join(folder, "na_background@2x.png"), 640, 140,
               lambda x, y: mix(colour, darker, y / 139) + (255,))
     # Home header, 320 x 135 points: a diagonal wash of the colour.
-    write_png(os.path.join(folder, "home@2x.png"), 640, 270,
+    png(os.path.join(folder, "home@2x.png"), 640, 270,
               lambda x, y: mix(colour, pale, (x / 639 + y / 269) / 2) + (255,))
     # Tab bar, 320 x 49 points: pale tint under a 1-point line of the colour.
-    write_png(os.path.join(folder, "tab_background@2x.png"), 640, 98,
+    png(os.path.join(folder, "tab_background@2x.png"), 640, 98,
               lambda x, y: (colour if y < 2 else pale) + (255,))
 
 
 def bar_pictures():
     # The 0.5-point line under a bar without a picture.
-    write_png(os.path.join(ROOT, "title@2x.png"), 640, 1, lambda x, y: (0xDD, 0xDD, 0xDD, 255))
+    png(os.path.join(ROOT, "title@2x.png"), 640, 1, lambda x, y: (0xDD, 0xDD, 0xDD, 255))
 
     # The back chevron, 14 x 24 points, white on clear.
     def chevron(x, y):
@@ -72,10 +47,10 @@ def bar_pictures():
         inside = abs(x - centre) <= 2 and 2 <= y <= 46
         return (255, 255, 255, 255) if inside else (0, 0, 0, 0)
 
-    write_png(os.path.join(ROOT, "na_fanhui@2x.png"), 28, 48, chevron)
+    png(os.path.join(ROOT, "na_fanhui@2x.png"), 28, 48, chevron)
 
 
 if __name__ == "__main__":
-    for skin, rgb in SKINS.items():
-        skin_pictures(skin, rgb)
+    for folder, rgb in skin_folders(ROOT):
+        skin_pictures(folder, rgb)
     bar_pictures()

@@ -2,17 +2,13 @@
 
 #include <mutex>
 
-#include "attendance/DaKaTimeSetTableViewCell.h"
-#include "attendance/switchTableViewCell.h"
-#include "core/KTLOChainRequest.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "core/PublicMethods.h"
-#include "foundation/BuildSettings.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/TextForms.h"
-#include "foundation/UserDefaults.h"
+#include "home/MesgBoxRequestHelper.h"
+#include "home/NotificationSettingRows.h"
 #include "shell/warningColumn.h"
-#include "ui/NavigationBar.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -25,11 +21,6 @@ namespace {
 constexpr const char* kKeys[] = {"dakaMsgEnable", "dakaMsgStep", "startWorkTime", "endWorkTime"};
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
-
-std::string outerBaseUrl() {
-  auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
-  return base ? *base : kit::BuildSettings::get("ServerOuterBase");
-}
 
 long indexIn(const std::vector<std::string>& choices, const std::string& value) {
   for (std::size_t i = 0; i < choices.size(); ++i)
@@ -74,26 +65,11 @@ DaKaNotificationTableViewController::Text& DaKaNotificationTableViewController::
 
 // ---- life cycle ---------------------------------------------------------------------
 
-void DaKaNotificationTableViewController::loadView() {
-  ViewController::loadView();
-  table_ = std::make_shared<kit::TableView>(view()->bounds(), kit::TableViewStyle::Plain);
-  table_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
-  // The content starts below the status and navigation bars, as the
-  // phone insets a screen's first scroll view.
-  table_->setContentInset({kit::NavigationBar::kHeight + 20, 0, 0, 0});
-  table_->setContentOffset({0, -(kit::NavigationBar::kHeight + 20)});
-  view()->addSubview(table_);
-}
-
 void DaKaNotificationTableViewController::viewDidLoad() {
   ViewController::viewDidLoad();
-  view()->setBackgroundColor(kit::Color::rgba(0.918, 0.918, 0.918));
-  table_->setBackgroundColor(kit::Color::rgba(0.918, 0.918, 0.918));
   setTitle(std::string("打卡提醒"));
-  auto self = selfAs<DaKaNotificationTableViewController>();
-  table_->setDataSource(self);
-  table_->setDelegate(self);
-  PublicMethods::setExtraCellLineHidden(*table_);
+  NotificationSettingRows::prepareTable(*table_, selfAs<DaKaNotificationTableViewController>(),
+                                        kit::Color::rgba(0.918, 0.918, 0.918));
   hourArray_.clear();
   for (int h = 0; h < 24; ++h) hourArray_.push_back((h < 10 ? "0" : "") + std::to_string(h));
   minuteArray_ = {"00", "10", "20", "30", "40", "50"};
@@ -101,11 +77,6 @@ void DaKaNotificationTableViewController::viewDidLoad() {
   for (const char* key : kKeys) opened_.set(key, kit::Value(field(*this, key)));
   if (networkIndex_ == "11")
     warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, std::string("请检查网络 "), view(), 2);
-}
-
-void DaKaNotificationTableViewController::viewWillDisappear(bool animated) {
-  ViewController::viewWillDisappear(animated);
-  SaveNotificationDaKaVCConfigurationInfo();
 }
 
 // ---- table --------------------------------------------------------------------------
@@ -120,38 +91,22 @@ bool DaKaNotificationTableViewController::userMayNotClockIn() const {
 
 std::shared_ptr<kit::TableViewCell> DaKaNotificationTableViewController::tableView_cellForRowAtIndexPath(
     kit::TableView& tableView, kit::IndexPath indexPath) {
-  const auto grey = PublicMethods::hexStringToColor("#666666");
   if (indexPath.row == 0) {
-    auto cell = std::dynamic_pointer_cast<switchTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(switchTableViewCell::kReuseIdentifier));
-    if (!cell) cell = switchTableViewCell::loadFromNib();
-    cell->setSelectionStyle(kit::TableViewCellSelectionStyle::None);
-    cell->nameLabel()->setText(std::string("打卡提醒"));
-    cell->nameLabel()->setTextColor(grey);
+    auto cell = NotificationSettingRows::switchRow(tableView, std::string("打卡提醒"));
     auto toggle = cell->theSwitch();
-    toggle->removeTarget_action_forControlEvents(nullptr, kit::ControlEventValueChanged);
     if (userMayNotClockIn()) {
+      toggle->removeTarget_action_forControlEvents(nullptr, kit::ControlEventValueChanged);
       toggle->setOn(false);
       toggle->setUserInteractionEnabled(false);
     } else {
       toggle->setOn(dakaMsgEnable_ != "0");
       toggle->setUserInteractionEnabled(true);
-      std::weak_ptr<DaKaNotificationTableViewController> weak = selfAs<DaKaNotificationTableViewController>();
-      toggle->addTarget_action_forControlEvents(
-          this,
-          [weak](kit::Control& sender) {
-            if (auto self = weak.lock()) self->dakaSwitch(static_cast<kit::Switch&>(sender));
-          },
-          kit::ControlEventValueChanged);
+      NotificationSettingRows::setSwitchAction(*toggle, selfAs<DaKaNotificationTableViewController>(),
+                                               &DaKaNotificationTableViewController::dakaSwitch);
     }
     return cell;
   }
-  auto cell = std::dynamic_pointer_cast<DaKaTimeSetTableViewCell>(
-      tableView.dequeueReusableCellWithIdentifier(DaKaTimeSetTableViewCell::kReuseIdentifier));
-  if (!cell) cell = DaKaTimeSetTableViewCell::loadFromNib();
-  cell->setAccessoryType(kit::TableViewCellAccessoryType::DisclosureIndicator);
-  cell->nameLabel()->setTextColor(grey);
-  cell->detailLabel()->setTextColor(grey);
+  auto cell = NotificationSettingRows::choiceRow(tableView);
   cell->detailLabel()->setTag(0);
   if (indexPath.row == 1) {
     cell->nameLabel()->setText(std::string("上班提醒时间"));
@@ -175,10 +130,8 @@ void DaKaNotificationTableViewController::tableView_didSelectRowAtIndexPath(kit:
   } else if (indexPath.row == 2) {
     createDatePicker(kOffDutyPickerTag);
   } else if (indexPath.row == 3) {
-    repeatSheet_ = kit::ActionSheet::initWithTitle_delegate_cancelButtonTitle_destructiveButtonTitle_otherButtonTitles(
-        std::string("重复设置"), selfAs<kit::ActionSheetDelegate>(), std::string("取消"), std::nullopt,
-        {"工作日", "每天"});
-    repeatSheet_->showInView(view());
+    repeatSheet_ = NotificationSettingRows::showChoiceSheet("重复设置", selfAs<kit::ActionSheetDelegate>(), "工作日",
+                                                            "每天", view());
   }
 }
 
@@ -188,13 +141,9 @@ void DaKaNotificationTableViewController::dakaSwitch(kit::Switch& sender) {
 }
 
 void DaKaNotificationTableViewController::actionSheet_clickedButtonAtIndex(kit::ActionSheet& sheet, long buttonIndex) {
-  if (buttonIndex == sheet.cancelButtonIndex()) return;
-  if (buttonIndex == 0)
-    dakaMsgStep_ = "01";
-  else if (buttonIndex == 1)
-    dakaMsgStep_ = "02";
-  else
-    return;
+  auto code = NotificationSettingRows::choiceCodeOf(sheet, buttonIndex);
+  if (!code) return;
+  dakaMsgStep_ = code;
   table_->reloadData();
 }
 
@@ -298,24 +247,11 @@ void DaKaNotificationTableViewController::SaveNotificationDaKaVCConfigurationInf
     for (const char* key : kKeys)
       if (field(*this, key)) body.set(key, kit::Value(*field(*this, key)));
   }
-  kit::Value params = kit::Value::dictionary();
-  params.set("baseUrl", kit::Value(outerBaseUrl()));
-  params.set("messageName", kit::Value("msgBox/saveSetting"));
-  params.set("requestMethod", kit::Value("post"));
-  params.set("requestDict", body);
-  auto request = KTLOChainRequest::initWithDictionary(params);
   auto self = selfAs<DaKaNotificationTableViewController>();
-  request->startWithCompletionBlockWithSuccess_failure(
-      [self, body](const std::shared_ptr<KTLOBaseRequest>& done) {
-        const kit::Value reply = done->responseDataDict();
-        if (!reply.isDictionary()) return;
-        if (kit::intOf(reply["errorCode"]) != 0) {
-          PublicMethods::saveFailShowInWindows();
-          return;
-        }
-        if (auto delegate = self->delegate()) delegate->refreshMainMode(body);
-      },
-      [](const std::shared_ptr<KTLOBaseRequest>&) { PublicMethods::saveFailShowInWindows(); });
+  MesgBoxRequestHelper::saveSetting(body, [self, body](const kit::Value& reply) {
+    if (!reply.isDictionary()) return;
+    if (auto delegate = self->delegate()) delegate->refreshMainMode(body);
+  });
 }
 
 // ---- by key -------------------------------------------------------------------------

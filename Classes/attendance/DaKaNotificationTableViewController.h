@@ -19,20 +19,17 @@
 
 #include "attendance/refreshMainDelegate.h"
 #include "foundation/Value.h"
+#include "home/NotificationSettingViewController.h"
 #include "ui/ActionSheet.h"
 #include "ui/AlertView.h"
 #include "ui/PickerView.h"
-#include "ui/TableView.h"
-#include "ui/ViewController.h"
 
 namespace kit {
 class Control;
 class Switch;
 }  // namespace kit
 
-class DaKaNotificationTableViewController : public kit::ViewController,
-                                            public kit::TableViewDataSource,
-                                            public kit::TableViewDelegate,
+class DaKaNotificationTableViewController : public NotificationSettingViewController,
                                             public kit::ActionSheetDelegate,
                                             public kit::PickerViewDataSource,
                                             public kit::PickerViewDelegate {
@@ -53,10 +50,7 @@ class DaKaNotificationTableViewController : public kit::ViewController,
   // minutes 00 to 59, two digits each); none for anything else.
   static std::optional<int> minutesOfClockTime(const Text& text);
 
-  // The table filling the screen.
-  void loadView() override;
   void viewDidLoad() override;
-  void viewWillDisappear(bool animated) override;
 
   // ---- table: the switch, then (unless off) the two times and the repeat choice
   long tableView_numberOfRowsInSection(kit::TableView& tableView, long section) override;
@@ -93,17 +87,15 @@ class DaKaNotificationTableViewController : public kit::ViewController,
   void setEndWorkTime(Text v) { endWorkTime_ = std::move(v); }
   const Text& networkIndex() const { return networkIndex_; }
   void setNetworkIndex(Text v) { networkIndex_ = std::move(v); }
-  bool saveChangedOnly() const { return saveChangedOnly_; }
-  void setSaveChangedOnly(bool on) { saveChangedOnly_ = on; }
   void setDelegate(std::weak_ptr<refreshMainDelegate> delegate) { delegate_ = std::move(delegate); }
   std::shared_ptr<refreshMainDelegate> delegate() const { return delegate_.lock(); }
   const std::vector<std::string>& hourArray() const { return hourArray_; }
   const std::vector<std::string>& minuteArray() const { return minuteArray_; }
   const Text& hourStr() const { return hourStr_; }
   const Text& minuteStr() const { return minuteStr_; }
-  const std::shared_ptr<kit::TableView>& tableView() const { return table_; }
 
  private:
+  void saveOnLeaving() override { SaveNotificationDaKaVCConfigurationInfo(); }
   static Text& field(DaKaNotificationTableViewController& self, const std::string& key);
   bool userMayNotClockIn() const;
   void warnWhenOnDutyIsAfterOffDuty();
@@ -112,10 +104,8 @@ class DaKaNotificationTableViewController : public kit::ViewController,
   Text hourStr_, minuteStr_;
   std::vector<std::string> hourArray_, minuteArray_;
   std::weak_ptr<refreshMainDelegate> delegate_;
-  bool saveChangedOnly_ = false;
   // The four values as the screen was opened with them.
   kit::Value opened_ = kit::Value::dictionary();
-  std::shared_ptr<kit::TableView> table_;
   std::shared_ptr<kit::ActionSheet> repeatSheet_;
   std::shared_ptr<kit::AlertView> orderAlert_;
 };

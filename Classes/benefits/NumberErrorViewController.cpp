@@ -1,11 +1,8 @@
 #include "benefits/NumberErrorViewController.h"
 
-#include <mutex>
-
 #include "core/KTLOBaseUtilityHelper.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Bundle.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/PercentEncoding.h"
 #include "foundation/UserDefaults.h"
@@ -35,39 +32,19 @@ kit::NibViews buildInterfaceFile(kit::Object*) {
 }  // namespace
 
 void NumberErrorViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "NumberErrorViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<NumberErrorViewController>("NumberErrorViewController", kNibName, buildInterfaceFile);
 }
 
 std::shared_ptr<NumberErrorViewController> NumberErrorViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<NumberErrorViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<NumberErrorViewController>(nibName);
 }
 
 NumberErrorViewController::NumberErrorViewController() = default;
 
 void NumberErrorViewController::loadView() {
-  if (nibName_) {
-    auto views = kit::loadNibNamed(*nibName_, this);
-    if (!views.empty()) {
-      setView(views.front());
-      return;
-    }
-  }
-  ViewController::loadView();
+  if (!loadNibView(*this)) ViewController::loadView();
 }
 
 void NumberErrorViewController::viewDidLoad() {

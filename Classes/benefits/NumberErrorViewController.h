@@ -13,10 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "ui/Nib.h"
 #include "ui/ViewController.h"
 #include "ui/WebView.h"
 
-class NumberErrorViewController : public kit::ViewController, public kit::WebViewDelegate {
+class NumberErrorViewController : public kit::ViewController, public kit::NibOwner, public kit::WebViewDelegate {
  public:
   static constexpr const char* kNibName = "NumberErrorViewController";
   static constexpr const char* kNoticeFormat = "%@/notice.html";
@@ -57,7 +58,6 @@ class NumberErrorViewController : public kit::ViewController, public kit::WebVie
  private:
   void loadPage(const std::string& url, double timeout);
 
-  std::optional<std::string> nibName_;
   std::shared_ptr<kit::WebView> myWebV_;
   bool showingFallback_ = false;
 };

@@ -14,52 +14,22 @@ std::shared_ptr<BLAngLosMesgTableViewCell> BLAngLosMesgTableViewCell::loadFromNi
 }
 
 BLAngLosMesgTableViewCell::BLAngLosMesgTableViewCell(const std::string& reuseIdentifier)
-    : kit::TableViewCell(kit::TableViewCellStyle::Default, reuseIdentifier) {
-  auto name = std::make_shared<kit::Label>();
-  name->setFont(kit::Font::systemFontOfSize(15));
-  auto date = std::make_shared<kit::Label>();
-  date->setFont(kit::Font::systemFontOfSize(12));
-  date->setTextAlignment(kit::TextAlignment::Right);
-  auto detail = std::make_shared<kit::Label>();
-  detail->setFont(kit::Font::systemFontOfSize(13));
-  detail->setNumberOfLines(2);
+    : MesgEntryTableViewCell(reuseIdentifier, {"#c8c8c8", "#808080", 40}) {
   auto button = kit::Button::buttonWithType(kit::ButtonType::Custom);
   button->setTitle_forState(kDetailTitle, kit::ControlStateNormal);
   button->titleLabel()->setFont(kit::Font::systemFontOfSize(13));
   auto arrow = std::make_shared<kit::ImageView>();
-  auto line = std::make_shared<kit::View>();
-  for (const std::shared_ptr<kit::View>& v :
-       std::initializer_list<std::shared_ptr<kit::View>>{name, date, detail, button, arrow, line})
-    contentView()->addSubview(v);
-  name_ = name;
-  date_ = date;
-  detail_ = detail;
+  addBelowLine(button);
+  addBelowLine(arrow);
   button_ = button;
   arrow_ = arrow;
-  line_ = line;
-}
-
-void BLAngLosMesgTableViewCell::setSelected_animated(bool on, bool animated) {
-  kit::TableViewCell::setSelected_animated(on, animated);
-  if (auto v = mesCenterBLNameLab()) v->setTextColor(PublicMethods::hexStringToColor("#4c4c4c"));
-  if (auto v = mesCenterBLDateLab()) v->setTextColor(PublicMethods::hexStringToColor("#c8c8c8"));
-  if (auto v = mesCenterBLDetailLab()) v->setTextColor(PublicMethods::hexStringToColor("#808080"));
-  if (auto v = cellLine()) {
-    auto f = v->frame();
-    v->setFrame({f.x(), f.y(), f.width(), 0.5});
-    v->setBackgroundColor(PublicMethods::hexStringToColor("#cccccc"));
-  }
 }
 
 void BLAngLosMesgTableViewCell::layoutSubviews() {
-  kit::TableViewCell::layoutSubviews();
-  const double w = contentView()->bounds().width(), h = contentView()->bounds().height();
-  if (auto v = mesCenterBLNameLab()) v->setFrame({15, 10, w - 30 - 120, 22});
-  if (auto v = mesCenterBLDateLab()) v->setFrame({w - 135, 10, 120, 20});
-  if (auto v = mesCenterBLDetailLab()) v->setFrame({15, 38, w - 30, 40});
+  MesgEntryTableViewCell::layoutSubviews();
+  const double w = contentView()->bounds().width();
   if (auto v = mesCenterBLDetailBtn()) v->setFrame({w - 105, 82, 80, 30});
   if (auto v = mesCenterBLDetailGoImg()) v->setFrame({w - 25, 90, 8, 14});
-  if (auto v = cellLine()) v->setFrame({0, h - 0.5, w, 0.5});
 }
 
 std::shared_ptr<BLAngLosMesgTableViewCell> BLAngLosMesgTableViewCell::dequeueOrLoad(kit::TableView& table,

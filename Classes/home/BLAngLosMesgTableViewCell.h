@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/Value.h"
-#include "ui/TableViewCell.h"
+#include "home/MesgEntryTableViewCell.h"
 
 namespace kit {
 class Button;
@@ -19,7 +19,7 @@ class ImageView;
 class Label;
 }  // namespace kit
 
-class BLAngLosMesgTableViewCell : public kit::TableViewCell {
+class BLAngLosMesgTableViewCell : public MesgEntryTableViewCell {
  public:
   static constexpr const char* kDetailTitle = "查看详情";
 
@@ -37,23 +37,18 @@ class BLAngLosMesgTableViewCell : public kit::TableViewCell {
   static long entryIndexOfTag(int tag) { return (tag - 1000) / 1000; }
   explicit BLAngLosMesgTableViewCell(const std::string& reuseIdentifier);
 
-  std::shared_ptr<kit::Label> mesCenterBLNameLab() const { return name_.lock(); }
-  std::shared_ptr<kit::Label> mesCenterBLDateLab() const { return date_.lock(); }
-  std::shared_ptr<kit::Label> mesCenterBLDetailLab() const { return detail_.lock(); }
+  std::shared_ptr<kit::Label> mesCenterBLNameLab() const { return titleLab(); }
+  std::shared_ptr<kit::Label> mesCenterBLDateLab() const { return timeLab(); }
+  std::shared_ptr<kit::Label> mesCenterBLDetailLab() const { return textLab(); }
   std::shared_ptr<kit::Button> mesCenterBLDetailBtn() const { return button_.lock(); }
   std::shared_ptr<kit::ImageView> mesCenterBLDetailGoImg() const { return arrow_.lock(); }
-  std::shared_ptr<kit::View> cellLine() const { return line_.lock(); }
 
-  // Whenever the selection is set: the name "#4c4c4c", the date "#c8c8c8",
-  // the text "#808080", the line 0.5 high in "#cccccc".
-  void setSelected_animated(bool on, bool animated) override;
+  // Whenever the selection is set (setSelected_animated): the name
+  // "#4c4c4c", the date "#c8c8c8", the text "#808080", the line 0.5 high in
+  // "#cccccc".
   void layoutSubviews() override;
 
  private:
-  std::weak_ptr<kit::Label> name_;
-  std::weak_ptr<kit::Label> date_;
-  std::weak_ptr<kit::Label> detail_;
   std::weak_ptr<kit::Button> button_;
   std::weak_ptr<kit::ImageView> arrow_;
-  std::weak_ptr<kit::View> line_;
 };

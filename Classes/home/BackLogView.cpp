@@ -1,24 +1,13 @@
 #include "home/BackLogView.h"
 
+#include "home/HeaderRingFace.h"
 #include "ui/Font.h"
-#include "ui/GestureRecognizer.h"
 #include "ui/Image.h"
 
 BackLogView::BackLogView(const kit::Rect& frame, HeaderAction action) : kit::View(frame), daka_(std::move(action)) {
   setBackgroundColor(kit::Color::clear());
-  tap_ = std::make_shared<kit::TapGestureRecognizer>([this](kit::GestureRecognizer& tap) {
-    if (daka_) daka_(HeaderSender{&tap, nullptr});
-  });
-  addGestureRecognizer(tap_);
-  const double w = bounds().width(), h = bounds().height();
-  if (w == 0 || h == 0) return;
-
-  thickRingView_ = std::make_shared<kit::ImageView>(kit::Rect(0, 1, 92.666664, 74));
-  thickRingView_->setImage(kit::Image::imageNamed(DakaView::kRingPicture));
-  thickRingView_->setAlpha(0.25);
-  addSubview(thickRingView_);
-  thinRingView_ = std::make_shared<HalfRingView>(kit::Rect((w - 90) / 2, 2, 90, 90));
-  addSubview(thinRingView_);
+  if (!HeaderRingFace::build(*this, daka_, tap_, thickRingView_, thinRingView_)) return;
+  const double w = bounds().width();
 
   toDoNumLabel_ = std::make_shared<kit::Label>(kit::Rect(0, (74 - 35) / 2.0 + 5, w, 35));
   toDoNumLabel_->setFont(kit::Font::systemFontOfSize(35));

@@ -17,19 +17,16 @@
 #include <string>
 
 #include "foundation/Value.h"
+#include "home/NotificationSettingViewController.h"
 #include "home/refreshDelegate.h"
 #include "ui/ActionSheet.h"
-#include "ui/TableView.h"
-#include "ui/ViewController.h"
 
 namespace kit {
 class Label;
 class Switch;
 }  // namespace kit
 
-class DaiBanNotificationTableViewController : public kit::ViewController,
-                                              public kit::TableViewDataSource,
-                                              public kit::TableViewDelegate,
+class DaiBanNotificationTableViewController : public NotificationSettingViewController,
                                               public kit::ActionSheetDelegate {
  public:
   using Text = std::optional<std::string>;
@@ -37,9 +34,7 @@ class DaiBanNotificationTableViewController : public kit::ViewController,
 
   DaiBanNotificationTableViewController();
 
-  void loadView() override;
   void viewDidLoad() override;
-  void viewWillDisappear(bool animated) override;
 
   long tableView_numberOfRowsInSection(kit::TableView& tableView, long section) override;
   std::shared_ptr<kit::TableViewCell> tableView_cellForRowAtIndexPath(kit::TableView& tableView,
@@ -54,20 +49,16 @@ class DaiBanNotificationTableViewController : public kit::ViewController,
   void setBacklogMsgEnable(Text v) { backlogMsgEnable_ = std::move(v); }
   const Text& backlogMsgType() const { return backlogMsgType_; }
   void setBacklogMsgType(Text v) { backlogMsgType_ = std::move(v); }
-  bool saveChangedOnly() const { return saveChangedOnly_; }
-  void setSaveChangedOnly(bool on) { saveChangedOnly_ = on; }
   void setDelegate(std::weak_ptr<refreshDelegate> delegate) { delegate_ = std::move(delegate); }
   const std::shared_ptr<kit::Label>& dingShiTiShi() const { return dingShiTiShi_; }
-  const std::shared_ptr<kit::TableView>& tableView() const { return table_; }
 
  private:
+  void saveOnLeaving() override { SaveNotificationDaiBanVCConfigurationInfo(); }
   bool isRealTime() const;
 
   Text backlogMsgEnable_, backlogMsgType_;
   std::weak_ptr<refreshDelegate> delegate_;
-  bool saveChangedOnly_ = false;
   Text openedEnable_, openedType_;
   std::shared_ptr<kit::Label> dingShiTiShi_;
-  std::shared_ptr<kit::TableView> table_;
   std::shared_ptr<kit::ActionSheet> modeSheet_;
 };

@@ -1,8 +1,8 @@
 #include "home/DakaView.h"
 
 #include "foundation/Strings.h"
+#include "home/HeaderRingFace.h"
 #include "ui/Font.h"
-#include "ui/GestureRecognizer.h"
 #include "ui/Image.h"
 
 namespace {
@@ -25,20 +25,8 @@ std::shared_ptr<DakaView> DakaView::initWithFrame_lastDaKaTime_onJobTime_andActi
 
 void DakaView::build(const std::optional<std::string>& lastDaKaTime, const std::optional<std::string>& onJobTime) {
   // The action reaches the dial through the recogniser, which the dial owns.
-  tap_ = std::make_shared<kit::TapGestureRecognizer>([this](kit::GestureRecognizer& tap) {
-    if (daka_) daka_(HeaderSender{&tap, nullptr});
-  });
-  addGestureRecognizer(tap_);
-  const double w = bounds().width(), h = bounds().height();
-  if (w == 0 || h == 0) return;
-
-  thickRingView_ = std::make_shared<kit::ImageView>(kit::Rect(0, 1, 92.666664, 74));
-  thickRingView_->setImage(kit::Image::imageNamed(kRingPicture));
-  thickRingView_->setAlpha(0.25);
-  addSubview(thickRingView_);
-
-  thinRingView_ = std::make_shared<HalfRingView>(kit::Rect((w - 90) / 2, 2, 90, 90));
-  addSubview(thinRingView_);
+  if (!HeaderRingFace::build(*this, daka_, tap_, thickRingView_, thinRingView_)) return;
+  const double w = bounds().width();
 
   timeLabelFrame_ = {0, 32, w, 15};
   timeLabel_ = std::make_shared<kit::Label>(timeLabelFrame_);

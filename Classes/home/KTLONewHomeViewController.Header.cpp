@@ -34,6 +34,36 @@ kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults()
 
 kit::AffineTransform scaled(double s) { return kit::AffineTransform::scale(s, s); }
 
+// The dial, or the pending-approval view of an employee who does not clock in.
+kit::View& bannerOf(const KTLONewHomeViewController& page) {
+  return page.dakaView() ? static_cast<kit::View&>(*page.dakaView()) : static_cast<kit::View&>(*page.backLogView());
+}
+
+// The header's picture, line and dial go out or come back, while the page exists.
+void setBannerViewsHidden(std::weak_ptr<KTLONewHomeViewController> weak, bool hidden) {
+  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak, hidden] {
+    if (auto page = weak.lock())
+      for (kit::View* v : {static_cast<kit::View*>(page->userImageView().get()), page->lineView().get(), &bannerOf(*page)})
+        v->setHidden(hidden);
+  });
+}
+
+// The navigation bar's stand-ins for the header come in (shown) with the
+// welcome text going out, or the other way, while the page exists.
+void moveNavBarViews(std::weak_ptr<KTLONewHomeViewController> weak, bool shown) {
+  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak, shown] {
+    auto page = weak.lock();
+    if (!page) return;
+    for (kit::View* v : {static_cast<kit::View*>(page->customeUserImageView().get()),
+                         static_cast<kit::View*>(page->nameLabel().get()), static_cast<kit::View*>(page->barButton().get())}) {
+      v->setAlpha(shown ? 1 : kHiddenAlpha);
+      v->setTransform(shown ? kit::AffineTransform::identity() : scaled(kHiddenScale));
+    }
+    page->welcomeLabel()->setAlpha(shown ? kHiddenAlpha : 1);
+    page->welcomeLabel()->setTransform(shown ? scaled(0.001) : kit::AffineTransform::identity());
+  });
+}
+
 }  // namespace
 
 void KTLONewHomeViewController::dataInit() {
@@ -51,9 +81,7 @@ void KTLONewHomeViewController::dataInit() {
   scrollFrame_ = {0, kHeaderHeight, w, viewHeight_ - 49};
 }
 
-kit::View& KTLONewHomeViewController::bannerView() const {
-  return dakaView_ ? static_cast<kit::View&>(*dakaView_) : static_cast<kit::View&>(*backLogView_);
-}
+kit::View& KTLONewHomeViewController::bannerView() const { return bannerOf(*this); }
 
 void KTLONewHomeViewController::createHeaderUI() {
   headerBackground_ = std::make_shared<kit::ImageView>(headerFrame_);
@@ -157,6 +185,9 @@ void KTLONewHomeViewController::appearAnimation() {
 }
 
 void KTLONewHomeViewController::showShouShiLockView() {
+  // Signed out in the meantime: the gesture screen has no way back, and
+  // over the sign-in screen it would leave nobody able to sign in.
+  if (defaults().stringForKey("exit") != std::optional<std::string>("1111")) return;
   auto gesture = kit::ClassRegistry::shared().createAs<kit::ViewController>("ShouShiLockViewController", "init");
   auto window = kit::Application::shared().keyWindow();
   if (!gesture || !window || !window->rootViewController()) return;
@@ -277,51 +308,11 @@ void KTLONewHomeViewController::changeSomeThingWithScrollViewOffsetY(double x) {
 }
 
 // The header's picture, line and dial go out (collapsed) ...
-void KTLONewHomeViewController::showBannerViewsAnimaion() {
-  std::weak_ptr<KTLONewHomeViewController> weak = weakSelf();
-  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak] {
-    if (auto page = weak.lock())
-      for (kit::View* v : {static_cast<kit::View*>(page->userImageView_.get()), page->lineView_.get(), &page->bannerView()})
-        v->setHidden(true);
-  });
-}
+void KTLONewHomeViewController::showBannerViewsAnimaion() { setBannerViewsHidden(weakSelf(), true); }
 
 // ... and come back (expanded).
-void KTLONewHomeViewController::hiddenBannerViewsAnimation() {
-  std::weak_ptr<KTLONewHomeViewController> weak = weakSelf();
-  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak] {
-    if (auto page = weak.lock())
-      for (kit::View* v : {static_cast<kit::View*>(page->userImageView_.get()), page->lineView_.get(), &page->bannerView()})
-        v->setHidden(false);
-  });
-}
+void KTLONewHomeViewController::hiddenBannerViewsAnimation() { setBannerViewsHidden(weakSelf(), false); }
 
-void KTLONewHomeViewController::showNavBarViewsAnimation() {
-  std::weak_ptr<KTLONewHomeViewController> weak = weakSelf();
-  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    for (kit::View* v : {static_cast<kit::View*>(page->customeUserImageView_.get()),
-                         static_cast<kit::View*>(page->nameLabel_.get()), static_cast<kit::View*>(page->barButton_.get())}) {
-      v->setAlpha(1);
-      v->setTransform(kit::AffineTransform::identity());
-    }
-    page->welcomeLabel_->setAlpha(kHiddenAlpha);
-    page->welcomeLabel_->setTransform(scaled(0.001));
-  });
-}
+void KTLONewHomeViewController::showNavBarViewsAnimation() { moveNavBarViews(weakSelf(), true); }
 
-void KTLONewHomeViewController::hiddenNavBarViewsAnimation() {
-  std::weak_ptr<KTLONewHomeViewController> weak = weakSelf();
-  kit::Animation::animateWithDuration_animations(kMotionDuration, [weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    for (kit::View* v : {static_cast<kit::View*>(page->customeUserImageView_.get()),
-                         static_cast<kit::View*>(page->nameLabel_.get()), static_cast<kit::View*>(page->barButton_.get())}) {
-      v->setAlpha(kHiddenAlpha);
-      v->setTransform(scaled(kHiddenScale));
-    }
-    page->welcomeLabel_->setAlpha(1);
-    page->welcomeLabel_->setTransform(kit::AffineTransform::identity());
-  });
-}
+void KTLONewHomeViewController::hiddenNavBarViewsAnimation() { moveNavBarViews(weakSelf(), false); }

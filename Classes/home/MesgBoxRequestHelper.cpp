@@ -1,6 +1,8 @@
 #include "home/MesgBoxRequestHelper.h"
 
+#include "core/KTLOChainRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
+#include "core/PublicMethods.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
@@ -39,6 +41,46 @@ kit::Value MesgBoxRequestHelper::userBody(
 void MesgBoxRequestHelper::showToast(const std::optional<std::string>& text) {
   warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, text, kit::Application::shared().keyWindow(),
                                                                       2);
+}
+
+void MesgBoxRequestHelper::send(const std::string& messageName, const kit::Value& requestDict,
+                                std::function<void(const kit::Value& reply)> received, std::function<void()> failed) {
+  auto request = KTLOChainRequest::initWithDictionary(parameters(messageName, requestDict));
+  request->startWithCompletionBlockWithSuccess_failure(
+      [received = std::move(received)](const std::shared_ptr<KTLOBaseRequest>& done) {
+        if (received) received(done->responseDataDict());
+      },
+      [failed = std::move(failed)](const std::shared_ptr<KTLOBaseRequest>&) {
+        if (failed)
+          failed();
+        else
+          showToast(kFailedText);
+      });
+}
+
+bool MesgBoxRequestHelper::checkReply(const kit::Value& reply) {
+  if (!reply.isDictionary()) {
+    showToast(kNotDictionaryText);
+    return false;
+  }
+  if (errorCodeIsOne(reply)) {
+    showToast(errorMsgOf(reply));
+    return false;
+  }
+  return true;
+}
+
+void MesgBoxRequestHelper::saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved) {
+  send(
+      "msgBox/saveSetting", body,
+      [saved = std::move(saved)](const kit::Value& reply) {
+        if (kit::intOf(reply["errorCode"]) != 0) {
+          PublicMethods::saveFailShowInWindows();
+          return;
+        }
+        if (saved) saved(reply);
+      },
+      [] { PublicMethods::saveFailShowInWindows(); });
 }
 
 bool MesgBoxRequestHelper::errorCodeIsOne(const kit::Value& reply) { return kit::intOf(reply["errorCode"]) == 1; }

@@ -1,8 +1,9 @@
 #pragma once
 // What the message-box screens share for their server calls: the outer
-// base address, the request parameter dictionary they all build, and the
-// error toast they all show on the key window.
-// Class operations only; main thread only.
+// base address, the request parameter dictionary they all build, starting
+// a call, the reply checks and the error toast they all show on the key
+// window. Class operations only; main thread only (replies arrive there).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,17 @@ class MesgBoxRequestHelper {
   // The error-icon toast with the text as its detail line (style 4) on the
   // key window, hidden after 2 seconds.
   static void showToast(const std::optional<std::string>& text);
+  // Starts the call with parameters(messageName, requestDict). The reply goes
+  // to `received`; a failed call runs `failed`, or shows kFailedText when
+  // none is given. The blocks (and what they hold) live until the call ends.
+  static void send(const std::string& messageName, const kit::Value& requestDict,
+                   std::function<void(const kit::Value& reply)> received, std::function<void()> failed = {});
+  // Whether the reply is a dictionary whose "errorCode" is not 1; when not,
+  // the toast says why (kNotDictionaryText, else the reply's "errorMsg").
+  static bool checkReply(const kit::Value& reply);
+  // "msgBox/saveSetting" with the body. A failed call or a non-zero
+  // "errorCode" shows the save-failed toast; any other reply goes to `saved`.
+  static void saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved = {});
   // Whether the integer value of the reply's "errorCode" is 1.
   static bool errorCodeIsOne(const kit::Value& reply);
   // The reply's "errorMsg" as text (a number in its text form), else nil.

@@ -1,6 +1,6 @@
 #include "home/MesgCenterCell.h"
 
-#include "ui/Font.h"
+#include "home/MesgEntryTableViewCell.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Layer.h"
@@ -13,13 +13,9 @@ std::shared_ptr<MesgCenterCell> MesgCenterCell::loadFromNib() {
 
 MesgCenterCell::MesgCenterCell() : kit::TableViewCell(kit::TableViewCellStyle::Default, kReuseIdentifier) {
   auto logo = std::make_shared<kit::ImageView>();
-  auto name = std::make_shared<kit::Label>();
-  name->setFont(kit::Font::systemFontOfSize(16));
-  auto subtitle = std::make_shared<kit::Label>();
-  subtitle->setFont(kit::Font::systemFontOfSize(13));
-  auto date = std::make_shared<kit::Label>();
-  date->setFont(kit::Font::systemFontOfSize(12));
-  date->setTextAlignment(kit::TextAlignment::Right);
+  auto name = MesgEntryTableViewCell::labelOfSize(16);
+  auto subtitle = MesgEntryTableViewCell::labelOfSize(13);
+  auto date = MesgEntryTableViewCell::timeLabel();
   auto unread = std::make_shared<kit::ImageView>();
   for (const std::shared_ptr<kit::View>& v : std::initializer_list<std::shared_ptr<kit::View>>{logo, name, subtitle, date, unread})
     contentView()->addSubview(v);

@@ -1,7 +1,7 @@
 #include "home/MesgCenterListViewController.h"
 
-#include "core/KTLOChainRequest.h"
 #include "home/MesgBoxRequestHelper.h"
+#include "home/ScreenTable.h"
 #include "ui/NavigationBar.h"
 #include "ui/RefreshFooterView.h"
 #include "ui/RefreshHeaderView.h"
@@ -10,13 +10,7 @@ MesgCenterListViewController::MesgCenterListViewController() = default;
 
 void MesgCenterListViewController::loadView() {
   ViewController::loadView();
-  table_ = std::make_shared<kit::TableView>(view()->bounds(), kit::TableViewStyle::Plain);
-  table_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
-  // The content starts below the status and navigation bars, as the
-  // phone insets a screen's first scroll view.
-  table_->setContentInset({kit::NavigationBar::kHeight + 20, 0, 0, 0});
-  table_->setContentOffset({0, -(kit::NavigationBar::kHeight + 20)});
-  view()->addSubview(table_);
+  table_ = ScreenTable::addToView(*view());
 }
 
 void MesgCenterListViewController::viewDidLoad() {
@@ -64,18 +58,17 @@ void MesgCenterListViewController::refreshViewBeginRefreshing(kit::RefreshView& 
 void MesgCenterListViewController::getSysMesDataWithTypeId(const std::optional<std::string>& typeCode) {
   kit::Value body = MesgBoxRequestHelper::userBody({{"typeCode", typeCode}, {"pageNo", std::to_string(page_)}});
   if (!body.isNil()) addListKeys(body);
-  auto request = KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/getMsgListByType", body));
   auto self = selfAsList<MesgCenterListViewController>();
-  request->setCompletionBlockWithSuccess_failure(
-      [self](const std::shared_ptr<KTLOBaseRequest>& done) {
+  MesgBoxRequestHelper::send(
+      "msgBox/getMsgListByType", body,
+      [self](const kit::Value& reply) {
         self->endRefreshing();
-        self->receiveList(done->responseDataDict());
+        self->receiveList(reply);
       },
-      [self](const std::shared_ptr<KTLOBaseRequest>&) {
+      [self] {
         self->endRefreshing();
         MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kFailedText);
       });
-  request->start();
 }
 
 void MesgCenterListViewController::endRefreshing() {
@@ -85,14 +78,7 @@ void MesgCenterListViewController::endRefreshing() {
 }
 
 void MesgCenterListViewController::receiveList(const kit::Value& reply) {
-  if (!reply.isDictionary()) {
-    MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kNotDictionaryText);
-    return;
-  }
-  if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-    MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::errorMsgOf(reply));
-    return;
-  }
+  if (!MesgBoxRequestHelper::checkReply(reply)) return;
   const kit::Value& content = reply["content"];
   const kit::Array& entries = content.asArray();
   if (entries.empty()) MesgBoxRequestHelper::showToast(kNoMoreText);
@@ -119,29 +105,17 @@ void MesgCenterListViewController::deletaMessage(long index) {
                                      : id.isNumber() ? std::optional<std::string>(std::to_string(id.asInteger()))
                                                      : std::nullopt;
   kit::Value body = MesgBoxRequestHelper::userBody({{"msgId", msgId}});
-  auto request = KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/deleteMsgById", body));
   auto self = selfAsList<MesgCenterListViewController>();
-  request->setCompletionBlockWithSuccess_failure(
-      [self, entry](const std::shared_ptr<KTLOBaseRequest>& done) {
-        const kit::Value reply = done->responseDataDict();
-        if (!reply.isDictionary()) {
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kNotDictionaryText);
-          return;
-        }
-        if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::errorMsgOf(reply));
-          return;
-        }
-        kit::Array& list = self->messages_.mutableArray();
-        for (auto it = list.begin(); it != list.end(); ++it)
-          if (*it == entry) {
-            list.erase(it);
-            break;
-          }
-        self->table_->reloadData();
-      },
-      [](const std::shared_ptr<KTLOBaseRequest>&) { MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kFailedText); });
-  request->start();
+  MesgBoxRequestHelper::send("msgBox/deleteMsgById", body, [self, entry](const kit::Value& reply) {
+    if (!MesgBoxRequestHelper::checkReply(reply)) return;
+    kit::Array& list = self->messages_.mutableArray();
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (*it == entry) {
+        list.erase(it);
+        break;
+      }
+    self->table_->reloadData();
+  });
 }
 
 void MesgCenterListViewController::makeSureClearBeforeClearChanleList() {
@@ -156,24 +130,12 @@ void MesgCenterListViewController::alertView_clickedButtonAtIndex(kit::AlertView
 
 void MesgCenterListViewController::clearMessagesOfType(const std::optional<std::string>&) {
   kit::Value body = MesgBoxRequestHelper::userBody({{"typeCode", chancleID_}});
-  auto request = KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/emptyMsgByType", body));
   auto self = selfAsList<MesgCenterListViewController>();
-  request->setCompletionBlockWithSuccess_failure(
-      [self](const std::shared_ptr<KTLOBaseRequest>& done) {
-        const kit::Value reply = done->responseDataDict();
-        if (!reply.isDictionary()) {
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kNotDictionaryText);
-          return;
-        }
-        if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::errorMsgOf(reply));
-          return;
-        }
-        self->messages_ = kit::Value::array();
-        self->table_->reloadData();
-      },
-      [](const std::shared_ptr<KTLOBaseRequest>&) { MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kFailedText); });
-  request->start();
+  MesgBoxRequestHelper::send("msgBox/emptyMsgByType", body, [self](const kit::Value& reply) {
+    if (!MesgBoxRequestHelper::checkReply(reply)) return;
+    self->messages_ = kit::Value::array();
+    self->table_->reloadData();
+  });
 }
 
 long MesgCenterListViewController::numberOfSectionsInTableView(kit::TableView&) {

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "core/KTLOBaseUtilityHelper.h"
-#include "core/KTLOChainRequest.h"
 #include "core/PublicMethods.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
@@ -15,8 +14,8 @@
 #include "home/MesgCenterOfLosViewController.h"
 #include "home/MesgCenterOfSystemViewController.h"
 #include "home/NotificationMainTableViewController.h"
+#include "home/ScreenTable.h"
 #include "shell/AppDelegate.h"
-#include "ui/NavigationBar.h"
 #include "ui/Button.h"
 #include "ui/Font.h"
 #include "ui/ImageView.h"
@@ -67,13 +66,7 @@ MessageCenterViewController::MessageCenterViewController() = default;
 
 void MessageCenterViewController::loadView() {
   ViewController::loadView();
-  messageCenterTab_ = std::make_shared<kit::TableView>(view()->bounds(), kit::TableViewStyle::Plain);
-  messageCenterTab_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
-  // The content starts below the status and navigation bars (and above the tab bar), as the
-  // phone insets a screen's first scroll view.
-  messageCenterTab_->setContentInset({kit::NavigationBar::kHeight + 20, 0, kit::TabBar::kHeight, 0});
-  messageCenterTab_->setContentOffset({0, -(kit::NavigationBar::kHeight + 20)});
-  view()->addSubview(messageCenterTab_);
+  messageCenterTab_ = ScreenTable::addToView(*view(), kit::TabBar::kHeight);
 }
 
 void MessageCenterViewController::viewDidLoad() {
@@ -100,33 +93,24 @@ void MessageCenterViewController::viewWillDisappear(bool animated) {
 
 void MessageCenterViewController::getMesCenterData() {
   KTLOBaseUtilityHelper::showGifImageLoadingOnView(view());
-  auto request =
-      KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/getMsgType", MesgBoxRequestHelper::userBody({})));
   auto self = selfAs<MessageCenterViewController>();
-  request->setCompletionBlockWithSuccess_failure(
-      [self](const std::shared_ptr<KTLOBaseRequest>& done) {
+  MesgBoxRequestHelper::send(
+      "msgBox/getMsgType", MesgBoxRequestHelper::userBody({}),
+      [self](const kit::Value& reply) {
         KTLOBaseUtilityHelper::dismissGifImageOnView(self->view());
         auto& defaults = kit::UserDefaults::standardUserDefaults();
         defaults.setBool_forKey(false, kDaKaClickedKey);
         defaults.synchronize();
-        self->receiveTypes(done->responseDataDict());
+        self->receiveTypes(reply);
       },
-      [self](const std::shared_ptr<KTLOBaseRequest>&) {
+      [self] {
         KTLOBaseUtilityHelper::dismissGifImageOnView(self->view());
         MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kFailedText);
       });
-  request->start();
 }
 
 void MessageCenterViewController::receiveTypes(const kit::Value& reply) {
-  if (!reply.isDictionary()) {
-    MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kNotDictionaryText);
-    return;
-  }
-  if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-    MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::errorMsgOf(reply));
-    return;
-  }
+  if (!MesgBoxRequestHelper::checkReply(reply)) return;
   // Anything but a list of types counts as none: the old list stays.
   const kit::Value& content = reply["content"];
   if (!content.isArray() || content.count() == 0) {
@@ -169,19 +153,9 @@ void MessageCenterViewController::dakaClick(kit::Object*) {
 
 void MessageCenterViewController::getSysMesDataWithTypeId(const std::string& typeCode) {
   kit::Value body = MesgBoxRequestHelper::userBody({{"typeCode", typeCode}, {"pageNo", std::string("1")}});
-  auto request =
-      KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/getMsgListByType", body));
   // The reply is not shown; only its errors are.
-  request->setCompletionBlockWithSuccess_failure(
-      [](const std::shared_ptr<KTLOBaseRequest>& done) {
-        const kit::Value reply = done->responseDataDict();
-        if (!reply.isDictionary())
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::kNotDictionaryText);
-        else if (MesgBoxRequestHelper::errorCodeIsOne(reply))
-          MesgBoxRequestHelper::showToast(MesgBoxRequestHelper::errorMsgOf(reply));
-      },
-      [](const std::shared_ptr<KTLOBaseRequest>&) {});
-  request->start();
+  MesgBoxRequestHelper::send(
+      "msgBox/getMsgListByType", body, [](const kit::Value& reply) { MesgBoxRequestHelper::checkReply(reply); }, [] {});
 }
 
 // ---- table --------------------------------------------------------------------------

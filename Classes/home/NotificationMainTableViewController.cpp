@@ -3,18 +3,16 @@
 #include <mutex>
 
 #include "attendance/DaKaNotificationTableViewController.h"
-#include "attendance/switchTableViewCell.h"
-#include "core/KTLOChainRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
-#include "core/NSMutableDictionarySafeObject.h"
 #include "core/PublicMethods.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/TextForms.h"
 #include "home/DaiBanNotificationTableViewController.h"
 #include "home/MesgBoxRequestHelper.h"
+#include "home/NotificationSettingRows.h"
+#include "home/ScreenTable.h"
 #include "shell/warningColumn.h"
-#include "ui/NavigationBar.h"
 #include "ui/Font.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -45,13 +43,7 @@ NotificationMainTableViewController::NotificationMainTableViewController() = def
 
 void NotificationMainTableViewController::loadView() {
   ViewController::loadView();
-  table_ = std::make_shared<kit::TableView>(view()->bounds(), kit::TableViewStyle::Plain);
-  table_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
-  // The content starts below the status and navigation bars, as the
-  // phone insets a screen's first scroll view.
-  table_->setContentInset({kit::NavigationBar::kHeight + 20, 0, 0, 0});
-  table_->setContentOffset({0, -(kit::NavigationBar::kHeight + 20)});
-  view()->addSubview(table_);
+  table_ = ScreenTable::addToView(*view());
 }
 
 void NotificationMainTableViewController::viewDidLoad() {
@@ -62,13 +54,8 @@ void NotificationMainTableViewController::viewDidLoad() {
   switchOpen_ = "0";
   setTitle(std::string("消息提醒设置"));
   sources_.clear();
-  auto self = selfAs<NotificationMainTableViewController>();
-  table_->setDataSource(self);
-  table_->setDelegate(self);
-  PublicMethods::setExtraCellLineHidden(*table_);
-  const auto grey = kit::Color::rgba(0.9176, 0.9176, 0.9176);
-  view()->setBackgroundColor(grey);
-  table_->setBackgroundColor(grey);
+  NotificationSettingRows::prepareTable(*table_, selfAs<NotificationMainTableViewController>(),
+                                        kit::Color::rgba(0.9176, 0.9176, 0.9176));
   getUserNotificationConfigurationInfo();
 }
 
@@ -80,15 +67,10 @@ void NotificationMainTableViewController::viewWillDisappear(bool animated) {
 // ---- server calls -------------------------------------------------------------------
 
 void NotificationMainTableViewController::getUserNotificationConfigurationInfo() {
-  kit::Value params = kit::Value::dictionary();
-  NSMutableDictionarySafeObject::setSafeObject_forKey(params, kit::Value("msgBox/getSetting"), "messageName");
-  NSMutableDictionarySafeObject::setSafeObject_forKey(params, kit::Value(MesgBoxRequestHelper::outerBaseUrl()), "baseUrl");
-  NSMutableDictionarySafeObject::setSafeObject_forKey(params, kit::Value("post"), "requestMethod");
-  auto request = KTLOChainRequest::initWithDictionary(params);
   auto self = selfAs<NotificationMainTableViewController>();
-  request->startWithCompletionBlockWithSuccess_failure(
-      [self](const std::shared_ptr<KTLOBaseRequest>& done) { self->receiveSettings(done->responseDataDict()); },
-      [self](const std::shared_ptr<KTLOBaseRequest>&) { self->showErrorToast(std::string("请检查网络")); });
+  MesgBoxRequestHelper::send(
+      "msgBox/getSetting", kit::Value(), [self](const kit::Value& reply) { self->receiveSettings(reply); },
+      [self] { self->showErrorToast(std::string("请检查网络")); });
 }
 
 void NotificationMainTableViewController::receiveSettings(const kit::Value& reply) {
@@ -131,12 +113,7 @@ void NotificationMainTableViewController::SaveNotificationMainVCConfigurationInf
         {{"code", kit::Value(source->code())}, {"name", kit::Value(source->name())}, {"isEnable", kit::Value(source->isEnable())}}));
   kit::Value body = kit::Value::dictionary();
   body.set("outerMsgConfig", kit::Value(PublicMethods::arrayToJson(list)));
-  auto request = KTLOChainRequest::initWithDictionary(MesgBoxRequestHelper::parameters("msgBox/saveSetting", body));
-  request->startWithCompletionBlockWithSuccess_failure(
-      [](const std::shared_ptr<KTLOBaseRequest>& done) {
-        if (kit::intOf(done->responseDataDict()["errorCode"]) != 0) PublicMethods::saveFailShowInWindows();
-      },
-      [](const std::shared_ptr<KTLOBaseRequest>&) { PublicMethods::saveFailShowInWindows(); });
+  MesgBoxRequestHelper::saveSetting(body);
 }
 
 void NotificationMainTableViewController::mobileLearningSwitch(kit::Switch& sender) {
@@ -167,7 +144,6 @@ long NotificationMainTableViewController::tableView_numberOfRowsInSection(kit::T
 
 std::shared_ptr<kit::TableViewCell> NotificationMainTableViewController::tableView_cellForRowAtIndexPath(
     kit::TableView& tableView, kit::IndexPath indexPath) {
-  const auto grey = PublicMethods::hexStringToColor("#666666");
   const long fixed = static_cast<long>(defaultDataArray_.size());
   if (indexPath.row < fixed) {
     auto cell = tableView.dequeueReusableCellWithIdentifier("reuseIdentifier");
@@ -175,28 +151,17 @@ std::shared_ptr<kit::TableViewCell> NotificationMainTableViewController::tableVi
     cell->textLabel()->setText(defaultDataArray_[static_cast<std::size_t>(indexPath.row)]);
     cell->textLabel()->setTextAlignment(kit::TextAlignment::Left);
     cell->textLabel()->setFont(kit::Font::systemFontOfSize(15));
-    cell->textLabel()->setTextColor(grey);
+    cell->textLabel()->setTextColor(NotificationSettingRows::textColor());
     cell->setAccessoryType(kit::TableViewCellAccessoryType::DisclosureIndicator);
     return cell;
   }
-  auto cell = std::dynamic_pointer_cast<switchTableViewCell>(
-      tableView.dequeueReusableCellWithIdentifier(switchTableViewCell::kReuseIdentifier));
-  if (!cell) cell = switchTableViewCell::loadFromNib();
   const auto& source = sources_[static_cast<std::size_t>(indexPath.row - fixed)];
-  cell->nameLabel()->setText(source->name());
-  cell->nameLabel()->setTextColor(grey);
-  cell->setSelectionStyle(kit::TableViewCellSelectionStyle::None);
+  auto cell = NotificationSettingRows::switchRow(tableView, source->name());
   auto toggle = cell->theSwitch();
   toggle->setOn(source->isEnable() != "0");
   toggle->setTag(static_cast<int>(kSwitchTagBase + indexPath.row - fixed));
-  toggle->removeTarget_action_forControlEvents(nullptr, kit::ControlEventValueChanged);
-  std::weak_ptr<NotificationMainTableViewController> weak = selfAs<NotificationMainTableViewController>();
-  toggle->addTarget_action_forControlEvents(
-      this,
-      [weak](kit::Control& sender) {
-        if (auto self = weak.lock()) self->mobileLearningSwitch(static_cast<kit::Switch&>(sender));
-      },
-      kit::ControlEventValueChanged);
+  NotificationSettingRows::setSwitchAction(*toggle, selfAs<NotificationMainTableViewController>(),
+                                           &NotificationMainTableViewController::mobileLearningSwitch);
   return cell;
 }
 

@@ -1,10 +1,7 @@
 #include "login/AutoNewLoginViewController.h"
 
-#include <mutex>
-
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/PublicMethods.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/UserDefaults.h"
 #include "login/FuWuQiSwitch.h"
@@ -57,27 +54,14 @@ kit::NibViews AutoNewLoginViewController::buildInterfaceFile(kit::Object* owner)
 }
 
 void AutoNewLoginViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "AutoNewLoginViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<AutoNewLoginViewController>("AutoNewLoginViewController", kNibName, buildInterfaceFile);
 }
 
 std::shared_ptr<AutoNewLoginViewController> AutoNewLoginViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
   NewLoginViewController::registerClass();  // the form's images and builder
-  auto screen = make<AutoNewLoginViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<AutoNewLoginViewController>(nibName);
 }
 
 void AutoNewLoginViewController::viewDidLoad() {

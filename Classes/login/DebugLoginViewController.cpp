@@ -1,9 +1,6 @@
 #include "login/DebugLoginViewController.h"
 
-#include <mutex>
-
 #include "core/KTLOBaseUtilityHelper.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "login/FuWuQiSwitch.h"
 #include "ui/Button.h"
@@ -37,26 +34,13 @@ kit::NibViews DebugLoginViewController::buildDebugInterfaceFile(kit::Object* own
 }
 
 void DebugLoginViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildDebugInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "DebugLoginViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<DebugLoginViewController>("DebugLoginViewController", kNibName, buildDebugInterfaceFile);
 }
 
 std::shared_ptr<DebugLoginViewController> DebugLoginViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<DebugLoginViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<DebugLoginViewController>(nibName);
 }
 
 void DebugLoginViewController::viewDidLoad() {

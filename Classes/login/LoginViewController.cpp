@@ -1,11 +1,8 @@
 #include "login/LoginViewController.h"
 
-#include <mutex>
-
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "core/PublicMethods.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
@@ -64,26 +61,13 @@ kit::NibViews LoginViewController::buildInterfaceFile(kit::Object* owner) {
 }
 
 void LoginViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "LoginViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<LoginViewController>("LoginViewController", kNibName, buildInterfaceFile);
 }
 
 std::shared_ptr<LoginViewController> LoginViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<LoginViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<LoginViewController>(nibName);
 }
 
 LoginViewController::~LoginViewController() {
@@ -91,14 +75,7 @@ LoginViewController::~LoginViewController() {
 }
 
 void LoginViewController::loadView() {
-  if (nibName_) {
-    auto views = kit::loadNibNamed(*nibName_, this);
-    if (!views.empty()) {
-      setView(views.front());
-      return;
-    }
-  }
-  ViewController::loadView();
+  if (!loadNibView(*this)) ViewController::loadView();
 }
 
 void LoginViewController::viewDidLoad() {

@@ -24,7 +24,7 @@ class ImageView;
 class TextField;
 }  // namespace kit
 
-class LoginViewController : public kit::ViewController, public NetworkDelegate {
+class LoginViewController : public kit::ViewController, public kit::NibOwner, public NetworkDelegate {
  public:
   static constexpr const char* kNibName = "LoginViewController";
   static constexpr int kKeyPace = 99;
@@ -50,8 +50,6 @@ class LoginViewController : public kit::ViewController, public NetworkDelegate {
  protected:
   // The form on the skin's background; subclasses add to it.
   static kit::NibViews buildInterfaceFile(kit::Object* owner);
-
-  std::optional<std::string> nibName_;
 
  private:
   void keyReply(const std::optional<Parameter::Array>& list);

@@ -1,14 +1,11 @@
 #include "login/NewLoginViewController.h"
 
-#include <mutex>
-
 #include "benefits/NumberErrorViewController.h"
 #include "core/DesEncryption.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "core/PublicMethods.h"
 #include "core/UTF8Transcoding.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/Strings.h"
 #include "foundation/TextForms.h"
@@ -166,26 +163,13 @@ kit::NibViews NewLoginViewController::buildInterfaceFile(kit::Object* owner) {
 // ---- creation -----------------------------------------------------------------------
 
 void NewLoginViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "NewLoginViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<NewLoginViewController>("NewLoginViewController", kNibName, buildInterfaceFile);
 }
 
 std::shared_ptr<NewLoginViewController> NewLoginViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<NewLoginViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<NewLoginViewController>(nibName);
 }
 
 NewLoginViewController::NewLoginViewController() = default;
@@ -207,14 +191,7 @@ kit::Value NewLoginViewController::valueForKey(const std::string& key) const {
 }
 
 void NewLoginViewController::loadView() {
-  if (nibName_) {
-    auto views = kit::loadNibNamed(*nibName_, this);
-    if (!views.empty()) {
-      setView(views.front());
-      return;
-    }
-  }
-  ViewController::loadView();
+  if (!loadNibView(*this)) ViewController::loadView();
 }
 
 void NewLoginViewController::viewDidLoad() {

@@ -35,7 +35,10 @@ class Timer;
 class KTLOLoadingView;
 class LoginAnimationView;
 
-class NewLoginViewController : public kit::ViewController, public kit::TextFieldDelegate, public NetworkDelegate {
+class NewLoginViewController : public kit::ViewController,
+                               public kit::NibOwner,
+                               public kit::TextFieldDelegate,
+                               public NetworkDelegate {
  public:
   static constexpr const char* kNibName = "NewLoginViewController";
   static constexpr int kCountdownSeconds = 60;
@@ -148,8 +151,6 @@ class NewLoginViewController : public kit::ViewController, public kit::TextField
   // The previous user's data at an account change.
   virtual void clearPreviousUser(LoginKind kind);
   virtual std::shared_ptr<LoginAnimationView> makeCircleView(const kit::Rect& frame) const;
-
-  std::optional<std::string> nibName_;
 
  private:
   void setUpControls();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
 #include "core/KTLOBaseUtilityHelper.h"
 #include "foundation/BuildSettings.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/PercentEncoding.h"
 #include "loginsdk/PXLoginClientService.h"
@@ -88,38 +86,20 @@ kit::NibViews buildInterfaceFile(kit::Object* owner) {
 }  // namespace
 
 void SafeVerificationViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "SafeVerificationViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          if (initializer == "init") return initWithNibName_bundle(std::string(kNibName), std::nullopt);
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  kit::registerNibScreen<SafeVerificationViewController>("SafeVerificationViewController",
+                                                         kNibName, buildInterfaceFile);
 }
 
 std::shared_ptr<SafeVerificationViewController> SafeVerificationViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<SafeVerificationViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<SafeVerificationViewController>(nibName);
 }
 
 SafeVerificationViewController::SafeVerificationViewController() = default;
 
 void SafeVerificationViewController::loadView() {
-  if (nibName_) {
-    auto views = kit::loadNibNamed(*nibName_, this);
-    if (!views.empty()) {
-      setView(views.front());
-      return;
-    }
-  }
+  if (loadNibView(*this)) return;
   ViewController::loadView();
   auto web = std::make_shared<kit::WebView>(view()->bounds());
   view()->addSubview(web);

@@ -22,12 +22,14 @@
 #include "loginsdk/PXLoginH5BackToAppProtocol.h"
 #include "net/HttpRequest.h"
 #include "ui/AlertView.h"
+#include "ui/Nib.h"
 #include "ui/ViewController.h"
 #include "ui/WebView.h"
 
 class PXLoginClientService;
 
 class SafeVerificationViewController : public kit::ViewController,
+                                       public kit::NibOwner,
                                        public kit::WebViewDelegate,
                                        public kit::AlertViewDelegate,
                                        public PXLoginH5BackToAppProtocol {
@@ -87,7 +89,6 @@ class SafeVerificationViewController : public kit::ViewController,
   void askToCall(const std::string& number);
   void toast(int style, const std::optional<std::string>& message, int delay);
 
-  std::optional<std::string> nibName_;
   std::optional<std::string> linkUrl_;
   std::shared_ptr<PXLoginClientService> loginService_;
   std::weak_ptr<kit::WebView> theWebView_;

@@ -1,8 +1,5 @@
 #include "shell/PicDetailViewController.h"
 
-#include <mutex>
-
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -41,39 +38,21 @@ kit::NibViews buildInterfaceFile(kit::Object* owner) {
 }  // namespace
 
 void PicDetailViewController::registerClass() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    kit::NibRegistry::shared().registerBuilder(kNibName, buildInterfaceFile);
-    kit::ClassRegistry::shared().registerClass(
-        "PicDetailViewController",
-        [](const std::string& initializer, const kit::Array& args) -> std::shared_ptr<kit::Object> {
-          if (initializer == "init") return make<PicDetailViewController>();
-          if (initializer != "initWithNibName:bundle:") return nullptr;
-          auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
-          return initWithNibName_bundle(text(0), text(1));
-        });
-  });
+  // A plain "init" names no file: the screen gets a plain view.
+  kit::registerNibScreen<PicDetailViewController>("PicDetailViewController", kNibName, buildInterfaceFile,
+                                                   [] { return make<PicDetailViewController>(); });
 }
 
 std::shared_ptr<PicDetailViewController> PicDetailViewController::initWithNibName_bundle(
     const std::optional<std::string>& nibName, const std::optional<std::string>&) {
   registerClass();
-  auto screen = make<PicDetailViewController>();
-  screen->nibName_ = nibName;
-  return screen;
+  return makeWithNibName<PicDetailViewController>(nibName);
 }
 
 PicDetailViewController::PicDetailViewController() = default;
 
 void PicDetailViewController::loadView() {
-  if (nibName_) {
-    auto views = kit::loadNibNamed(*nibName_, this);
-    if (!views.empty()) {
-      setView(views.front());
-      return;
-    }
-  }
-  ViewController::loadView();
+  if (!loadNibView(*this)) ViewController::loadView();
 }
 
 void PicDetailViewController::viewDidLoad() {

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "shell/FatherViewController.h"
+#include "ui/Nib.h"
 
 namespace kit {
 class Image;
 class ImageView;
 }  // namespace kit
 
-class PicDetailViewController : public FatherViewController {
+class PicDetailViewController : public FatherViewController, public kit::NibOwner {
  public:
   static constexpr const char* kNibName = "PicDetailViewController";
 
@@ -42,10 +43,8 @@ class PicDetailViewController : public FatherViewController {
   void setDetailImage(std::shared_ptr<kit::Image> image) { DetailImage_ = std::move(image); }
   std::shared_ptr<kit::ImageView> picImageView() const { return picImageView_.lock(); }
   void setPicImageView(const std::shared_ptr<kit::ImageView>& view) { picImageView_ = view; }
-  const std::optional<std::string>& nibName() const { return nibName_; }
 
  private:
-  std::optional<std::string> nibName_;
   std::shared_ptr<kit::Image> DetailImage_;
   std::weak_ptr<kit::ImageView> picImageView_;
 };

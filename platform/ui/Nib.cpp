@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "ui/View.h"
+#include "ui/ViewController.h"
 
 namespace kit {
 
@@ -42,5 +43,26 @@ std::shared_ptr<Nib> Nib::nibWithNibName(const std::string& name) {
 }
 
 NibViews Nib::instantiateWithOwner(Object* owner) const { return NibRegistry::shared().loadNibNamed(name_, owner); }
+
+bool loadViewFromNib(ViewController& screen, const std::optional<std::string>& nibName) {
+  if (!nibName) return false;
+  auto views = loadNibNamed(*nibName, &screen);
+  if (views.empty()) return false;
+  screen.setView(views.front());
+  return true;
+}
+
+void registerNibScreenClass(const std::string& className, const std::string& nibName, NibRegistry::Builder builder,
+                            NibScreenInitializer initWithNibName, PlainInitializer init) {
+  NibRegistry::shared().registerBuilder(nibName, std::move(builder));
+  ClassRegistry::shared().registerClass(
+      className, [initWithNibName = std::move(initWithNibName), init = std::move(init)](
+                     const std::string& initializer, const Array& args) -> std::shared_ptr<Object> {
+        if (initializer == "init") return init();
+        if (initializer != "initWithNibName:bundle:") return nullptr;
+        auto text = [&](std::size_t i) { return i < args.size() ? args[i].stringOrNil() : std::nullopt; };
+        return initWithNibName(text(0), text(1));
+      });
+}
 
 }  // namespace kit

@@ -55,30 +55,24 @@ std::vector<MessageType> demoTypes() {
     system.messages.push_back({"S" + std::to_string(1000 + n++), notice[0], notice[1], notice[2], ""});
   types.push_back(system);
 
-  MessageType todo{"02", "待办消息", "", true, {}};
-  todo.messages = {
+  // The other types' messages: id, title, time, content and (to-dos only)
+  // the request they stand for.
+  types.push_back({"02", "待办消息", "", true, {
       {"B2001", "请假申请待审批", "2026-01-05 08:45", "李四提交的年假申请（1月8日至1月9日，共2天）等待您审批。", "REQ20260105001"},
       {"B2002", "加班申请待审批", "2026-01-04 19:10", "王五提交的加班申请（1月3日 18:00-21:00）等待您审批。", "REQ20260104007"},
       {"B2003", "考勤异常待审批", "2026-01-04 09:20", "赵六提交的考勤异常说明（1月2日 忘记打卡）等待您审批。", "REQ20260104002"},
       {"B2004", "您有新的待办", "2026-01-03 10:00", "您有3条待办事项尚未处理，请及时查看。", ""},
-  };
-  types.push_back(todo);
-
-  MessageType clockIn{"03", "打卡消息", "", false, {}};
-  clockIn.messages = {
+  }});
+  types.push_back({"03", "打卡消息", "", false, {
       {"D3001", "上班打卡提醒", "2026-01-05 08:50", "亲,早上好,上班记得打卡哦~", ""},
       {"D3002", "下班打卡提醒", "2026-01-04 18:00", "亲,辛苦啦,下班记得打卡哦~", ""},
       {"D3003", "上班打卡提醒", "2026-01-04 08:50", "亲,早上好,上班记得打卡哦~", ""},
-  };
-  types.push_back(clockIn);
-
-  MessageType learning{"99", "移动学习", "mlearn", true, {}};
-  learning.messages = {
+  }});
+  types.push_back({"99", "移动学习", "mlearn", true, {
       {"H9001", "新课程上线", "2026-01-05 09:00", "《高效沟通的七个习惯》课程已上线，完成学习可获得2学分。", ""},
       {"H9002", "学习任务提醒", "2026-01-03 15:00", "您的必修课程《信息安全基础》将于1月10日到期，请尽快完成。", ""},
       {"H9003", "考试成绩发布", "2025-12-30 17:30", "您参加的《项目管理入门》结业考试成绩为92分，恭喜通过。", ""},
-  };
-  types.push_back(learning);
+  }});
   return types;
 }
 

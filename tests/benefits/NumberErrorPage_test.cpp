@@ -12,7 +12,6 @@
 #include "core/KTLOBaseUtilityHelper.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/UserDefaults.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
@@ -27,17 +26,15 @@ kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults()
 class NumberErrorPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer();
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     presenter = AppDelegate::shared()->window()->rootViewController();
     ASSERT_TRUE(presenter);
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::shared_ptr<NumberErrorViewController> present() {
     auto page = NumberErrorViewController::initWithNibName_bundle(std::string(NumberErrorViewController::kNibName),

@@ -13,7 +13,6 @@
 #include "core/KTLONetworkAgent.h"
 #include "core/PublicMethods.h"
 #include "foundation/Bundle.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/HttpOperation.h"
 #include "server/Server.h"
@@ -68,13 +67,9 @@ bool finishedUnhandled(const std::shared_ptr<kit::HttpOperation>& operation) {
 class BaseRequest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
+                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
+    ASSERT_TRUE(server);
     auto& defaults = kit::UserDefaults::standardUserDefaults();
     ASSERT_TRUE(testsupport::launchApp(*server));
     defaults.setObject_forKey(Value(kUser), "userName");
@@ -82,7 +77,9 @@ class BaseRequest : public ::testing::Test {
     defaults.setObject_forKey(Value(kEquipNo), "openUDIDStr");
     defaults.setObject_forKey(Value("1111"), "exit");
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::string base() const { return server->baseUrl(loopback::ListenerKind::Outer); }
   // The token message answers without a seal, so it carries any scripted reply.

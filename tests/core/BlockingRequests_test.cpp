@@ -11,7 +11,6 @@
 #include "core/PublicMethods.h"
 #include "core/UTF8Transcoding.h"
 #include "foundation/RunLoop.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/HttpRequest.h"
 #include "server/Server.h"
@@ -37,20 +36,18 @@ kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults()
 class BlockingRequests : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
+                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     defaults().setObject_forKey(Value(kUser), "userName");
     defaults().setObject_forKey(Value(kSessionKey), "randomNum");
     defaults().setObject_forKey(Value(kEquipNo), "openUDIDStr");
     defaults().setObject_forKey(Value("1111"), "exit");
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::string base() const { return server->baseUrl(loopback::ListenerKind::Outer); }
   Value synParameters(const std::string& method, const std::string& token) {

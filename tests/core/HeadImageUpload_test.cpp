@@ -10,12 +10,12 @@
 
 #include "core/NetworkRequest.h"
 #include "core/PublicMethods.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/Reachability.h"
 #include "server/Server.h"
 #include "server/numbered/NumberedRequests.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/Color.h"
 #include "ui/Image.h"
 
@@ -66,13 +66,9 @@ std::string pictureBytes() {
 class HeadImageUpload : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    loopback::NumberedRequests::install(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
+                                      [](loopback::Server& s) { loopback::NumberedRequests::install(s); });
+    ASSERT_TRUE(server);
     defaults().setObject_forKey(Value(server->baseUrl(ListenerKind::Outer)), "serverWai");
     defaults().setObject_forKey(Value(server->baseUrl(ListenerKind::Inner)), "serverNei");
     defaults().setObject_forKey(Value(kUser), "userName");
@@ -85,7 +81,7 @@ class HeadImageUpload : public ::testing::Test {
   }
   void TearDown() override {
     request->connectionPost().cancel();
-    server->stop();
+    if (server) server->stop();
   }
 
   bool settle() {

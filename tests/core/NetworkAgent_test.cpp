@@ -12,7 +12,6 @@
 
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkAgent.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
@@ -71,23 +70,20 @@ class Gate {
 class NetworkAgent : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    server->route("GET", "/kloMobile/heldProbe",
-                  [this](const loopback::HttpRequest& request, loopback::RecordedRequest& record) {
-                    return gate.hold(request, record);
-                  });
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(), [this](loopback::Server& s) {
+      s.route("GET", "/kloMobile/heldProbe",
+              [this](const loopback::HttpRequest& request, loopback::RecordedRequest& record) {
+                return gate.hold(request, record);
+              });
+    });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     kit::UserDefaults::standardUserDefaults().setObject_forKey(Value(kUser), "userName");
     kit::UserDefaults::standardUserDefaults().setObject_forKey(Value("1111"), "exit");
   }
   void TearDown() override {
     gate.open();
-    server->stop();
+    if (server) server->stop();
   }
 
   std::shared_ptr<KTLOBaseRequest> request(const std::string& message) {

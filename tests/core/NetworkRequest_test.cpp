@@ -18,7 +18,6 @@
 #include "core/PublicMethods.h"
 #include "core/UTF8Transcoding.h"
 #include "foundation/BuildSettings.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/Reachability.h"
 #include "server/Server.h"
@@ -134,14 +133,11 @@ std::string loginForm(const std::string& plain, const std::string& key) {
 class NetworkRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    loopback::NumberedRequests::install(*server);
-    server->seedSession(kUser, kKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(), [](loopback::Server& s) {
+      loopback::NumberedRequests::install(s);
+      s.seedSession(kUser, kKey);
+    });
+    ASSERT_TRUE(server);
 
     ASSERT_TRUE(testsupport::launchApp(*server));
     defaults().setObject_forKey(Value(server->baseUrl(ListenerKind::Outer)), "serverWai");
@@ -163,7 +159,7 @@ class NetworkRequestTest : public ::testing::Test {
   }
   void TearDown() override {
     request->connectionPost().cancel();
-    server->stop();
+    if (server) server->stop();
   }
 
   bool pumpUntil(const std::function<bool()>& condition) { return AppHarness::shared().pumpUntil(condition); }

@@ -136,12 +136,9 @@ TEST(PublicMethodsSkin, ReadsHexColourTexts) {
 
 TEST(PublicMethodsSkin, TintsTheTabBarOfTheApplicationDelegate) {
   PublicMethods::setTabBarIconAndTitleColor(1);  // nothing launched yet: no effect, no fault
-  loopback::ServerOptions options;
-  options.https = false;
-  loopback::Server server(options);
-  std::string error;
-  ASSERT_TRUE(server.start(&error)) << error;
-  ASSERT_TRUE(testsupport::launchApp(server));
+  auto server = testsupport::startServer(testsupport::plainHttp());
+  ASSERT_TRUE(server);
+  ASSERT_TRUE(testsupport::launchApp(*server));
   auto delegate = AppDelegate::shared();
   ASSERT_TRUE(delegate);
   delegate->setTabVC(std::make_shared<kit::TabBarController>());

@@ -17,10 +17,10 @@
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/Reachability.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/AlertView.h"
 #include "ui/AttributedString.h"
 #include "ui/ProgressHUD.h"
@@ -124,18 +124,15 @@ TEST(PublicMethodsJson, ContainersToPrettyText) {
 class InnerNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer({}, testsupport::plainHttpWithoutDemoData());
+    ASSERT_TRUE(server);
     defaults().setObject_forKey(Value(server->baseUrl(loopback::ListenerKind::Inner)), "serverNei");
     defaults().setObject_forKey(Value("1111"), "exit");  // signed in: replies are read
     kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   // Which block ran: "inner", "notInner" or "" once the exchange is over
   // (the agent holds no request any more).

@@ -8,12 +8,12 @@
 #include "core/PublicMethods.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DeviceProfile.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
 #include "server/Server.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 
 namespace {
 
@@ -103,14 +103,10 @@ TEST(PublicMethodsIdentity, TheDeviceIdentifierIsStableAndFromTheGenerator) {
 // The loopback server opens what the app sends: its identity headers and
 // the sealed form, under the session it knows for the user.
 TEST(PublicMethodsSealing, TheLoopbackServerOpensSealedRequestsAndHeaders) {
-  loopback::ServerOptions options;
-  options.https = false;
-  options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-  loopback::Server server(options);
-  server.seedSession("alice", "k3y0fAlice");
-  std::string error;
-  ASSERT_TRUE(server.start(&error)) << error;
-  server.script("getUserInfo", loopback::Reply::success(kit::Value::dictionary({{"realName", "Alice"}})));
+  auto server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
+                                         [](loopback::Server& s) { s.seedSession("alice", "k3y0fAlice"); });
+  ASSERT_TRUE(server);
+  server->script("getUserInfo", loopback::Reply::success(kit::Value::dictionary({{"realName", "Alice"}})));
 
   kit::DeviceProfile::current().setDeviceIdentifier("DEVICE-0042");
   defaults().setObject_forKey(kit::Value("alice"), "userName");
@@ -124,7 +120,7 @@ TEST(PublicMethodsSealing, TheLoopbackServerOpensSealedRequestsAndHeaders) {
     EXPECT_TRUE(kit::testing::AppHarness::shared().pumpUntil([&] { return reply.has_value(); }));
     return reply.value_or(kit::HttpResponse());
   };
-  const std::string base = server.baseUrl(loopback::ListenerKind::Outer);
+  const std::string base = server->baseUrl(loopback::ListenerKind::Outer);
 
   const auto tokenReply = send(kit::HttpRequest(kit::HttpMethod::Get, base + "/kloMobile/getRandomToken?"));
   const std::string token = kit::Value::fromJSONData(tokenReply.body)["content"]["randomToken"].asString();
@@ -137,7 +133,7 @@ TEST(PublicMethodsSealing, TheLoopbackServerOpensSealedRequestsAndHeaders) {
   const auto reply = send(std::move(post));
   EXPECT_EQ(reply.statusCode, 200);
 
-  const auto record = server.requests().last("getUserInfo");
+  const auto record = server->requests().last("getUserInfo");
   ASSERT_TRUE(record);
   EXPECT_FALSE(record->refused) << record->reason;
   EXPECT_EQ(record->sealedText, "userName=alice&city=上海&note=a+b/c=d&token=" + token);
@@ -148,7 +144,7 @@ TEST(PublicMethodsSealing, TheLoopbackServerOpensSealedRequestsAndHeaders) {
   EXPECT_EQ(record->identity.APPVersion, "3.2.0");
   EXPECT_EQ(record->identity.ERP, "alice");
   EXPECT_EQ(record->identity.OSInfo, "iOS");
-  server.stop();
+  server->stop();
 }
 
 TEST(PublicMethodsTexts, TellsEmojiByTheirCodePointRanges) {

@@ -14,7 +14,6 @@
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/PublicMethods.h"
 #include "core/UTF8Transcoding.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/HttpResponse.h"
 #include "server/Server.h"
@@ -52,13 +51,9 @@ kit::HttpResponse replyWithHead(const std::optional<std::string>& head) {
 class ReplyCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
+                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     defaults().setObject_forKey(Value(kUser), "userName");
     defaults().setObject_forKey(Value(kSessionKey), "randomNum");
@@ -70,7 +65,9 @@ class ReplyCheck : public ::testing::Test {
     AppDelegate::shared()->showTabView();
     ASSERT_NE(rootName(), "NewLoginViewController");
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::string rootName() {
     auto window = AppDelegate::shared()->window();

@@ -9,6 +9,7 @@
 #include "net/MultipartForm.h"
 #include "server/Server.h"
 #include "testing/AppHarness.h"
+#include "tests/support/LaunchedApp.h"
 
 namespace {
 
@@ -26,39 +27,38 @@ std::string contentsOf(const std::filesystem::path& path) {
 class SYNetRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    server->route("GET", "/json", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::json(kit::Value::dictionary({{"ok", 1}}));
+    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(), [](loopback::Server& s) {
+      s.route("GET", "/json", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::json(kit::Value::dictionary({{"ok", 1}}));
+      });
+      s.route("GET", "/html", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::text("{\"page\":2}", "text/html");
+      });
+      s.route("GET", "/plain", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::text("{\"page\":2}");
+      });
+      s.route("GET", "/broken", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::text("{not json", "application/json");
+      });
+      s.route("GET", "/missing", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::json(kit::Value::dictionary(), 404);
+      });
+      s.route("GET|POST", "/file", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::text("file-bytes-0123456789", "application/octet-stream");
+      });
+      s.route("POST", "/upload", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::json(kit::Value::dictionary({{"saved", true}}));
+      });
+      s.route("POST", "/slow", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
+        return loopback::Reply::json(kit::Value::dictionary()).withDelay(3);
+      });
     });
-    server->route("GET", "/html", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::text("{\"page\":2}", "text/html");
-    });
-    server->route("GET", "/plain", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::text("{\"page\":2}");
-    });
-    server->route("GET", "/broken", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::text("{not json", "application/json");
-    });
-    server->route("GET", "/missing", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::json(kit::Value::dictionary(), 404);
-    });
-    server->route("GET|POST", "/file", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::text("file-bytes-0123456789", "application/octet-stream");
-    });
-    server->route("POST", "/upload", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::json(kit::Value::dictionary({{"saved", true}}));
-    });
-    server->route("POST", "/slow", [](const loopback::HttpRequest&, loopback::RecordedRequest&) {
-      return loopback::Reply::json(kit::Value::dictionary()).withDelay(3);
-    });
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    ASSERT_TRUE(server);
     base = server->baseUrl(loopback::ListenerKind::Outer);
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   struct Outcome {
     std::optional<kit::Value> object;

@@ -15,7 +15,6 @@
 #include "home/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLONewHomeViewController.h"
 #include "net/Reachability.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
@@ -51,12 +50,8 @@ inline kit::Value moreEntry() { return appEntry("1000", "更多", "0"); }
 class HomePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer();
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     app = AppDelegate::shared();
     ASSERT_TRUE(app);

@@ -3,6 +3,7 @@
 // offer, and the work card's hint.
 #include <gtest/gtest.h>
 
+#include "core/PublicMethods.h"
 #include "foundation/NotificationCenter.h"
 #include "profile/CompanyIDCard.h"
 #include "tests/home/HomePageSupport.h"
@@ -110,6 +111,20 @@ TEST_F(HeaderTest, AfterALoginWithoutGestureTheHeaderGrowsInAndTheGestureSetupFo
       app->window()->rootViewController()->presentedViewController());
   ASSERT_TRUE(presented);
   EXPECT_EQ(presented->viewControllers().front()->className(), "ShouShiLockViewController");
+}
+
+TEST_F(HeaderTest, ASignOutBeforeTheOfferLeavesTheSignInScreenFree) {
+  defaults().removeObjectForKey("isHaveLocalPsw");
+  KTLOUserBasicInfo::shareUserInfo().setFromLoginPage(std::string("1"));
+  showPage("1", false);
+  harness().advance(0.5);
+  PublicMethods::quitProgram();
+  harness().advance(1.0);
+  harness().pump();
+  auto root = app->window()->rootViewController();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->className(), "NewLoginViewController");
+  EXPECT_FALSE(root->presentedViewController());
 }
 
 TEST_F(HeaderTest, WithAGestureSetNothingGrowsAndNothingIsOffered) {

@@ -11,12 +11,12 @@
 
 #include "foundation/UserDefaults.h"
 #include "login/KTLockView.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tests/shell/StartUpSupport.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/GestureLockView.h"
@@ -56,19 +56,16 @@ inline std::shared_ptr<kit::AlertView> topAlert() {
 class LaunchedLock : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    server->seedSession("zhangsan", "K3y4Sess");
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer([](loopback::Server& s) { s.seedSession("zhangsan", "K3y4Sess"); });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(application().launch(std::make_shared<AppDelegate>()));
     app = AppDelegate::shared();
     startup::storeSession(*server, "zhangsan", "K3y4Sess");
     defaults().setObject_forKey(kit::Value("张三"), "realName");
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::shared_ptr<KTLockView> lockPage() {
     return std::dynamic_pointer_cast<KTLockView>(app->window()->subviewWithTag(AppDelegate::kLockPageTag));

@@ -11,7 +11,6 @@
 #include "core/PublicMethods.h"
 #include "foundation/UserDefaults.h"
 #include "login/NewLoginViewController.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "server/login/SignInService.h"
 #include "shell/AppDelegate.h"
@@ -37,14 +36,11 @@ inline kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDef
 class SignInTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    // The same routes again, for a handle on their book.
-    book = loopback::SignInService::install(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer([this](loopback::Server& s) {
+      // The same routes again, for a handle on their book.
+      book = loopback::SignInService::install(s);
+    });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     app = AppDelegate::shared();
     ASSERT_TRUE(app);

@@ -7,7 +7,6 @@
 #include "core/PublicMethods.h"
 #include "foundation/UserDefaults.h"
 #include "profile/CompanyIDCard.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
@@ -35,12 +34,8 @@ class Listener : public kit::Object, public companyCardDelegate {
 class CompanyIDCardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer();
+    ASSERT_TRUE(server);
     ASSERT_TRUE(testsupport::launchApp(*server));
     server->seedSession(kUser, kKey);
     auto& d = kit::UserDefaults::standardUserDefaults();

@@ -8,13 +8,13 @@
 
 #include "ThirdFrame/KTLOShare/ShareView.h"
 #include "foundation/UserDefaults.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "shell/KLOADDataModel.h"
 #include "shell/KLOADDetailViewController.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/Image.h"
 #include "ui/MessageComposer.h"
 #include "ui/NavigationBar.h"
@@ -35,17 +35,15 @@ kit::testing::AppHarness& harness() { return kit::testing::AppHarness::shared();
 class AdvertDetail : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer();
+    ASSERT_TRUE(server);
     ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
     app = AppDelegate::shared();
     defaults().setObject_forKey(Value("1111"), "exit");
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   std::string url(const std::string& path) { return server->baseUrl(ListenerKind::Outer) + path; }
   std::shared_ptr<KLOADDataModel> data(const char* isShare = "1", const char* thumb = "/advert/pictures/spring.png") {

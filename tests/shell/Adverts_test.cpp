@@ -9,11 +9,11 @@
 #include "tests/shell/StartUpSupport.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/UserDefaults.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "shell/KLOADDataModel.h"
 #include "shell/KLOADDetailViewController.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/NavigationController.h"
 #include "shell/KLOADLaunchPageView.h"
 #include "testing/AppHarness.h"
@@ -48,13 +48,8 @@ std::string title(const KLOADAdvertBody& body) {
 class Adverts : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;  // the demo data folder of the repository
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer([](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(kit::Application::shared().launch(std::make_shared<AppDelegate>()));
     app = AppDelegate::shared();
     startup::storeSession(*server, kUser, kSessionKey);
@@ -63,7 +58,7 @@ class Adverts : public ::testing::Test {
   }
   void TearDown() override {
     kit::NotificationCenter::defaultCenter().removeObserver(this);
-    server->stop();
+    if (server) server->stop();
   }
   // A wake-kind launch view on the window: it ends by posting "ADPageDismiss".
   std::shared_ptr<KLOADLaunchPageView> wakeView(std::shared_ptr<KLOADDataModel> data) {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "tests/shell/StartUpSupport.h"
+#include "tests/support/LaunchedApp.h"
 #include "foundation/Date.h"
 #include "foundation/UserDefaults.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "shell/KLOADDataModel.h"
@@ -40,20 +40,17 @@ kit::Application& application() { return kit::Application::shared(); }
 class BackgroundForeground : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer([](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
+    ASSERT_TRUE(server);
     ASSERT_TRUE(application().launch(std::make_shared<AppDelegate>()));
     app = AppDelegate::shared();
     startup::storeSession(*server, kUser, kSessionKey);
     app->showTabView();
     harness().advance(1);
   }
-  void TearDown() override { server->stop(); }
+  void TearDown() override {
+    if (server) server->stop();
+  }
 
   void setGestureLock() { defaults().setObject_forKey(Value("1"), "isHaveLocalPsw"); }
   bool lockShown() { return app->window()->subviewWithTag(AppDelegate::kLockPageTag) != nullptr; }

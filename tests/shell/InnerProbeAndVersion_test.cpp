@@ -9,14 +9,13 @@
 #include "tests/shell/StartUpSupport.h"
 #include "core/KTLONetworkAgent.h"
 #include "foundation/NotificationCenter.h"
-#include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "net/Reachability.h"
-#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
+#include "tests/support/LaunchedApp.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Window.h"
@@ -36,14 +35,9 @@ kit::testing::AppHarness& harness() { return kit::testing::AppHarness::shared();
 class InnerProbeAndVersion : public ::testing::Test {
  protected:
   void SetUp() override {
-    loopback::ServerOptions options;
-    options.https = false;
-    options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
-    server = std::make_unique<loopback::Server>(options);
-    loopback::installCompanyServices(*server);
-    server->seedSession(kUser, kSessionKey);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
+    server = testsupport::startCompanyServer([](loopback::Server& s) { s.seedSession(kUser, kSessionKey); },
+                                             testsupport::plainHttpWithoutDemoData());
+    ASSERT_TRUE(server);
     startup::storeSession(*server, kUser, kSessionKey);
     defaults().setObject_forKey(Value("0"), "isInnner");
     app = std::make_shared<AppDelegate>();
@@ -58,7 +52,7 @@ class InnerProbeAndVersion : public ::testing::Test {
   void TearDown() override {
     kit::NotificationCenter::defaultCenter().removeObserver(this);
     AppDelegate::setExitHandler(nullptr);
-    server->stop();
+    if (server) server->stop();
   }
   bool waitForPost(std::size_t count = 1) {
     return harness().pumpUntil([&] { return posted.size() >= count; }, 10);

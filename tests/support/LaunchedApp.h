@@ -1,22 +1,64 @@
 #pragma once
 // For tests that need the real application delegate (its window, tab bar or
-// forced logout) but not its start-up: launches it against the test's own
-// server and waits out the inner-network probe the launch sends, so the
-// server's record and the requests in flight hold only what the test did.
+// forced logout) but not its start-up: starts the test's own loopback
+// server, launches the app against it and waits out the inner-network probe
+// the launch sends, so the server's record and the requests in flight hold
+// only what the test did.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/KTLONetworkAgent.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/Sandbox.h"
 #include "net/Reachability.h"
+#include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
 #include "ui/Application.h"
 
 namespace testsupport {
+
+// Plain HTTP listeners only, so no certificate is made; the repository's
+// demo data unless the test's routes are all its own.
+inline loopback::ServerOptions plainHttp() {
+  loopback::ServerOptions options;
+  options.https = false;
+  return options;
+}
+inline loopback::ServerOptions plainHttpWithoutDemoData() {
+  auto options = plainHttp();
+  options.dataFolder = kit::Sandbox::tmp() / "no-demo-data";
+  return options;
+}
+
+// A started server; `prepare` runs before the start (routes, seeded
+// sessions). Null, with the test failed, when it could not listen: callers
+// ASSERT_TRUE on it.
+using ServerSetUp = std::function<void(loopback::Server&)>;
+inline std::unique_ptr<loopback::Server> startServer(const loopback::ServerOptions& options,
+                                                     const ServerSetUp& prepare = {}) {
+  auto server = std::make_unique<loopback::Server>(options);
+  if (prepare) prepare(*server);
+  std::string error;
+  if (!server->start(&error)) {
+    ADD_FAILURE() << "the loopback server did not start: " << error;
+    return nullptr;
+  }
+  return server;
+}
+// The same with every company service installed before `prepare`.
+inline std::unique_ptr<loopback::Server> startCompanyServer(const ServerSetUp& prepare = {},
+                                                            const loopback::ServerOptions& options = plainHttp()) {
+  return startServer(options, [&prepare](loopback::Server& server) {
+    loopback::installCompanyServices(server);
+    if (prepare) prepare(server);
+  });
+}
 
 // Call it before the test stores its own defaults: the launch rewrites the
 // server addresses and signs out a stored "1111" without a user type. The
