@@ -207,8 +207,20 @@ Reply Server::handle(HttpRequest& request) {
       reply = refuse(record, "internal error", 500);
     }
   }
+  if (!reply.gate) {
+    std::lock_guard lock(holdsMutex_);
+    if (auto it = holds_.find(record.messageName); it != holds_.end() && !it->second.empty()) {
+      reply.gate = it->second.front();
+      it->second.pop_front();
+    }
+  }
   keep(record, reply);
   return reply;
+}
+
+void Server::holdNext(const std::string& messageName, std::shared_ptr<ReplyGate> gate) {
+  std::lock_guard lock(holdsMutex_);
+  holds_[messageName].push_back(std::move(gate));
 }
 
 Reply Server::handleFault(HttpRequest& request, int status) {

@@ -12,8 +12,11 @@
 // listeners' worker threads.
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -82,6 +85,8 @@ class Server {
   // The next reply (Once) or every reply (Sticky) for a message name, in
   // place of the demo data.
   void script(const std::string& messageName, Reply reply, ScriptMode mode = ScriptMode::Once);
+  // The next reply for a message name, whoever makes it, waits for the gate.
+  void holdNext(const std::string& messageName, std::shared_ptr<ReplyGate> gate);
   // See Router::add.
   void route(const std::string& method, const std::string& pathPattern, RouteHandler handler);
 
@@ -107,6 +112,8 @@ class Server {
   SessionStore sessions_;
   TokenBook tokens_;
   ScriptBook scripts_;
+  std::mutex holdsMutex_;
+  std::map<std::string, std::deque<std::shared_ptr<ReplyGate>>> holds_;
   DemoData demoData_;
   MobileOfficeApi mobileOffice_;
   Router router_;

@@ -10,6 +10,7 @@
 #include "home/MesgCenterOfBackLogViewController.h"
 #include "home/MesgCenterOfLosViewController.h"
 #include "home/MesgCenterOfSystemViewController.h"
+#include "server/ReplyGate.h"
 #include "tests/home/MessageBoxTestSupport.h"
 #include "ui/Button.h"
 #include "ui/NavigationBar.h"
@@ -60,9 +61,12 @@ class MessageLists : public msgtest::SignedInApp {
 };
 
 TEST_F(MessageLists, TheSystemListPagesUpAndRefreshesBackToThePageOne) {
+  auto firstPage = std::make_shared<loopback::ReplyGate>();
+  server().holdNext("msgBox/getMsgListByType", firstPage);
   auto list = open<MesgCenterOfSystemViewController>("01", "系统消息");
   pushOnMessagesTab(list);
   EXPECT_TRUE(list->header()->isRefreshing()) << "the header shows refreshing while page 1 loads";
+  firstPage->open();
   waitForLists(1);
   EXPECT_FALSE(list->header()->isRefreshing());
   ASSERT_EQ(list->sysMesArry().count(), 10u);
