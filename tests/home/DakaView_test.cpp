@@ -21,10 +21,13 @@ constexpr double kPi = std::numbers::pi;
 using Ui = kit::testing::UiDriver;
 using Kind = kit::GraphicsContext::Kind;
 
-std::vector<const kit::GraphicsContext::Op*> arcsOf(HalfRingView& ring) {
+// Copies: the drawing's operations go with its context.
+std::vector<kit::GraphicsContext::Op> arcsOf(HalfRingView& ring) {
   kit::GraphicsContext context(ring.bounds());
   ring.drawRect(context, ring.bounds());
-  return context.operationsOfKind(Kind::Arc);
+  std::vector<kit::GraphicsContext::Op> arcs;
+  for (const auto* op : context.operationsOfKind(Kind::Arc)) arcs.push_back(*op);
+  return arcs;
 }
 
 TEST(HalfRingViewTest, TheProgressRunsFromTheLowerLeftClockwise) {
@@ -40,18 +43,18 @@ TEST(HalfRingViewTest, TheProgressRunsFromTheLowerLeftClockwise) {
     auto arcs = arcsOf(ring);
     ASSERT_EQ(arcs.size(), c.end ? 3u : 1u);
     // The track: 240 degrees open at the bottom.
-    EXPECT_DOUBLE_EQ(arcs[0]->radius, 39);
-    EXPECT_DOUBLE_EQ(arcs[0]->startAngle, kPi / 6);
-    EXPECT_DOUBLE_EQ(arcs[0]->endAngle, 5 * kPi / 6);
-    EXPECT_FALSE(arcs[0]->clockwise);
+    EXPECT_DOUBLE_EQ(arcs[0].radius, 39);
+    EXPECT_DOUBLE_EQ(arcs[0].startAngle, kPi / 6);
+    EXPECT_DOUBLE_EQ(arcs[0].endAngle, 5 * kPi / 6);
+    EXPECT_FALSE(arcs[0].clockwise);
     if (!c.end) continue;
-    EXPECT_DOUBLE_EQ(arcs[1]->startAngle, 5 * kPi / 6);
-    EXPECT_NEAR(arcs[1]->endAngle, *c.end, 1e-12);
-    EXPECT_TRUE(arcs[1]->clockwise);
+    EXPECT_DOUBLE_EQ(arcs[1].startAngle, 5 * kPi / 6);
+    EXPECT_NEAR(arcs[1].endAngle, *c.end, 1e-12);
+    EXPECT_TRUE(arcs[1].clockwise);
     // The head's dot sits on the ring at the end angle.
-    EXPECT_NEAR(arcs[2]->point.x, 45 + 39 * std::cos(*c.end), 1e-9);
-    EXPECT_NEAR(arcs[2]->point.y, 45 + 39 * std::sin(*c.end), 1e-9);
-    EXPECT_DOUBLE_EQ(arcs[2]->radius, 1.5);
+    EXPECT_NEAR(arcs[2].point.x, 45 + 39 * std::cos(*c.end), 1e-9);
+    EXPECT_NEAR(arcs[2].point.y, 45 + 39 * std::sin(*c.end), 1e-9);
+    EXPECT_DOUBLE_EQ(arcs[2].radius, 1.5);
   }
 }
 
