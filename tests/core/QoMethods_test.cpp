@@ -441,7 +441,7 @@ TEST_F(QoMethodsAlertTest, ABlankRequiredValueIsNamedInTheAlert) {
     Value value;
     bool accepted;
   };
-  for (const Case c : {Case{Value("张三"), true}, Case{Value("  \n"), false}, Case{Value(), false},
+  for (const Case& c : {Case{Value("张三"), true}, Case{Value("  \n"), false}, Case{Value(), false},
                        Case{Value(30), false}}) {
     SCOPED_TRACE(kit::describe(c.value));
     EXPECT_EQ(QoMethods::alertNotNullWithValue_name(c.value, "姓名"), c.accepted);

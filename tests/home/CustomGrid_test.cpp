@@ -204,7 +204,9 @@ TEST_F(GridTest, ItemsOpenByTheirType) {
     auto top = nav->topViewController();
     EXPECT_EQ(top->className(), c.pushed);
     EXPECT_TRUE(top->hidesBottomBarWhenPushed());
-    if (c.item["appType"].asString() == "2") EXPECT_EQ(top->valueForKey("appId"), c.item["appID"]);
+    if (c.item["appType"].asString() == "2") {
+      EXPECT_EQ(top->valueForKey("appId"), c.item["appID"]);
+    }
     nav->popViewControllerAnimated(false);
     harness().pump();
   }
@@ -276,7 +278,9 @@ TEST_F(GridTest, HowManyItemsFitDependsOnTheScreensHeight) {
     cacheItems(items);
     page->getLocalData();
     EXPECT_EQ(page->scrollView()->contentSize().height > 0, c.scrolls);
-    if (c.height == 736) EXPECT_DOUBLE_EQ(CustomGrid::slotHeight(), 122);
+    if (c.height == 736) {
+      EXPECT_DOUBLE_EQ(CustomGrid::slotHeight(), 122);
+    }
   }
   kit::DeviceProfile::current().setScreenSize(320, 568);
 }

@@ -105,7 +105,9 @@ class HomePageTest : public ::testing::Test {
     nav = std::make_shared<kit::NavigationController>(page);
     app->window()->setRootViewController(nav);
     harness().pump();
-    if (waitForReply) ASSERT_TRUE(waitForReplies("getIndexApplicationList", 1));
+    if (waitForReply) {
+      ASSERT_TRUE(waitForReplies("getIndexApplicationList", 1));
+    }
   }
 
   // The server has the count of requests and the page has taken their

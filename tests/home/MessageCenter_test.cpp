@@ -108,7 +108,9 @@ TEST_F(MessageCentre, TheRedDotFollowsTheUnreadMarksOfEachNonEmptyReply) {
     EXPECT_EQ(dotShown(), c.dotAfter);
     EXPECT_EQ(centre()->messageCenterTab()->numberOfSections(), c.rowsAfter < 0 ? rowsBefore : c.rowsAfter);
     EXPECT_EQ(centre()->view()->viewWithTag(MessageCenterViewController::kPlaceholderTag) != nullptr, c.placeholder);
-    if (c.toast) EXPECT_TRUE(hasToast(c.toast));
+    if (c.toast) {
+      EXPECT_TRUE(hasToast(c.toast));
+    }
   }
 }
 

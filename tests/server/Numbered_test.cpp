@@ -99,7 +99,7 @@ TEST_F(NumberedServer, EachMessageTakesOnlyTheBodyFormsItIsSentIn) {
       {"version", "type=iphone", true},
       {"kaoqing", loginForm("userName=alice", app.sessionKey, "alice"), true},
   };
-  for (const std::string& name : {"unionLogin1", "getValidateMessge", "unionLogin", "login", "currentDate", "version"})
+  for (const char* name : {"unionLogin1", "getValidateMessge", "unionLogin", "login", "currentDate", "version"})
     server->script(name, Reply::success(Value::dictionary()), loopback::ScriptMode::Sticky);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " <- " + c.body);
@@ -173,7 +173,9 @@ TEST(MultipartParts, MalformedBodiesAreRefusedWithAReason) {
     std::vector<loopback::MultipartParts::Part> parts;
     std::string reason;
     EXPECT_EQ(loopback::MultipartParts::parse(c.body, "b", parts, reason), c.ok) << c.name;
-    if (!c.ok) EXPECT_FALSE(reason.empty()) << c.name;
+    if (!c.ok) {
+      EXPECT_FALSE(reason.empty()) << c.name;
+    }
   }
   EXPECT_EQ(loopback::MultipartParts::boundaryOf("multipart/form-data; boundary=AaB03x"), "AaB03x");
   EXPECT_EQ(loopback::MultipartParts::boundaryOf("Multipart/Form-Data; boundary=\"q r\""), "q r");
@@ -258,7 +260,9 @@ TEST_F(NumberedDemoData, EveryNumberedReplyIsServedAndReadsCleanlyWithItsParser)
     Parameter bare;
     bare.errorCode = first.errorCode;
     EXPECT_EQ(first == bare, onlyCode) << "the record carries its endpoint's fields";
-    if (c.list) EXPECT_GE(records->size(), 2u) << "a list worth showing";
+    if (c.list) {
+      EXPECT_GE(records->size(), 2u) << "a list worth showing";
+    }
   }
 
   // Served as the app sends them: an empty body for the clock-in time.

@@ -159,7 +159,9 @@ void expectReset(const ResetCase& c) {
   bool hasMarker = false;
   for (auto& row : rows) hasMarker = hasMarker || row.appID == kit::Value("employee-ordered-item");
   EXPECT_EQ(hasMarker, !c.resets);
-  if (c.resets) EXPECT_FALSE(rows.empty()) << "the defaults from DefaultData are in";
+  if (c.resets) {
+    EXPECT_FALSE(rows.empty()) << "the defaults from DefaultData are in";
+  }
 }
 
 TEST(StartUp, FirstLaunchResetsTheFunctionList) { expectReset({std::nullopt, true, true}); }
