@@ -185,8 +185,9 @@ void DaKaNotificationTableViewController::createDatePicker(int tag) {
   const Text& value = tag == kOnDutyPickerTag ? startWorkTime_ : endWorkTime_;
   const std::string text = value.value_or("");
   if (auto colon = text.find(':'); colon != std::string::npos) {
+    const auto next = text.find(':', colon + 1);
     hourStr_ = text.substr(0, colon);
-    minuteStr_ = text.substr(colon + 1);
+    minuteStr_ = text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
     if (hourStr_ != "(null)" && minuteStr_ != "(null)") {
       picker->selectRow_inComponent_animated(indexIn(hourArray_, *hourStr_), 0, true);
       picker->selectRow_inComponent_animated(indexIn(minuteArray_, *minuteStr_), 1, true);

@@ -14,7 +14,9 @@ namespace {
 
 bool isEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
 std::string effectiveEnable(const std::optional<std::string>& v) { return v == "0" ? "0" : "1"; }
-std::string effectiveType(const std::optional<std::string>& v) { return v == "02" ? "02" : "01"; }
+// A missing mode is saved as real time, so it reads as real time; any other
+// mode but "01" reads as timed.
+std::string effectiveType(const std::optional<std::string>& v) { return isEmpty(v) ? "01" : *v; }
 
 }  // namespace
 

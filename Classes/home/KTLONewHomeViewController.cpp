@@ -101,7 +101,6 @@ std::shared_ptr<KTLONewHomeViewController> KTLONewHomeViewController::initWithUs
   page->requestDict_ = page->baseRequest("getIndexApplicationList", false);
   page->requestDict_.set("requestDict",
                          kit::Value::dictionary({{"userName", kit::Value(KTLOUserBasicInfo::shareUserInfo().userName())}}));
-  page->observeGridNotifications();
   return page;
 }
 
@@ -155,6 +154,7 @@ void KTLONewHomeViewController::viewDidLoad() {
   normalImage_ = kit::Image::imageNamed("app_item_bg");
   highlightedImage_ = kit::Image::imageNamed("app_item_pressed_bg");
   deleteIconImage_ = kit::Image::imageNamed("app_item_plus");
+  observeGridNotifications();
   const double s = CustomGrid::screenWidth();
   gridContainer_ = std::make_shared<kit::View>(kit::Rect(0, 0, s, 99 * CustomGrid::slotHeight()));
   gridContainer_->setBackgroundColor(kit::Color::whiteColor());

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "core/KTLOBaseUtilityHelper.h"
 #include "foundation/DeviceProfile.h"
+#include "shell/UIColorZuAdditions.h"
 #include "ui/Font.h"
 #include "ui/Label.h"
 #include "ui/Nib.h"
@@ -43,7 +43,7 @@ AccountAndPlaceholderTableViewCell::AccountAndPlaceholderTableViewCell()
 void AccountAndPlaceholderTableViewCell::awakeFromNib() {
   auto label = AccountLabel();
   auto field = AccoutntTextField();
-  if (label) label->setTextColor(KTLOBaseUtilityHelper::colorWithHexString(std::string("#666666")));
+  if (label) label->setTextColor(UIColorZuAdditions::colorWithHexString("#666666"));
   if (kit::DeviceProfile::current().screenHeight() != 736) return;
   if (label) label->setFrame(kit::Rect(17, 12, 61, 29));
   if (field) field->setFrame(kit::Rect(79, 12, 291, 29));

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "core/KTLOBaseUtilityHelper.h"
 #include "foundation/DeviceProfile.h"
+#include "shell/UIColorZuAdditions.h"
 #include "ui/Font.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -44,7 +44,7 @@ AuthCodeTableViewCell::AuthCodeTableViewCell() : kit::TableViewCell(kit::TableVi
 
 void AuthCodeTableViewCell::awakeFromNib() {
   if (auto label = authCodeLabel())
-    label->setTextColor(KTLOBaseUtilityHelper::colorWithHexString(std::string("#666666")));
+    label->setTextColor(UIColorZuAdditions::colorWithHexString("#666666"));
 }
 
 void AuthCodeTableViewCell::setSelected_animated(bool on, bool animated) {

@@ -371,10 +371,9 @@ void NewLoginViewController::refreshHeadPicture() {
 }
 
 kit::Rect NewLoginViewController::loginButtonFrame(bool smsStep) const {
-  if (smsStep) return kit::Rect(30, screenWidth() * 307 / 320, screenWidth() - 60, isTallScreen() ? 45 : 38);
-  // Leaving the step keeps x, width and height.
-  const kit::Rect f = dengluButton() ? dengluButton()->frame() : kit::Rect();
-  return kit::Rect(f.x(), screenWidth() * 255 / 320, f.width(), f.height());
+  // Only the height of the row differs between the two places.
+  const double y = screenWidth() * (smsStep ? 307 : 255) / 320;
+  return kit::Rect(30, y, screenWidth() - 60, isTallScreen() ? 45 : 38);
 }
 
 void NewLoginViewController::showYanZheng() {
@@ -452,10 +451,11 @@ void NewLoginViewController::textFieldDidBeginEditing(kit::TextField& field) {
   const kit::Rect inView = field.convertRect_toView(field.bounds(), view().get());
   const double overlap = inView.y() + 77 - (view()->frame().height() - kKeyboardHeight);
   if (overlap > 0) {
+    // Up from its place, not from where an earlier field left it.
     kit::Animation::beginAnimations_context("ResizeForKeyBoard");
     kit::Animation::setAnimationDuration(0.3);
     kit::Rect f = view()->frame();
-    view()->setFrame(kit::Rect(f.x(), f.y() - overlap, f.width(), f.height()));
+    view()->setFrame(kit::Rect(f.x(), -overlap, f.width(), f.height()));
     kit::Animation::commitAnimations();
     viewRaised_ = true;
   }

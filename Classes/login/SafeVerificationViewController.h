@@ -57,7 +57,8 @@ class SafeVerificationViewController : public kit::ViewController,
 
   // Whether url is the return address or below it.
   static bool isReturnAddress(const std::string& url, const std::string& returnUrl);
-  // The query's pairs split at "&", each at its first "=" (no "=": no value).
+  // The query's pairs split at "&", each split at "=": the first part the key,
+  // the second the value (no "=": no value).
   static std::vector<std::pair<std::string, std::optional<std::string>>> queryPairs(const std::string& url);
 
   // ---- web view

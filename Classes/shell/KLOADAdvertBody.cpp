@@ -54,6 +54,7 @@ void KLOADAdvertBody::buildBackground() {
 
 void KLOADAdvertBody::setData(std::shared_ptr<KLOADDataModel> data) {
   ADData_ = std::move(data);
+  tappedOpen_ = false;
   counting_ = 0;
   isSkip_ = std::nullopt;
   willLoadAD();
@@ -93,7 +94,8 @@ void KLOADAdvertBody::willLoadAD() {
 }
 
 void KLOADAdvertBody::createCountinfAndJumpButton() {
-  if (!ADData_) return;
+  // A tap while the picture was still coming stopped the count for good.
+  if (!ADData_ || tappedOpen_) return;
   stopCounting();
   isSkip_ = is(ADData_->isSkip, "1") ? "跳过" : "";
   counting_ = kit::intValue(ADData_->showTime.value_or(""));
@@ -149,6 +151,7 @@ void KLOADAdvertBody::skip() {
 }
 
 void KLOADAdvertBody::tapped() {
+  tappedOpen_ = true;
   stopCounting();
   if (onTap) onTap();
 }

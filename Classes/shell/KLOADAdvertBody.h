@@ -70,4 +70,5 @@ class KLOADAdvertBody : public kit::View {
   int counting_ = 0;
   unsigned loadGeneration_ = 0;
   bool ended_ = false;
+  bool tappedOpen_ = false;
 };

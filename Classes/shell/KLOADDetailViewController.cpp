@@ -11,6 +11,7 @@
 #include "shell/KLOADLaunchPageView.h"
 #include "shell/warningColumn.h"
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
@@ -43,10 +44,13 @@ std::shared_ptr<KLOADDetailViewController> KLOADDetailViewController::initWithDa
 std::shared_ptr<kit::BarButtonItem> KLOADDetailViewController::barItem(const char* picture,
                                                                        void (KLOADDetailViewController::*action)()) {
   std::weak_ptr<kit::Object> weak = weak_from_this();
-  return kit::BarButtonItem::initWithImage_style_target_action(
+  auto item = kit::BarButtonItem::initWithImage_style_target_action(
       kit::Image::imageNamed(picture), kit::BarButtonItemStyle::Plain, [weak, action](kit::BarButtonItem&) {
         if (auto self = std::static_pointer_cast<KLOADDetailViewController>(weak.lock())) ((*self).*action)();
       });
+  // A launch-kind page's item pictures sit 20 points to the right.
+  if (adType_ == 0) item->button()->setImageEdgeInsets(kLaunchItemInsets);
+  return item;
 }
 
 void KLOADDetailViewController::viewDidLoad() {
@@ -153,9 +157,11 @@ bool KLOADDetailViewController::webView_shouldStartLoadWithRequest_navigationTyp
   const auto schemeEnd = url.find("://");
   if (schemeEnd == std::string::npos || url.substr(0, schemeEnd) != "objc") return true;
   const std::string rest = url.substr(schemeEnd + 3);
+  // The page's bridge calls read "objc://<selector>:/<argument>", so the
+  // first part keeps the selector's own colon.
   const auto split = rest.find(":/");
   if (split != std::string::npos && rest.find(":/", split + 2) == std::string::npos) {
-    const std::string first = rest.substr(0, split + 1);
+    const std::string first = rest.substr(0, split);
     if (first == "backToHomePage:" || first == "openScannerOfH5Platform:") webView.stopLoading();
   }
   return false;

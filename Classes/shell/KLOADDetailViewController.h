@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ThirdFrame/KTLOShare/ShareViewDelegate.h"
+#include "ui/Geometry.h"
 #include "ui/MessageComposer.h"
 #include "ui/ViewController.h"
 #include "ui/WebView.h"
@@ -28,6 +29,9 @@ class KLOADDetailViewController : public kit::ViewController,
   static std::shared_ptr<KLOADDetailViewController> initWithDataModel_adType(std::shared_ptr<KLOADDataModel> data,
                                                                             long type);
   KLOADDetailViewController() = default;
+
+  // The picture insets of the bar items of a launch-kind page.
+  static constexpr kit::EdgeInsets kLaunchItemInsets{0, 20, 0, -20};
 
   void viewDidLoad() override;
 

@@ -181,6 +181,34 @@ TEST_F(ClockInReminders, AnOnDutyTimeAfterTheOffDutyTimeIsWarnedAboutAndKept) {
   EXPECT_EQ(leaveAndReadSave()["startWorkTime"], kit::Value("19:50"));
 }
 
+// The wheels open at the value's first two ":"-parts; moving one wheel
+// keeps the other part as it was read.
+TEST_F(ClockInReminders, TheWheelsOpenAtTheFirstTwoPartsOfTheValue) {
+  const struct {
+    const char* value;
+    long hourRow, minuteRow;
+    const char* afterHourSpin;  // the hour wheel moved to "09"
+  } cases[] = {
+      {"08:50", 8, 5, "09:50"},
+      {"08:50:00", 8, 5, "09:50"},
+      {"(null):30", 0, 0, "09:30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto screen = open(std::string("1"), std::string("01"), c.value, "18:00");
+    ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 1}));
+    harness().advance(1);
+    auto picker = shownPicker(Screen::kOnDutyPickerTag);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->selectedRowInComponent(0), c.hourRow);
+    EXPECT_EQ(picker->selectedRowInComponent(1), c.minuteRow);
+    ASSERT_TRUE(ScrollDriver::spinPicker(*picker, 0, 9));
+    EXPECT_EQ(screen->startWorkTime(), c.afterHourSpin);
+    screen->tpBg(nullptr);
+    leaveAndReadSave();
+  }
+}
+
 TEST_F(ClockInReminders, AMinuteOffTheWheelOpensAtZeroAndAFailedSaveIsToldWithoutReport) {
   auto screen = open(std::string("1"), std::string("01"), "07:45", "18:00");
   ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 1}));

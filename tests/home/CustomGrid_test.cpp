@@ -60,6 +60,32 @@ class GridTest : public HomePageTest {
   }
 };
 
+using GridNotificationTest = HomePageTest;
+
+TEST_F(GridNotificationTest, TheGridListensFromViewLoadOn) {
+  defaults().removeObjectForKey("changeItems");
+  page = KTLONewHomeViewController::initWithUserType_andUserSex(std::string("1"), std::string("男"));
+  auto& center = kit::NotificationCenter::defaultCenter();
+  center.post("ReadLocalDatas");
+  center.post("upAppList");
+  harness().pump();
+  EXPECT_FALSE(defaults().hasObjectForKey("changeItems")) << "no grid before the view loads";
+  EXPECT_TRUE(page->gridListArray().empty());
+
+  nav = std::make_shared<kit::NavigationController>(page);
+  app->window()->setRootViewController(nav);
+  harness().pump();
+  ASSERT_TRUE(waitForReplies("getIndexApplicationList", 1));
+  cacheItems({appEntry("103", "会议室预订"), appEntry("101", "我的考勤")});
+  center.post("ReadLocalDatas");
+  EXPECT_EQ(defaults().stringForKey("changeItems"), std::optional<std::string>("1"));
+  EXPECT_EQ(gridTitles(), (std::vector<std::string>{"会议室预订", "我的考勤", "更多"}));
+  center.post("upAppList");
+  ASSERT_TRUE(waitForReplies("uploadInstalledApp", 1));
+  EXPECT_EQ(kit::Value::fromJSON(lastParams("uploadInstalledApp")["installedAppStr"].asString()),
+            kit::Value::fromJSON(R"([{"appId":"103","appOrder":"0"},{"appId":"101","appOrder":"1"}])"));
+}
+
 TEST_F(GridTest, DraggingAnItemToTheFirstSlotReordersGridAndCacheAndUploadsTheOrder) {
   const kit::Point firstSlot = windowCentre(*grid("我的考勤"));
   drag("会议室预订", firstSlot);
@@ -139,12 +165,24 @@ TEST_F(GridTest, OnlyOneButtonIsInEditModeAtATime) {
   EXPECT_TRUE(grid("我的考勤")->deleteButton()->isHidden());
 }
 
-TEST_F(GridTest, ATapWhileInEditModeOnlyEndsIt) {
+TEST_F(GridTest, ATapWhileInEditModeOnlyEndsItExceptOnTheMoreItem) {
   longPress("我的考勤");
   ASSERT_TRUE(Ui::tap(grid("会议室预订")));
   EXPECT_FALSE(grid("我的考勤")->isChecked);
+  EXPECT_TRUE(grid("我的考勤")->deleteButton()->isHidden());
+  EXPECT_FALSE(page->isSelected());
   EXPECT_EQ(nav->viewControllers().size(), 1u) << "nothing opened";
   EXPECT_TRUE(Ui::alerts().empty());
+
+  longPress("待办审批");
+  ASSERT_TRUE(grid("待办审批")->isChecked);
+  ASSERT_TRUE(Ui::tap(grid("更多")));
+  harness().advance(kit::ViewController::kPresentDuration);
+  harness().pump();
+  EXPECT_FALSE(grid("待办审批")->isChecked);
+  auto presented = std::dynamic_pointer_cast<kit::NavigationController>(page->presentedViewController());
+  ASSERT_TRUE(presented) << "the more item still opens the function centre";
+  EXPECT_EQ(presented->topViewController()->className(), "FunctionCenterPage");
 }
 
 TEST_F(GridTest, DeletingAnItemMovesTheRestUpAndDropsItFromTheCache) {

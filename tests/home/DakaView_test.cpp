@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "home/BackLogView.h"
+#include "home/CustomeUserImageView.h"
 #include "home/DakaView.h"
 #include "home/UserImageView.h"
 #include "testing/AppHarness.h"
@@ -77,6 +78,53 @@ TEST(DakaViewTest, LongOnJobTextsSplitAfterTheirThirdCharacter) {
   EXPECT_EQ(dial.timeLabel()->text(), std::optional<std::string>("--:--"));
 }
 
+TEST(DakaViewTest, TheDialAndThePendingViewShareTheirRingsAndDifferBelow) {
+  DakaView dial({0, 0, 93, 99}, "--:--", "未打卡", nullptr);
+  BackLogView pending({0, 0, 93, 99}, nullptr);
+  for (kit::View* v : {static_cast<kit::View*>(&dial), static_cast<kit::View*>(&pending)}) {
+    const auto& views = v->subviews();
+    ASSERT_GE(views.size(), 2u);
+    EXPECT_EQ(views[0]->frame(), kit::Rect(0, 1, 92.666664, 74));
+    EXPECT_DOUBLE_EQ(views[0]->alpha(), 0.25);
+    EXPECT_EQ(views[1]->frame(), kit::Rect(1.5, 2, 90, 90));
+  }
+  EXPECT_DOUBLE_EQ(dial.onJobTimeLabel()->textColor().a, 0.4);
+  // The dial's mark sits 12 points under the on-job label; the pending
+  // view's button just under the ring picture.
+  const auto& marks = dial.subviews();
+  ASSERT_EQ(marks.size(), 6u);
+  EXPECT_EQ(marks[4]->frame(), kit::Rect(19, 77, 55, 26));
+  auto mark = std::dynamic_pointer_cast<kit::Label>(marks[5]);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->frame(), kit::Rect(19, 77, 55, 26));
+  EXPECT_EQ(mark->text(), std::optional<std::string>("打卡"));
+  EXPECT_EQ(pending.button()->frame(), kit::Rect(19, 75, 55, 26));
+  EXPECT_EQ(pending.button()->titleForState(kit::ControlStateNormal), std::optional<std::string>("待审批"));
+}
+
+TEST(CustomeUserImageViewTest, BorderAndCornersFollowTheirThresholds) {
+  struct Case {
+    double borderWidth;
+    std::optional<kit::Color> colour;
+    double radius;
+    double expectedBorder, expectedRadius;
+  };
+  const kit::Color faint = kit::Color::white(1, 0.2);
+  for (const Case& c : {Case{1, faint, 17, 1, 17}, Case{0.001, faint, 0.001, 0, 0}, Case{1, std::nullopt, 17, 0, 17}}) {
+    SCOPED_TRACE(c.borderWidth);
+    CustomeUserImageView small({16, 3, 34, 34}, "newIcon_default1.png", c.borderWidth, c.colour, c.radius);
+    EXPECT_TRUE(small.clipsToBounds());
+    EXPECT_EQ(small.imageView()->frame(), kit::Rect(1, 1, 32, 32));
+    EXPECT_TRUE(small.imageView()->clipsToBounds());
+    EXPECT_DOUBLE_EQ(small.layer().borderWidth, c.expectedBorder);
+    if (c.expectedBorder > 0) {
+      EXPECT_EQ(small.layer().borderColor, faint);
+    }
+    EXPECT_DOUBLE_EQ(small.layer().cornerRadius, c.expectedRadius);
+    EXPECT_DOUBLE_EQ(small.imageView()->layer().cornerRadius, c.expectedRadius);
+  }
+}
+
 TEST(DakaViewTest, AZeroSizedViewHasOnlyItsTapRecognizer) {
   DakaView dial({0, 0, 0, 99}, "--:--", "未打卡", nullptr);
   BackLogView pending({0, 0, 93, 0}, nullptr);
@@ -85,6 +133,23 @@ TEST(DakaViewTest, AZeroSizedViewHasOnlyItsTapRecognizer) {
   EXPECT_EQ(dial.gestureRecognizers().size(), 1u);
   EXPECT_EQ(pending.gestureRecognizers().size(), 1u);
   dial.setOnJobTime("在岗");  // nothing to show it on
+}
+
+TEST(DakaViewTest, ATapOnTheMarkOrTheRingRunsTheActionWithTheTap) {
+  auto window = std::make_shared<kit::Window>();
+  window->makeKeyAndVisible();
+  std::vector<HeaderSender> senders;
+  auto dial = std::make_shared<DakaView>(kit::Rect(100, 100, 93, 99), "--:--", "未打卡",
+                                         [&](const HeaderSender& sender) { senders.push_back(sender); });
+  window->addSubview(dial);
+  ASSERT_TRUE(Ui::tapAt({100 + 46, 100 + 90}));  // the "打卡" mark
+  ASSERT_TRUE(Ui::tapAt({100 + 46, 100 + 10}));  // the ring
+  kit::testing::AppHarness::shared().advance(1);
+  ASSERT_EQ(senders.size(), 2u);
+  for (const auto& sender : senders) {
+    EXPECT_EQ(sender.tap, dial->tapRecognizer().get());
+    EXPECT_FALSE(sender.button);
+  }
 }
 
 TEST(BackLogViewTest, TheButtonAndTheViewRunTheActionWithDifferentSenders) {

@@ -80,6 +80,44 @@ TEST_F(HeaderTest, ScrollingCollapsesTheHeaderIntoTheNavigationBar) {
   EXPECT_FALSE(page->userImageView()->isHidden());
 }
 
+TEST_F(HeaderTest, AnEmployeeWhoDoesNotClockInGetsThePendingViewAndItsBarButton) {
+  KTLOUserBasicInfo::shareUserInfo().setUserType(std::string("0"));
+  showPage("0", false);  // before the reply counts the approvals
+  EXPECT_EQ(page->barButton()->titleForState(kit::ControlStateNormal), std::optional<std::string>("0条待审批"));
+  ASSERT_TRUE(page->backLogView());
+  EXPECT_FALSE(page->dakaView());
+  EXPECT_EQ(page->backLogView()->superview(), static_cast<kit::View*>(page->headerBackground().get()));
+  EXPECT_EQ(page->backLogView()->frame().size, (kit::Size{93, 99}));
+  // Shrunk while out of the bar: its place is told by centre and size.
+  EXPECT_EQ(page->barButton()->center(), (kit::Point{268, 21}));
+  EXPECT_EQ(page->barButton()->bounds().size, (kit::Size{100, 30}));
+}
+
+TEST_F(HeaderTest, ADragEndingCollapsedFoldsTheHeaderAwayAndALaidOutGridUnfoldsIt) {
+  kit::Value list = kit::Value::array();
+  for (int i = 0; i < 11; ++i) list.append(appEntry(std::to_string(500 + i), "功能" + std::to_string(i)));
+  list.append(moreEntry());
+  server->script("getIndexApplicationList", envelope(kit::Value::dictionary({{"appList", list}})));
+  showPage("1");
+  scrollTo(120);
+  ASSERT_TRUE(page->critical());
+  page->scrollViewDidEndDragging_willDecelerate(*page->scrollView(), false);
+  harness().advance(0.4);
+  EXPECT_DOUBLE_EQ(page->headerBackground()->frame().height(), 0);
+  EXPECT_DOUBLE_EQ(page->scrollView()->frame().y(), 0);
+
+  kit::Point target{0, 120};
+  page->scrollViewWillEndDragging_withVelocity_targetContentOffset(*page->scrollView(), {}, target);
+  page->changeSomeThingWithScrollViewOffsetY(0);
+  EXPECT_DOUBLE_EQ(page->headerBackground()->frame().height(), 135);
+  EXPECT_DOUBLE_EQ(page->scrollView()->frame().y(), 135);
+  EXPECT_DOUBLE_EQ(scaleOf(*page->userImageView()), 1);
+  EXPECT_DOUBLE_EQ(page->dakaView()->center().y, 135 * KTLONewHomeViewController::kDakaViewCenterYRate);
+  EXPECT_EQ(page->lineView()->frame(), kit::Rect(159.5, 0, 1, 113));
+  EXPECT_DOUBLE_EQ(page->barButton()->alpha(), 0.001) << "the bar items go out";
+  EXPECT_DOUBLE_EQ(page->welcomeLabel()->alpha(), 1);
+}
+
 TEST_F(HeaderTest, EndingADragBringsTheBarItemsInOrOut) {
   showPage("1");
   kit::Point target{0, 120};

@@ -7,6 +7,9 @@
 #include "device/AudioSession.h"
 #include "device/SoundResource.h"
 #include "device/SystemSound.h"
+#include "foundation/DeviceProfile.h"
+#include "ui/AlertView.h"
+#include "ui/Application.h"
 #include "tests/home/HomePageSupport.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Label.h"
@@ -68,6 +71,51 @@ TEST_F(HomeReplyTest, AListThatDoesNotEndWithMoreKeepsItsLastItemInTheCache) {
   showPage("1");
   EXPECT_EQ(cachedNames(), (std::vector<std::string>{"员工福利", "企业报表"}));
   EXPECT_EQ(gridTitles(), (std::vector<std::string>{"员工福利", "企业报表"}));
+}
+
+TEST_F(HomeReplyTest, TheServersMoreItemIsDrawnButNeverCached) {
+  struct Case {
+    std::vector<kit::Value> list;
+    std::vector<std::string> cached;
+    std::vector<std::string> redrawn;  // from the cache afterwards
+  };
+  kit::Value serverMore = appEntry("999", "更多", "0");
+  const std::vector<Case> cases = {
+      {{appEntry("201", "员工福利", "2"), appEntry("32", "企业报表", "2"), serverMore},
+       {"员工福利", "企业报表"},
+       {"员工福利", "企业报表", "更多"}},
+      {{serverMore}, {}, {"更多"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list.size());
+    server->script("getIndexApplicationList", envelope(homeContent(kit::Value(kit::Array(c.list)))));
+    showPage("1");
+    ASSERT_FALSE(page->gridListArray().empty());
+    EXPECT_EQ(page->gridListArray().back()->appID, kit::Value("999")) << "the reply's own more item";
+    EXPECT_EQ(cachedNames(), c.cached);
+    EXPECT_EQ(page->dataCopy().size(), c.cached.size());
+
+    page->getLocalData();
+    EXPECT_EQ(gridTitles(), c.redrawn);
+    // An empty cache leaves the reply's grid; otherwise a local more item ends it.
+    EXPECT_EQ(page->gridListArray().back()->appID, kit::Value(c.cached.empty() ? "999" : "1000"));
+    EXPECT_FALSE(page->gridListArray().back()->deleteButton());
+    server->requests().clear();
+  }
+}
+
+TEST_F(HomeReplyTest, APendingOrderUploadGoesFirstAndTheListIsNotAsked) {
+  const std::string pending = R"([{"appId":"103","appOrder":"0"},{"appId":"101","appOrder":"1"}])";
+  defaults().setObject_forKey(kit::Value(pending), "AppIDsJsonString");
+  defaults().setObject_forKey(kit::Value("1"), "changeItems");
+  showPage("1");
+  ASSERT_TRUE(waitForReplies("uploadInstalledApp", 1));
+  EXPECT_EQ(lastParams("uploadInstalledApp")["installedAppStr"].asString(), pending);
+  EXPECT_EQ(lastParams("uploadInstalledApp")["userName"].asString(), kUser);
+  EXPECT_EQ(lastParams("getIndexApplicationList")["isRoadApp"].asString(), "0") << "a new page, yet no list";
+  EXPECT_EQ(gridTitles(), (std::vector<std::string>{"我的考勤", "待办审批", "会议室预订", "更多"})) << "from the cache";
+  EXPECT_FALSE(defaults().hasObjectForKey("AppIDsJsonString"));
+  EXPECT_FALSE(defaults().hasObjectForKey("changeItems"));
 }
 
 TEST_F(HomeReplyTest, AnEmptyOrMissingAppListUpdatesTheHeaderOnly) {
@@ -160,6 +208,54 @@ TEST_F(HomeReplyTest, AnEmployeeWhoDoesNotClockInSeesThePendingCount) {
   EXPECT_EQ(nav->topViewController()->className(), "BackLogListViewController");
   EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
   EXPECT_EQ(count("daKaLog"), 0u);
+}
+
+TEST_F(HomeReplyTest, WithoutPushPermissionTheLoadAsksForIt) {
+  struct Case {
+    const char* system;
+    std::string message;
+    std::vector<std::string> buttons;
+    const char* answer;
+    bool opensSettings;
+  };
+  const std::vector<Case> cases = {
+      {"9.3", "开启推送，您可以接收到待办提醒、打卡提醒、系统通知等。是否前往设置开启?", {"取消", "好"}, "好", true},
+      {"9.3", "开启推送，您可以接收到待办提醒、打卡提醒、系统通知等。是否前往设置开启?", {"取消", "好"}, "取消", false},
+      {"7.1", "如果您需要待办提醒、打卡提醒、系统通知等，前往“设置-岚迅LO-通知-允许通知”开启", {"知道了"}, "知道了", false},
+  };
+  auto& application = kit::Application::shared();
+  application.setNotificationPermission(0u);
+  application.registerUserNotificationSettings({kit::NotificationTypeAlert | kit::NotificationTypeBadge});
+  ASSERT_EQ(application.currentUserNotificationSettings().types, kit::NotificationTypeNone);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.answer);
+    kit::DeviceProfile::current().setSystemVersion(c.system);
+    const std::size_t opened = application.openedURLs().size();
+    showPage("1", false);
+    auto alerts = Ui::alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]->title(), std::optional<std::string>("系统检测到您未开启推送通知"));
+    EXPECT_EQ(alerts[0]->message(), std::optional<std::string>(c.message));
+    std::vector<std::string> buttons;
+    for (long i = 0; i < alerts[0]->numberOfButtons(); ++i) buttons.push_back(alerts[0]->buttonTitleAtIndex(i));
+    EXPECT_EQ(buttons, c.buttons);
+    if (c.buttons.size() > 1) {
+      EXPECT_EQ(alerts[0]->tag(), KTLONewHomeViewController::kPushAlertTag);
+    }
+    ASSERT_TRUE(Ui::answerAlert(c.answer));
+    harness().advance(kit::AlertView::kDismissDuration);
+    harness().pump();
+    ASSERT_EQ(application.openedURLs().size(), opened + (c.opensSettings ? 1 : 0));
+    if (c.opensSettings) {
+      EXPECT_EQ(application.openedURLs().back(), kit::kApplicationOpenSettingsURLString);
+    }
+  }
+  kit::DeviceProfile::current().setSystemVersion("9.3");
+  // Granted types ask nothing.
+  application.setNotificationPermission(std::nullopt);
+  application.registerUserNotificationSettings({kit::NotificationTypeAlert});
+  showPage("1", false);
+  EXPECT_TRUE(Ui::alerts().empty());
 }
 
 // ---- clock-in -------------------------------------------------------------------
@@ -265,11 +361,27 @@ TEST_F(ClockInTest, TheServerRefusesAClockInThatDoesNotComeFromInside) {
 }
 
 TEST_F(ClockInTest, ATimesReplyWithoutTimesLeavesTheDialAsItWas) {
-  server->script("getDakaTime", envelope(kit::Value::dictionary()));
-  tapDial();
-  ASSERT_TRUE(waitForReplies("getDakaTime", 1));
-  EXPECT_EQ(page->dakaView()->timeLabel()->text(), std::optional<std::string>("--:--"));
-  EXPECT_EQ(page->dakaView()->onJobTimeLabel()->text(), std::optional<std::string>("未打卡"));
+  struct Case {
+    loopback::Reply reply;
+    const char* toast;  // "" for none
+  };
+  const std::vector<Case> cases = {{envelope(kit::Value::dictionary()), ""},
+                                   {envelope(kit::Value::dictionary({{"dakaTime", kit::Value("")}})), ""},
+                                   {loopback::Reply::error("考勤服务维护中"), "考勤服务维护中"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toast);
+    server->script("getDakaTime", c.reply);
+    server->requests().clear();
+    tapDial();
+    ASSERT_TRUE(waitForReplies("getDakaTime", 1));
+    EXPECT_EQ(page->dakaView()->timeLabel()->text(), std::optional<std::string>("--:--"));
+    EXPECT_EQ(page->dakaView()->onJobTimeLabel()->text(), std::optional<std::string>("未打卡"));
+    if (*c.toast) {
+      EXPECT_TRUE(hasToast(c.toast));
+    }
+    harness().advance(3.5);  // the toasts go, uncovering the dial
+    harness().pump();
+  }
 }
 
 TEST_F(ClockInTest, AMissingSoundIsRefusedAndLogged) {

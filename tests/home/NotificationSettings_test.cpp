@@ -181,6 +181,37 @@ TEST_F(NotificationSettings, GoingBackUnchangedFromALoadedRecordStillSavesBothTo
   EXPECT_EQ(saves().back(), kit::Value::dictionary({{"backlogMsgEnable", "1"}, {"backlogMsgType", "02"}}));
 }
 
+// Only "01" is real time; a missing mode reads as it is saved (real time),
+// and any other mode reads as timed and goes back unchanged.
+TEST_F(NotificationSettings, TheToDoModeRowReadsRealTimeOnlyForRealTimeOrNoMode) {
+  const struct {
+    std::optional<std::string> type;
+    const char* shown;
+    bool tipShown;
+    const char* saved;
+  } cases[] = {
+      {std::string("01"), "实时通知", false, "01"}, {std::string("02"), "定时通知", true, "02"},
+      {std::string("03"), "定时通知", true, "03"},  {std::nullopt, "实时通知", false, "01"},
+      {std::string(""), "实时通知", false, "01"},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type.value_or("(none)"));
+    auto todo = kit::ViewController::make<DaiBanNotificationTableViewController>();
+    todo->setBacklogMsgEnable(std::string("1"));
+    todo->setBacklogMsgType(c.type);
+    pushOnMessagesTab(todo);
+    EXPECT_EQ(todo->dingShiTiShi()->isHidden(), !c.tipShown) << "as loaded";
+    auto row = cellAt<DaKaTimeSetTableViewCell>(*todo->tableView(), 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->detailLabel()->text(), c.shown);
+    EXPECT_EQ(todo->dingShiTiShi()->isHidden(), !c.tipShown) << "as the row is filled";
+    goBack();
+    waitForSaves(++sent);
+    EXPECT_EQ(saves().back()["backlogMsgType"], kit::Value(c.saved));
+  }
+}
+
 TEST_F(NotificationSettings, AFailedSaveShowsTheToastAndTheOpenerKeepsItsValues) {
   auto screen = openSettings(loopback::Reply::text(kRecord, "application/json"));
   ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 0}));

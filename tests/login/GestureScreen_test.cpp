@@ -6,6 +6,7 @@
 #include "core/PublicMethods.h"
 #include "crypto/PasswordHash.h"
 #include "device/SystemSound.h"
+#include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
 #include "login/ShouShiLockViewController.h"
 #include "ui/Label.h"
@@ -176,3 +177,37 @@ TEST_F(GestureScreen, TheForgetButtonClearsTheGestureAndShowsTheLogin) {
 }
 
 }  // namespace
+
+TEST(GestureScreenLayout, TheGridInsetsFollowTheScreenHeightAndTheMode) {
+  struct Case {
+    double height;
+    bool checkMode;
+    kit::EdgeInsets insets;
+  };
+  const Case cases[] = {
+      {480, false, {70, 26.5, 30, 26.5}},  {480, true, {70, 26.5, 30, 26.5}},   {667, false, {140, 50, 60, 50}},
+      {667, true, {115, 26.5, 80, 26.5}},  {736, false, {200, 50, 60, 50}},     {736, true, {115, 26.5, 80, 26.5}},
+      {568, false, {100, 26.5, 80, 26.5}}, {568, true, {115, 26.5, 80, 26.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.height << (c.checkMode ? " check" : " set"));
+    kit::DeviceProfile::current().setScreenSize(320, c.height);
+    if (c.checkMode)
+      storeGestureLock();
+    else
+      PublicMethods::cleanShoushi();
+    auto screen = std::make_shared<ShouShiLockViewController>();
+    screen->view();
+    screen->viewWillAppear(false);
+    ASSERT_TRUE(screen->lockView());
+    EXPECT_EQ(screen->lockView()->contentInsets(), c.insets);
+    EXPECT_EQ(screen->lockView()->lineWidth(), 5);
+    EXPECT_EQ(screen->lockView()->lineColor(), kit::Color::white(1, 0.7));
+    if (c.checkMode) continue;
+    // The redraw button: 40 high, 60 in from each side.
+    const kit::Rect f = screen->resetButton()->frame();
+    EXPECT_EQ(f.height(), 40);
+    EXPECT_EQ(f.x(), 60);
+    EXPECT_EQ(f.maxX(), screen->view()->bounds().width() - 60);
+  }
+}

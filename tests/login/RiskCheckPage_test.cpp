@@ -186,7 +186,7 @@ TEST(BindingFormCells, TheAccountRowWidensOnlyOnTheTallestScreen) {
   ASSERT_TRUE(regular);
   const double nibWidth = regular->AccoutntTextField()->frame().width();
   EXPECT_NE(nibWidth, 291);
-  EXPECT_EQ(regular->AccountLabel()->textColor(), KTLOBaseUtilityHelper::colorWithHexString(std::string("#666666")));
+  EXPECT_EQ(regular->AccountLabel()->textColor(), kit::Color::rgb255(0x66, 0x66, 0x66));
   EXPECT_EQ(regular->reuseIdentifier(), "AccountAndPlaceholderTableViewCell");
 
   kit::DeviceProfile::current().setScreenSize(414, 736);
@@ -198,7 +198,7 @@ TEST(BindingFormCells, TheAccountRowWidensOnlyOnTheTallestScreen) {
   ASSERT_TRUE(code);
   EXPECT_TRUE(code->authImageView());
   EXPECT_TRUE(code->authCodeTextField());
-  EXPECT_EQ(code->authCodeLabel()->textColor(), KTLOBaseUtilityHelper::colorWithHexString(std::string("#666666")));
+  EXPECT_EQ(code->authCodeLabel()->textColor(), kit::Color::rgb255(0x66, 0x66, 0x66));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "benefits/NumberErrorViewController.h"
 #include "core/KTLOUserBasicInfo.h"
+#include "foundation/DeviceProfile.h"
 #include "home/KTLOAppLogicCoreDataStorage.h"
 #include "net/Reachability.h"
 #include "server/ReplyGate.h"
@@ -359,6 +360,45 @@ TEST_F(SignIn, TheNumberErrorPageReturnsToTheSmsStepAsItWas) {
   ASSERT_TRUE(Ui::type("10"));
   tapLogin();
   ASSERT_TRUE(finishSuccessAnimation()) << Ui::dumpScreen();
+}
+
+// The same screen on another phone: the window is made for it at launch.
+template <int Width, int Height>
+class SignInOnScreen : public signin::SignInTest {
+ protected:
+  void SetUp() override {
+    kit::DeviceProfile::current().setScreenSize(Width, Height);
+    SignInTest::SetUp();
+  }
+};
+class SignInOnAPlusPhone : public SignInOnScreen<414, 736> {};
+class SignInOnASmallPhone : public SignInOnScreen<320, 480> {};
+
+TEST_F(SignInOnAPlusPhone, TheLoginButtonKeepsItsSizeInBothPlaces) {
+  const kit::Rect entry(30, 414.0 * 255 / 320, 354, 45);
+  EXPECT_EQ(screen->dengluButton()->frame(), entry);
+  typeCredentials(kUser, kPassword);
+  tapLogin();
+  ASSERT_TRUE(waitForSmsStep()) << Ui::dumpScreen();
+  EXPECT_EQ(screen->dengluButton()->frame(), kit::Rect(30, 414.0 * 307 / 320, 354, 45));
+  ASSERT_TRUE(Ui::tap(screen->zhanghaoTextField()));
+  EXPECT_FALSE(screen->isOpen());
+  EXPECT_EQ(screen->dengluButton()->frame(), entry);
+}
+
+TEST_F(SignInOnASmallPhone, AFieldNearTheKeyboardLiftsTheViewFromItsPlaceNotFurther) {
+  // The window keeps the stand-in screen's size; the screen's view takes the small phone's.
+  auto root = screen->view();
+  root->setFrame(kit::Rect(0, 0, 320, 480));
+  // The password field's top (206) + 77 lies 19 points below 480 - 216.
+  ASSERT_TRUE(Ui::tap(screen->passwordTextField()));
+  EXPECT_EQ(root->frame().y(), -19);
+  ASSERT_TRUE(Ui::tap(screen->zhanghaoTextField()));  // high enough: the view stays
+  EXPECT_EQ(root->frame().y(), -19);
+  ASSERT_TRUE(Ui::tap(screen->passwordTextField()));
+  EXPECT_EQ(root->frame().y(), -19);
+  ASSERT_TRUE(Ui::pressReturn());
+  EXPECT_EQ(root->frame().y(), 0);
 }
 
 }  // namespace

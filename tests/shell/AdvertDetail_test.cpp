@@ -15,6 +15,7 @@
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tests/support/LaunchedApp.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/MessageComposer.h"
 #include "ui/NavigationBar.h"
@@ -81,6 +82,9 @@ TEST_F(AdvertDetail, ThePageShowsTheAdvertsWebPageWithBackAndShare) {
   ASSERT_TRUE(page->share());
   EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), page->share());
   EXPECT_EQ(page->share()->image(), kit::Image::imageNamed("share.png"));
+  const kit::EdgeInsets launchInsets{0, 20, 0, -20};
+  EXPECT_EQ(page->back()->button()->imageEdgeInsets(), launchInsets);
+  EXPECT_EQ(page->share()->button()->imageEdgeInsets(), launchInsets);
   EXPECT_EQ(page->webView()->frame(), kit::Rect(0, 0, 320, 504));
   EXPECT_TRUE(page->webView()->scalesPageToFit());
   ASSERT_TRUE(page->webView()->request());
@@ -91,6 +95,13 @@ TEST_F(AdvertDetail, ThePageShowsTheAdvertsWebPageWithBackAndShare) {
   auto plain = launchPage(data("0"));
   EXPECT_FALSE(plain->share()) << "isShare other than 1: no share item";
   EXPECT_FALSE(plain->navigationItem()->rightBarButtonItem());
+
+  // The wake kind keeps its item pictures where they are.
+  auto wake = KLOADDetailViewController::initWithDataModel_adType(data(), 1);
+  wake->view();
+  EXPECT_EQ(wake->back()->button()->imageEdgeInsets(), kit::EdgeInsets{});
+  ASSERT_TRUE(wake->share());
+  EXPECT_EQ(wake->share()->button()->imageEdgeInsets(), kit::EdgeInsets{});
 }
 
 TEST_F(AdvertDetail, BackGoesBackAddsCloseOnceAndOtherwiseCloses) {
@@ -101,6 +112,7 @@ TEST_F(AdvertDetail, BackGoesBackAddsCloseOnceAndOtherwiseCloses) {
   page->back()->performAction();
   ASSERT_TRUE(page->close());
   EXPECT_EQ(page->close()->image(), kit::Image::imageNamed("closePage.png"));
+  EXPECT_EQ(page->close()->button()->imageEdgeInsets(), (kit::EdgeInsets{0, 20, 0, -20}));
   EXPECT_EQ(page->navigationItem()->leftBarButtonItems(),
             (std::vector<std::shared_ptr<kit::BarButtonItem>>{page->back(), page->close()}));
   ASSERT_TRUE(harness().pumpUntil([&] { return !page->webView()->canGoBack(); }, 10));
@@ -136,6 +148,26 @@ TEST_F(AdvertDetail, BridgeLinksAreNeverLoaded) {
     EXPECT_NE(page->webView()->currentURL(), link);
   }
   EXPECT_TRUE(page->webView()->navigateFromPage(url("/advert/spring.html#more")));
+
+  // The two page-leaving calls also stop a load in progress; the split at
+  // ":/" must give exactly the selector and its argument.
+  struct Case {
+    const char* link;
+    bool stops;
+  } cases[] = {
+      {"objc://backToHomePage::/x", true},
+      {"objc://openScannerOfH5Platform::/y", true},
+      {"objc://backToHomePage:/x", false},       // first part "backToHomePage"
+      {"objc://backToHomePage::/x:/z", false},   // three parts
+      {"objc://other::/z", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(loaded(page));
+    page->webView()->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, url("/advert/spring.html?again")));
+    ASSERT_TRUE(page->webView()->isLoading()) << c.link;
+    EXPECT_FALSE(page->webView()->navigateFromPage(c.link)) << c.link;
+    EXPECT_EQ(page->webView()->isLoading(), !c.stops) << c.link;
+  }
 }
 
 TEST_F(AdvertDetail, ShareOpensThePanelWithTheAdvertsTexts) {

@@ -188,6 +188,20 @@ TEST_F(Adverts, ATapOnAJumpingPictureStopsTheCountForGood) {
   EXPECT_EQ(clicks, 1) << "isJump other than 1: taps do nothing";
   harness().advance(3.2);
   EXPECT_EQ(dismissed, 1);
+
+  // A tap while the picture is still coming: the count never starts.
+  auto early = model("1", "1", "2", "1");
+  early->imageURL = picture("spring.png");
+  auto waiting = wakeView(early);
+  waiting->setClickImageView([&](KLOADLaunchPageView&) { ++clicks; });
+  EXPECT_TRUE(UiDriver::tap(waiting->adImageView()));
+  EXPECT_EQ(clicks, 2);
+  ASSERT_TRUE(harness().pumpUntil([&] { return waiting->adImageView()->image() != nullptr; }, 10));
+  harness().advance(5);
+  EXPECT_FALSE(waiting->skipBtn());
+  EXPECT_FALSE(waiting->countingTimer());
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_TRUE(waiting->superview());
 }
 
 TEST_F(Adverts, TheCountWaitsForThePictureAndRunsEvenWhenItFails) {

@@ -1,6 +1,7 @@
 // Leaving and returning: "oldDate", the once-a-day device record inside a
 // background task, the wake advert or the lock page by time away (moved on
-// the clock), and the wrong-gesture count that stays across app switches.
+// the clock), the wrong-gesture count that stays across app switches, and
+// the work place kept under the user's name.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "tests/shell/StartUpSupport.h"
 #include "tests/support/LaunchedApp.h"
+#include "core/KTLOUserBasicInfo.h"
 #include "foundation/Date.h"
 #include "foundation/UserDefaults.h"
 #include "server/Server.h"
@@ -112,6 +114,46 @@ TEST_F(BackgroundForeground, SignedOutSendsNoRecordAndLeavesNoTaskOpen) {
   EXPECT_EQ(application().openBackgroundTaskCount(), 0u);
   harness().advance(1);
   EXPECT_EQ(records(), 0u);
+}
+
+TEST_F(BackgroundForeground, LeavingKeepsANewWorkPlaceUnderTheUsersName) {
+  auto& user = KTLOUserBasicInfo::shareUserInfo();
+  auto stored = [&](const char* suffix) { return defaults().stringForKey(std::string(kUser) + suffix); };
+  auto leaveAndReturn = [&] {
+    application().enterBackground();
+    application().enterForeground();
+  };
+  user.setWorkPlaceID("WP-9");
+  user.setUserSystemID("SYS-1");
+  user.setWorkPlaceName("总部");
+  user.setZbIDForLocation(std::nullopt);
+  leaveAndReturn();
+  EXPECT_EQ(stored("workPlaceID"), "WP-9");
+  EXPECT_EQ(stored("systemID"), "SYS-1");
+  EXPECT_EQ(stored("workPlaceName"), "总部");
+  EXPECT_FALSE(stored("zbIDForLocation")) << "no location work place: its keys are left";
+
+  // The same work place again: nothing is rewritten.
+  defaults().setObject_forKey(Value("SYS-old"), std::string(kUser) + "systemID");
+  user.setZbIDForLocation("ZB-3");
+  user.setZbNameForLocation("三号楼");
+  leaveAndReturn();
+  EXPECT_EQ(stored("systemID"), "SYS-old");
+  EXPECT_FALSE(stored("zbIDForLocation"));
+
+  // A new one with a location work place: all five.
+  user.setWorkPlaceID("WP-10");
+  leaveAndReturn();
+  EXPECT_EQ(stored("workPlaceID"), "WP-10");
+  EXPECT_EQ(stored("systemID"), "SYS-1");
+  EXPECT_EQ(stored("zbIDForLocation"), "ZB-3");
+  EXPECT_EQ(stored("zbNameForLocation"), "三号楼");
+
+  // Without a system id nothing is kept.
+  user.setWorkPlaceID("WP-11");
+  user.setUserSystemID(std::nullopt);
+  leaveAndReturn();
+  EXPECT_EQ(stored("workPlaceID"), "WP-10");
 }
 
 TEST_F(BackgroundForeground, TheWrongGestureCountSurvivesAppSwitches) {
