@@ -2,59 +2,30 @@
 
 #include "loginsdk/PXLoginKTWXLoginProtocol.h"
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
+#include "loginsdk/PXLoginThirdPartyLoginReply.h"
 
 namespace {
 
 using P = PXLoginKTWXLoginProtocol;
-using Base = PXLoginServiceBase;
+using Reply = PXLoginThirdPartyLoginReply;
 
-void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
-  Base::finish(*client, [&] {
-    if (reply.status >= 0x80 && reply.status <= 0x8F) {
-      Base::deliverRisk(client, reply);
-      return;
-    }
-    switch (reply.status) {
-      case 0: {
-        const PXLoginTLVInfo& state = *client->tlvInfo();
-        client->storeLoginLocked(reply, state.account, state.password, std::nullopt);
-        client->storeTokenLocked(reply, true);
-        Base::notifySuccess<P>(client, P::OnKTWXLoginSuccess, &P::onKTWXLoginSuccess);
-        return;
-      }
-      case 35:
-      case 37:
-        Base::notify<P>(client, P::OnKTWXJumpBind_url,
-                        [token = Base::textOfToken(reply.token), url = reply.welcomeUrl](P& d) {
-                          d.onKTWXJumpBind_url(token, url);
-                        });
-        return;
-      case 100:
-        client->tlvInfo()->encryptKey = reply.encryptKey;
-        Base::deliverCaptcha(client, reply);
-        return;
-      case 34:
-      case 36:
-        client->storeTokenLocked(reply, false);
-        break;
-      default:
-        break;
-    }
-    Base::notifyFailure<P>(client, P::OnKTWXLoginFailed_errorMessage, &P::onKTWXLoginFailed_errorMessage, reply);
-  });
-}
-
-void onError(const Base::ClientPtr& client, const PXLoginError& error) {
-  Base::finish(*client);
-  Base::notifyError<P>(client, P::OnKTWXLoginError, &P::onKTWXLoginError, error);
-}
+constexpr Reply::Callbacks<P> kCallbacks{
+    [](const Reply::ClientPtr& client, const PXLoginResponseInfo&) {
+      Reply::Base::notifySuccess<P>(client, P::OnKTWXLoginSuccess, &P::onKTWXLoginSuccess);
+    },
+    P::OnKTWXLoginFailed_errorMessage,
+    &P::onKTWXLoginFailed_errorMessage,
+    P::OnKTWXLoginError,
+    &P::onKTWXLoginError,
+    P::OnKTWXJumpBind_url,
+    &P::onKTWXJumpBind_url,
+};
 
 }  // namespace
 
 void PXLoginService0x5x1::serviceWithService(const ClientPtr& service) {
   PXLoginServiceBase::serviceWithService(service);
-  startWithBlocks(service, loginURL(), onReply, onError);
+  Reply::start(*this, service, kCallbacks);
 }
 
 void PXLoginService0x5x1::encodeTLVS(PXLoginTLVEncoder& encoder) {

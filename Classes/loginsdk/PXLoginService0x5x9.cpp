@@ -2,47 +2,31 @@
 
 #include "loginsdk/PXLoginQQLoginProtocol.h"
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
+#include "loginsdk/PXLoginThirdPartyLoginReply.h"
 
 namespace {
 
 using P = PXLoginQQLoginProtocol;
-using Base = PXLoginServiceBase;
+using Reply = PXLoginThirdPartyLoginReply;
 
-void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
-  Base::finish(*client, [&] {
-    switch (reply.status) {
-      case 0: {
-        const PXLoginTLVInfo& state = *client->tlvInfo();
-        client->storeLoginLocked(reply, state.account, state.password, std::nullopt);
-        client->storeTokenLocked(reply, true);
-        Base::notify<P>(client, P::OnQQLoginSuccess_type,
-                        [userInfo = reply.userInfo, unionType = reply.unionType](P& d) {
-                          d.onQQLoginSuccess_type(userInfo, unionType);
-                        });
-        return;
-      }
-      case 34:
-      case 36:
-        client->storeTokenLocked(reply, false);
-        break;
-      default:
-        break;
-    }
-    Base::notifyFailure<P>(client, P::OnQQLoginFailed_errorMessage, &P::onQQLoginFailed_errorMessage, reply);
-  });
-}
-
-void onError(const Base::ClientPtr& client, const PXLoginError& error) {
-  Base::finish(*client);
-  Base::notifyError<P>(client, P::OnQQLoginError, &P::onQQLoginError, error);
-}
+constexpr Reply::Callbacks<P> kCallbacks{
+    [](const Reply::ClientPtr& client, const PXLoginResponseInfo& reply) {
+      Reply::Base::notify<P>(client, P::OnQQLoginSuccess_type,
+                             [userInfo = reply.userInfo, unionType = reply.unionType](P& d) {
+                               d.onQQLoginSuccess_type(userInfo, unionType);
+                             });
+    },
+    P::OnQQLoginFailed_errorMessage,
+    &P::onQQLoginFailed_errorMessage,
+    P::OnQQLoginError,
+    &P::onQQLoginError,
+};
 
 }  // namespace
 
 void PXLoginService0x5x9::serviceWithService(const ClientPtr& service) {
   PXLoginServiceBase::serviceWithService(service);
-  startWithBlocks(service, loginURL(), onReply, onError);
+  Reply::start(*this, service, kCallbacks);
 }
 
 void PXLoginService0x5x9::encodeTLVS(PXLoginTLVEncoder& encoder) {

@@ -2,7 +2,6 @@
 
 #include "loginsdk/PXLoginMessagePwdLoginProtocol.h"
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
 
 namespace {
 
@@ -12,8 +11,7 @@ using Base = PXLoginServiceBase;
 void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
   Base::finish(*client, [&] {
     if (reply.status == 0) {
-      const PXLoginTLVInfo& state = *client->tlvInfo();
-      client->storeLoginLocked(reply, state.account, state.password, state.account);
+      Base::storeAccountLogin(*client, reply);
       Base::notifySuccess<P>(client, P::OnMessagePwdLoginSuccess, &P::onMessagePwdLoginSuccess);
       return;
     }

@@ -201,6 +201,11 @@ void PXLoginServiceBase::deliverRisk(const ClientPtr& client, const PXLoginRespo
   });
 }
 
+void PXLoginServiceBase::storeAccountLogin(PXLoginClientService& client, const PXLoginResponseInfo& reply) {
+  const PXLoginTLVInfo& state = *client.tlvInfo();
+  client.storeLoginLocked(reply, state.account, state.password, state.account);
+}
+
 std::optional<std::string> PXLoginServiceBase::textOfToken(const kit::Bytes& token) {
   std::string text = kit::textOf(token);
   if (!kit::isValidUTF8(text)) return std::nullopt;

@@ -152,6 +152,9 @@ class PXLoginServiceBase : public std::enable_shared_from_this<PXLoginServiceBas
   // Risk delivery: the picture, then the risk callback when the reply has
   // a non-empty token and a welcome address; one main-queue step.
   static void deliverRisk(const ClientPtr& client, const PXLoginResponseInfo& reply);
+  // Under the lock: a login by account and password that the client keeps
+  // as its account (the account, password and reply stored).
+  static void storeAccountLogin(PXLoginClientService& client, const PXLoginResponseInfo& reply);
   // The token's bytes as UTF-8 text; nil when they aren't UTF-8.
   static std::optional<std::string> textOfToken(const kit::Bytes& token);
 

@@ -1,70 +1,17 @@
 #include "shell/LHaveDelImageView.h"
 
-#include "profile/UploadingImageMode.h"
-#include "shell/DelImageDelegate.h"
-#include "ui/GestureRecognizer.h"
-#include "ui/Image.h"
-#include "ui/ImageView.h"
-
-namespace {
-const kit::Rect kPhotoRect{10, 20, 70, 70};
-const kit::Rect kDeleteZoneRect{50, 0, 40, 40};
-const kit::Rect kBadgeRect{20, 0, 19, 19};
-
-void tapOn(kit::View& receiver, const std::weak_ptr<kit::Object>& tile, void (LHaveDelImageView::*action)()) {
-  auto tap = std::make_shared<kit::TapGestureRecognizer>([tile, action](kit::GestureRecognizer&) {
-    if (auto self = std::static_pointer_cast<LHaveDelImageView>(tile.lock())) ((*self).*action)();
-  });
-  receiver.setUserInteractionEnabled(true);
-  receiver.addGestureRecognizer(tap);
-}
-}  // namespace
-
-LHaveDelImageView::LHaveDelImageView(const kit::Rect& frame) : kit::ImageView(frame) {}
+LHaveDelImageView::LHaveDelImageView(const kit::Rect& frame) : UploadTile(frame) {}
 
 std::shared_ptr<LHaveDelImageView> LHaveDelImageView::initWithFrame_withMode(const kit::Rect& frame,
                                                                              const UploadingImageMode& mode) {
+  static const Look kLook{
+      .photo = {10, 20, 70, 70},
+      .deleteZone = {50, 0, 40, 40},
+      .badge = {20, 0, 19, 19},
+      .photoColor = kit::Color::redColor(),
+      .wholeTileTaps = true,
+  };
   auto tile = std::make_shared<LHaveDelImageView>(frame);
-  tile->build(mode);
+  tile->build(mode, kLook);
   return tile;
-}
-
-void LHaveDelImageView::build(const UploadingImageMode& mode) {
-  const std::weak_ptr<kit::Object> weak = weak_from_this();
-  showImageV_ = std::make_shared<kit::ImageView>(kPhotoRect);
-  showImageV_->setBackgroundColor(kit::Color::redColor());
-  addSubview(showImageV_);
-  tapOn(*this, weak, &LHaveDelImageView::addImages);
-
-  upSuccessIndex_ = mode.successRequestIndex();
-  setTheImage(mode);
-
-  // Added after the photo, so where the two overlap the tap deletes.
-  auto zone = std::make_shared<kit::View>(kDeleteZoneRect);
-  zone->setBackgroundColor(kit::Color::clear());
-  auto badge = std::make_shared<kit::ImageView>(kBadgeRect);
-  badge->setImage(kit::Image::imageNamed(kDeleteBadgeImage));
-  zone->addSubview(badge);
-  addSubview(zone);
-  tapOn(*zone, weak, &LHaveDelImageView::delImages);
-}
-
-void LHaveDelImageView::setTheImage(const UploadingImageMode& mode) {
-  if (mode.successRequestIndex() == UploadingImageMode::kUploadFailed)
-    showImageV_->setImage(kit::Image::imageNamed(kFailedImage));
-  else
-    showImageV_->setImage(mode.theImage());
-}
-
-void LHaveDelImageView::addImages() {
-  auto strip = delegate_.lock();
-  if (!strip) return;
-  if (upSuccessIndex_ == UploadingImageMode::kUploadFailed)
-    strip->uploadingRequestAgin(self());
-  else
-    strip->fangDaAction(self());
-}
-
-void LHaveDelImageView::delImages() {
-  if (auto strip = delegate_.lock()) strip->delImageDelegate(self());
 }

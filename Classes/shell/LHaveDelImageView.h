@@ -14,41 +14,16 @@
 // (their actions hold it weakly); the strip is held weakly and is expected
 // to outlive its tiles. Main thread only.
 #include <memory>
-#include <optional>
-#include <string>
 
+#include "shell/UploadTile.h"
 #include "ui/ImageView.h"
 
-class DelImageDelegate;
 class UploadingImageMode;
 
-class LHaveDelImageView : public kit::ImageView {
+class LHaveDelImageView : public UploadTile<kit::ImageView> {
  public:
-  static constexpr const char* kDeleteBadgeImage = "uploadingImageDel";
-  static constexpr const char* kFailedImage = "uploadingImageFail";
-
   // The tile in its strip's coordinates, built from the slot.
   static std::shared_ptr<LHaveDelImageView> initWithFrame_withMode(const kit::Rect& frame,
                                                                    const UploadingImageMode& mode);
   explicit LHaveDelImageView(const kit::Rect& frame);
-
-  // "uploadingImageFail" when the slot's upload failed ("0"), else its photo.
-  void setTheImage(const UploadingImageMode& mode);
-  // The tile's tap: a new upload when upSuccessIndex is "0", else enlarge.
-  void addImages();
-  // The delete zone's tap.
-  void delImages();
-
-  const std::shared_ptr<kit::ImageView>& showImageV() const { return showImageV_; }
-  const std::optional<std::string>& upSuccessIndex() const { return upSuccessIndex_; }
-  void setUpSuccessIndex(std::optional<std::string> value) { upSuccessIndex_ = std::move(value); }
-  const std::weak_ptr<DelImageDelegate>& delegate() const { return delegate_; }
-  void setDelegate(std::weak_ptr<DelImageDelegate> delegate) { delegate_ = std::move(delegate); }
-
- private:
-  void build(const UploadingImageMode& mode);
-
-  std::shared_ptr<kit::ImageView> showImageV_;
-  std::optional<std::string> upSuccessIndex_;
-  std::weak_ptr<DelImageDelegate> delegate_;
 };

@@ -9,7 +9,6 @@ namespace kit {
 
 namespace {
 constexpr const char* kLog = "ui.collection";
-constexpr std::size_t kHistoryLimit = 64;
 }  // namespace
 
 CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionViewFlowLayout> layout)
@@ -35,7 +34,7 @@ void CollectionView::assignDataSource(std::weak_ptr<CollectionViewDataSource> da
   dataSource_ = std::move(dataSource);
   dataSourceOps_ = ops;
   if (loaded_) {
-    dropAllShown();
+    cells_.dropAll();
     loaded_ = false;
   }
   if (window()) ensureLoaded();
@@ -65,13 +64,7 @@ void CollectionView::registerFactory_forCellWithReuseIdentifier(CellFactory fact
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCellWithReuseIdentifier_forIndexPath(
     const std::string& identifier, IndexPath) {
-  auto q = queue_.find(identifier);
-  if (q != queue_.end() && !q->second.empty()) {
-    auto cell = q->second.back();
-    q->second.pop_back();
-    cell->prepareForReuse();
-    return cell;
-  }
+  if (auto cell = cells_.takeQueued(identifier)) return cell;
   std::shared_ptr<CollectionViewCell> cell;
   if (auto f = factories_.find(identifier); f != factories_.end() && f->second) cell = f->second();
   if (!cell) {
@@ -80,17 +73,6 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCellWithReuse
   }
   cell->setReuseIdentifier(identifier);
   return cell;
-}
-
-void CollectionView::enqueue(const std::shared_ptr<CollectionViewCell>& cell) {
-  cell->removeFromSuperview();
-  if (!cell->reuseIdentifier().empty()) queue_[cell->reuseIdentifier()].push_back(cell);
-}
-
-void CollectionView::dropAllShown() {
-  auto cells = std::move(shown_);
-  shown_.clear();
-  for (auto& [p, cell] : cells) enqueue(cell);
 }
 
 // ---- loading, layout and tiling ------------------------------------------------------
@@ -124,12 +106,12 @@ void CollectionView::reloadData() {
     Log::warning(kLog, "reloadData while the collection asks for cells; ignored");
     return;
   }
-  dropAllShown();
-  selected_.clear();
-  counts_ = askCounts();
+  cells_.dropAll();
+  cells_.clearSelection();
+  updates_.setCounts(askCounts());
   loaded_ = true;
   computeLayout();
-  record({UpdateOperation::Kind::ReloadData, {}, {}, TableViewRowAnimation::None});
+  updates_.record({UpdateOperation::Kind::ReloadData, {}, {}, TableViewRowAnimation::None});
   retile();
 }
 
@@ -154,7 +136,7 @@ void CollectionView::computeLayout() {
       return d->collectionView_layout_referenceSizeForFooterInSection(*this, layout, s);
     };
   }
-  frames_ = layout_->layout(counts_, bounds().size, m);
+  frames_ = layout_->layout(updates_.counts(), bounds().size, m);
   setContentSize(frames_.contentSize);
 }
 
@@ -167,26 +149,20 @@ void CollectionView::retile() {
     for (std::size_t s = 0; s < frames_.items.size(); ++s)
       for (std::size_t i = 0; i < frames_.items[s].size(); ++i)
         if (frames_.items[s][i].intersects(visible)) want.insert({static_cast<long>(s), static_cast<long>(i)});
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (want.count(it->first)) {
-      ++it;
-      continue;
-    }
-    enqueue(it->second);
-    it = shown_.erase(it);
-  }
+  cells_.keepOnly(want);
+  auto& shown = cells_.shown();
   auto ds = dataSource();
   auto d = delegate();
   std::vector<IndexPath> fresh;
   for (const IndexPath& path : want) {
-    auto it = shown_.find(path);
-    if (it == shown_.end()) {
+    auto it = shown.find(path);
+    if (it == shown.end()) {
       auto cell = ds ? ds->collectionView_cellForItemAtIndexPath(*this, path) : nullptr;
       if (!cell) {
         Log::error(kLog, "the data source gave no cell for item " + path.description());
         cell = std::make_shared<CollectionViewCell>();
       }
-      it = shown_.emplace(path, cell).first;
+      it = shown.emplace(path, cell).first;
       fresh.push_back(path);
     }
     auto& cell = it->second;
@@ -197,9 +173,8 @@ void CollectionView::retile() {
     }
   }
   for (const IndexPath& path : fresh) {
-    auto& cell = shown_[path];
-    const bool selected = selected_.count(path) > 0;
-    if (cell->isSelected() != selected) cell->setSelected(selected);
+    auto& cell = shown[path];
+    cells_.showSelection(path, *cell);
     cell->layoutIfNeeded();
     if (d) d->collectionView_willDisplayCell_forItemAtIndexPath(*this, *cell, path);
   }
@@ -232,21 +207,17 @@ std::shared_ptr<View> CollectionView::hitTest(Point point) {
 
 long CollectionView::numberOfSections() {
   ensureLoaded();
-  return static_cast<long>(counts_.size());
+  return updates_.numberOfSections();
 }
 
 long CollectionView::numberOfItemsInSection(long section) {
   ensureLoaded();
-  return section >= 0 && section < static_cast<long>(counts_.size()) ? counts_[section] : 0;
-}
-
-bool CollectionView::validPath(IndexPath p) const {
-  return p.section >= 0 && p.section < static_cast<long>(counts_.size()) && p.row >= 0 && p.row < counts_[p.section];
+  return updates_.numberOfItemsInSection(section);
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItemAtIndexPath(IndexPath path) {
   ensureLoaded();
-  if (!validPath(path)) return std::nullopt;
+  if (!updates_.contains(path)) return std::nullopt;
   return CollectionViewLayoutAttributes{path, frames_.items[path.section][path.row]};
 }
 
@@ -269,33 +240,26 @@ std::vector<IndexPath> CollectionView::indexPathsForItemsInRect(const Rect& rect
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItemAtIndexPath(IndexPath path) {
   ensureLoaded();
-  auto it = shown_.find(path);
-  return it == shown_.end() ? nullptr : it->second;
+  return cells_.cellAt(path);
 }
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() {
   ensureLoaded();
-  std::vector<std::shared_ptr<CollectionViewCell>> out;
-  for (auto& [p, c] : shown_) out.push_back(c);
-  return out;
+  return cells_.cells();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
   ensureLoaded();
-  std::vector<IndexPath> out;
-  for (auto& [p, c] : shown_) out.push_back(p);
-  return out;
+  return cells_.paths();
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) {
-  for (auto& [p, c] : shown_)
-    if (c.get() == &cell) return p;
-  return std::nullopt;
+  return cells_.pathOf(cell);
 }
 
 void CollectionView::scrollToItemAtIndexPath_atScrollPosition_animated(IndexPath path, unsigned position, bool animated) {
   ensureLoaded();
-  if (!validPath(path)) {
+  if (!updates_.contains(path)) {
     Log::error(kLog, "scroll to an item that does not exist: " + path.description());
     return;
   }
@@ -319,30 +283,18 @@ void CollectionView::scrollToItemAtIndexPath_atScrollPosition_animated(IndexPath
 
 // ---- updates -------------------------------------------------------------------------
 
-void CollectionView::record(UpdateOperation op) {
-  history_.push_back(std::move(op));
-  if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
-}
-
 void CollectionView::apply(UpdateOperation op) {
-  if (batching_) {
-    pending_.add(std::move(op));
-    return;
-  }
-  BatchUpdate batch;
-  batch.add(std::move(op));
-  applyBatch(batch);
+  BatchUpdate now = updates_.add(std::move(op));
+  applyBatch(now);
 }
 
 void CollectionView::performBatchUpdates_completion(const std::function<void()>& updates,
                                                     std::function<void(bool)> completion) {
-  const bool outer = !batching_;
-  batching_ = true;
+  updates_.begin();
   if (updates) updates();
-  if (outer) {
-    batching_ = false;
-    BatchUpdate batch = std::move(pending_);
-    pending_ = BatchUpdate{};
+  updates_.end();
+  if (!updates_.isBatching()) {
+    BatchUpdate batch = updates_.takePending();
     applyBatch(batch);
   }
   if (completion) RunLoop::main().post([completion = std::move(completion)] { completion(true); });
@@ -351,29 +303,20 @@ void CollectionView::performBatchUpdates_completion(const std::function<void()>&
 void CollectionView::applyBatch(BatchUpdate& batch) {
   if (batch.empty()) return;
   if (!loaded_) {
-    for (auto& op : batch.operations()) record(op);
+    updates_.recordAll(batch);
     ensureLoaded();
     return;
   }
   auto after = askCounts();
-  if (auto error = batch.validate(counts_, after)) {
+  if (auto error = batch.validate(updates_.counts(), after)) {
     Log::error(kLog, "invalid collection update: " + *error + "; reloading the collection instead");
     reloadData();
     return;
   }
-  std::map<IndexPath, std::shared_ptr<CollectionViewCell>> kept;
-  for (auto& [path, cell] : shown_) {
-    if (auto moved = batch.newPlace(path)) kept[*moved] = cell;
-    else enqueue(cell);
-  }
-  shown_ = std::move(kept);
-  std::set<IndexPath> selection;
-  for (auto& path : selected_)
-    if (auto moved = batch.newPlace(path)) selection.insert(*moved);
-  selected_ = std::move(selection);
-  counts_ = std::move(after);
+  cells_.follow(batch);
+  updates_.setCounts(std::move(after));
   computeLayout();
-  for (auto& op : batch.operations()) record(op);
+  updates_.recordAll(batch);
   retile();
 }
 
@@ -403,49 +346,42 @@ void CollectionView::deleteSections(const std::vector<long>& sections) {
 
 // ---- selection -----------------------------------------------------------------------
 
-void CollectionView::setSelectedInternal(IndexPath path, bool on) {
-  if (on) selected_.insert(path);
-  else selected_.erase(path);
-  auto it = shown_.find(path);
-  if (it != shown_.end() && it->second->isSelected() != on) it->second->setSelected(on);
-}
-
 void CollectionView::selectItemAtIndexPath_animated_scrollPosition(std::optional<IndexPath> path, bool animated,
                                                                   unsigned position) {
   ensureLoaded();
   if (!path || !allowsMultipleSelection_)
-    for (auto other : std::set<IndexPath>(selected_))
-      if (!path || other != *path) setSelectedInternal(other, false);
+    for (auto other : std::set<IndexPath>(cells_.selected()))
+      if (!path || other != *path) cells_.setSelected(other, false);
   if (!path) return;
-  if (!validPath(*path)) {
+  if (!updates_.contains(*path)) {
     Log::error(kLog, "select an item that does not exist: " + path->description());
     return;
   }
-  setSelectedInternal(*path, true);
+  cells_.setSelected(*path, true);
   if (position != CollectionViewScrollPositionNone) scrollToItemAtIndexPath_atScrollPosition_animated(*path, position, animated);
 }
 
-void CollectionView::deselectItemAtIndexPath_animated(IndexPath path, bool) { setSelectedInternal(path, false); }
+void CollectionView::deselectItemAtIndexPath_animated(IndexPath path, bool) { cells_.setSelected(path, false); }
 
 void CollectionView::selectItemAsUser(IndexPath path) {
   ensureLoaded();
-  if (!allowsSelection_ || !validPath(path)) return;
+  if (!allowsSelection_ || !updates_.contains(path)) return;
   auto d = delegate();
-  if (allowsMultipleSelection_ && selected_.count(path)) {
+  if (allowsMultipleSelection_ && cells_.isSelected(path)) {
     if (d && !d->collectionView_shouldDeselectItemAtIndexPath(*this, path)) return;
-    setSelectedInternal(path, false);
+    cells_.setSelected(path, false);
     if (d) d->collectionView_didDeselectItemAtIndexPath(*this, path);
     return;
   }
   if (d && !d->collectionView_shouldSelectItemAtIndexPath(*this, path)) return;
   if (!allowsMultipleSelection_) {
-    for (auto other : std::set<IndexPath>(selected_)) {
+    for (auto other : std::set<IndexPath>(cells_.selected())) {
       if (other == path) continue;
-      setSelectedInternal(other, false);
+      cells_.setSelected(other, false);
       if (d) d->collectionView_didDeselectItemAtIndexPath(*this, other);
     }
   }
-  setSelectedInternal(path, true);
+  cells_.setSelected(path, true);
   if (d) d->collectionView_didSelectItemAtIndexPath(*this, path);
 }
 

@@ -22,7 +22,9 @@
 #include "ui/CollectionViewCell.h"
 #include "ui/CollectionViewFlowLayout.h"
 #include "ui/IndexPath.h"
+#include "ui/ListUpdates.h"
 #include "ui/Protocol.h"
+#include "ui/ReusableCells.h"
 #include "ui/ScrollView.h"
 
 namespace kit {
@@ -185,7 +187,7 @@ class CollectionView : public ScrollView {
   // The changes made in updates are applied together; completion (when
   // given) runs on the main run loop's next turn with whether they were.
   void performBatchUpdates_completion(const std::function<void()>& updates, std::function<void(bool finished)> completion);
-  const std::vector<UpdateOperation>& updateHistory() const { return history_; }
+  const std::vector<UpdateOperation>& updateHistory() const { return updates_.history(); }
 
   // ---- places (content coordinates)
   std::optional<CollectionViewLayoutAttributes> layoutAttributesForItemAtIndexPath(IndexPath indexPath);
@@ -204,7 +206,7 @@ class CollectionView : public ScrollView {
   void setAllowsSelection(bool on) { allowsSelection_ = on; }
   bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
   void setAllowsMultipleSelection(bool on) { allowsMultipleSelection_ = on; }
-  std::vector<IndexPath> indexPathsForSelectedItems() const { return {selected_.begin(), selected_.end()}; }
+  std::vector<IndexPath> indexPathsForSelectedItems() const { return {cells_.selected().begin(), cells_.selected().end()}; }
   void selectItemAtIndexPath_animated_scrollPosition(std::optional<IndexPath> indexPath, bool animated, unsigned position);
   void deselectItemAtIndexPath_animated(IndexPath indexPath, bool animated);
   // What a tap on the item does: shouldSelect, the previous item's
@@ -232,13 +234,8 @@ class CollectionView : public ScrollView {
   void relayout();
   void ensureLayout();
   void retile();
-  void enqueue(const std::shared_ptr<CollectionViewCell>& cell);
-  void dropAllShown();
   void apply(UpdateOperation operation);
   void applyBatch(BatchUpdate& batch);
-  void record(UpdateOperation operation);
-  bool validPath(IndexPath path) const;
-  void setSelectedInternal(IndexPath path, bool selected);
 
   std::shared_ptr<CollectionViewFlowLayout> layout_;
   unsigned layoutGeneration_ = 0;
@@ -250,18 +247,13 @@ class CollectionView : public ScrollView {
 
   bool loaded_ = false;
   bool tiling_ = false;
-  std::vector<long> counts_;
   CollectionViewFlowLayout::Result frames_;
-  std::map<IndexPath, std::shared_ptr<CollectionViewCell>> shown_;
-  std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> queue_;
+  ReusableCells<CollectionViewCell> cells_;
   std::map<std::string, CellFactory> factories_;
-  bool batching_ = false;
-  BatchUpdate pending_;
-  std::vector<UpdateOperation> history_;
+  ListUpdates updates_;
 
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
-  std::set<IndexPath> selected_;
   std::optional<IndexPath> touchItem_;
 };
 

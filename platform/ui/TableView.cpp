@@ -13,7 +13,6 @@ namespace kit {
 namespace {
 
 constexpr const char* kLog = "ui.table";
-constexpr std::size_t kHistoryLimit = 64;
 
 bool overlapsVertically(double top, double height, const Rect& r) {
   return height > 0 && top < r.maxY() && top + height > r.minY();
@@ -154,17 +153,17 @@ void TableView::setBackgroundView(std::shared_ptr<View> view) {
 
 void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
   separatorStyle_ = style;
-  for (auto& [p, cell] : shown_) styleCell(*cell);
+  for (auto& [p, cell] : cells_.shown()) styleCell(*cell);
 }
 
 void TableView::setSeparatorColor(std::optional<Color> color) {
   separatorColor_ = color.value_or(Color::rgb255(200, 199, 204));
-  for (auto& [p, cell] : shown_) styleCell(*cell);
+  for (auto& [p, cell] : cells_.shown()) styleCell(*cell);
 }
 
 void TableView::setSeparatorInset(const EdgeInsets& inset) {
   separatorInset_ = inset;
-  for (auto& [p, cell] : shown_) styleCell(*cell);
+  for (auto& [p, cell] : cells_.shown()) styleCell(*cell);
 }
 
 void TableView::styleCell(TableViewCell& cell) {
@@ -178,16 +177,17 @@ void TableView::computeGeometry() {
   const double width = bounds().width();
   double y = tableHeaderView_ ? tableHeaderView_->frame().height() : 0;
   if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, width, y});
-  sections_.assign(counts_.size(), {});
-  for (std::size_t s = 0; s < counts_.size(); ++s) {
+  const std::vector<long>& counts = updates_.counts();
+  sections_.assign(counts.size(), {});
+  for (std::size_t s = 0; s < counts.size(); ++s) {
     auto& g = sections_[s];
     const long section = static_cast<long>(s);
     g.top = y;
     g.headerHeight = std::max(0.0, d ? d->tableView_heightForHeaderInSection(*this, section) : defaultHeightForHeaderInSection(section));
     y += g.headerHeight;
-    g.rowTops.reserve(counts_[s]);
-    g.rowHeights.reserve(counts_[s]);
-    for (long r = 0; r < counts_[s]; ++r) {
+    g.rowTops.reserve(counts[s]);
+    g.rowHeights.reserve(counts[s]);
+    for (long r = 0; r < counts[s]; ++r) {
       double h = d ? d->tableView_heightForRowAtIndexPath(*this, {section, r}) : rowHeight_;
       h = std::max(0.0, h);
       g.rowTops.push_back(y);
@@ -229,28 +229,20 @@ void TableView::reloadData() {
   }
   hideDeleteConfirmation();
   dropAllShown();
-  selected_.clear();
-  counts_ = askCounts();
+  cells_.clearSelection();
+  updates_.setCounts(askCounts());
   loaded_ = true;
   computeGeometry();
-  record({UpdateOperation::Kind::ReloadData, {}, {}, TableViewRowAnimation::None});
+  updates_.record({UpdateOperation::Kind::ReloadData, {}, {}, TableViewRowAnimation::None});
   retile();
 }
 
 void TableView::dropAllShown() {
-  auto cells = std::move(shown_);
-  shown_.clear();
-  for (auto& [p, cell] : cells) enqueue(cell);
+  cells_.dropAll();
   for (auto* views : {&shownHeaders_, &shownFooters_}) {
     for (auto& [s, v] : *views) v->removeFromSuperview();
     views->clear();
   }
-}
-
-void TableView::enqueue(const std::shared_ptr<TableViewCell>& cell) {
-  cell->removeFromSuperview();
-  cell->hideDeleteConfirmation();
-  if (!cell->reuseIdentifier().empty()) queue_[cell->reuseIdentifier()].push_back(cell);
 }
 
 // Shows exactly the rows, headers and footers that meet the bounds.
@@ -273,15 +265,9 @@ void TableView::retile() {
     }
   }
   // Rows that left the view first, so that their cells can be reused.
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (rows.count(it->first)) {
-      ++it;
-      continue;
-    }
-    if (swipedRow_ == it->first) hideDeleteConfirmation();
-    enqueue(it->second);
-    it = shown_.erase(it);
-  }
+  cells_.keepOnly(rows, [this](IndexPath path) {
+    if (swipedRow_ == path) hideDeleteConfirmation();
+  });
   auto prune = [](std::map<long, std::shared_ptr<View>>& shownViews, const std::set<long>& keep) {
     for (auto it = shownViews.begin(); it != shownViews.end();) {
       if (keep.count(it->first)) {
@@ -299,14 +285,15 @@ void TableView::retile() {
   auto d = delegate();
   std::vector<IndexPath> fresh;
   for (const IndexPath& path : rows) {
-    auto it = shown_.find(path);
-    if (it == shown_.end()) {
+    auto& shown = cells_.shown();
+    auto it = shown.find(path);
+    if (it == shown.end()) {
       std::shared_ptr<TableViewCell> cell = ds ? ds->tableView_cellForRowAtIndexPath(*this, path) : nullptr;
       if (!cell) {
         Log::error(kLog, "the data source gave no cell for row " + path.description());
         cell = std::make_shared<TableViewCell>();
       }
-      it = shown_.emplace(path, cell).first;
+      it = shown.emplace(path, cell).first;
       fresh.push_back(path);
     }
     placeCell(path, it->second);
@@ -333,9 +320,8 @@ void TableView::retile() {
       it->second->setFrame({0, g.top + g.height - g.footerHeight, width, g.footerHeight});
   }
   for (const IndexPath& path : fresh) {
-    auto& cell = shown_[path];
-    const bool selected = selected_.count(path) > 0;
-    if (cell->isSelected() != selected) cell->setSelected_animated(selected, false);
+    auto& cell = cells_.shown()[path];
+    cells_.showSelection(path, *cell);
     cell->layoutIfNeeded();
     if (d) d->tableView_willDisplayCell_forRowAtIndexPath(*this, *cell, path);
   }
@@ -407,42 +393,31 @@ std::shared_ptr<View> TableView::hitTest(Point point) {
 
 long TableView::numberOfSections() {
   ensureLoaded();
-  return static_cast<long>(counts_.size());
+  return updates_.numberOfSections();
 }
 
 long TableView::numberOfRowsInSection(long section) {
   ensureLoaded();
-  return section >= 0 && section < static_cast<long>(counts_.size()) ? counts_[section] : 0;
-}
-
-bool TableView::validPath(IndexPath p) const {
-  return p.section >= 0 && p.section < static_cast<long>(counts_.size()) && p.row >= 0 && p.row < counts_[p.section];
+  return updates_.numberOfItemsInSection(section);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(IndexPath path) {
   ensureLoaded();
-  auto it = shown_.find(path);
-  return it == shown_.end() ? nullptr : it->second;
+  return cells_.cellAt(path);
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
   ensureLoaded();
-  std::vector<std::shared_ptr<TableViewCell>> out;
-  for (auto& [p, cell] : shown_) out.push_back(cell);
-  return out;
+  return cells_.cells();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
   ensureLoaded();
-  std::vector<IndexPath> out;
-  for (auto& [p, cell] : shown_) out.push_back(p);
-  return out;
+  return cells_.paths();
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
-  for (auto& [p, c] : shown_)
-    if (c.get() == &cell) return p;
-  return std::nullopt;
+  return cells_.pathOf(cell);
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
@@ -470,7 +445,7 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
 
 Rect TableView::rectForRowAtIndexPath(IndexPath path) {
   ensureLoaded();
-  if (!validPath(path)) return {};
+  if (!updates_.contains(path)) return {};
   const auto& g = sections_[path.section];
   return {0, g.rowTops[path.row], bounds().width(), g.rowHeights[path.row]};
 }
@@ -509,7 +484,7 @@ std::shared_ptr<View> TableView::footerViewForSection(long section) {
 
 void TableView::scrollToRowAtIndexPath_atScrollPosition_animated(IndexPath path, TableViewScrollPosition position, bool animated) {
   ensureLoaded();
-  if (!validPath(path)) {
+  if (!updates_.contains(path)) {
     Log::error(kLog, "scroll to a row that does not exist: " + path.description());
     return;
   }
@@ -531,13 +506,7 @@ void TableView::scrollToRowAtIndexPath_atScrollPosition_animated(IndexPath path,
 // ---- cells --------------------------------------------------------------------------
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
-  auto q = queue_.find(identifier);
-  if (q != queue_.end() && !q->second.empty()) {
-    auto cell = q->second.back();
-    q->second.pop_back();
-    cell->prepareForReuse();
-    return cell;
-  }
+  if (auto cell = cells_.takeQueued(identifier)) return cell;
   auto f = factories_.find(identifier);
   if (f != factories_.end() && f->second) return f->second(identifier);
   return nullptr;
@@ -555,31 +524,20 @@ void TableView::registerFactory_forCellReuseIdentifier(CellFactory factory, cons
 
 // ---- updates ------------------------------------------------------------------------
 
-void TableView::record(UpdateOperation op) {
-  history_.push_back(std::move(op));
-  if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
-}
-
 void TableView::apply(UpdateOperation op) {
-  if (updateDepth_ > 0) {
-    pending_.add(std::move(op));
-    return;
-  }
-  BatchUpdate batch;
-  batch.add(std::move(op));
-  applyBatch(batch);
+  BatchUpdate now = updates_.add(std::move(op));
+  applyBatch(now);
 }
 
-void TableView::beginUpdates() { ++updateDepth_; }
+void TableView::beginUpdates() { updates_.begin(); }
 
 void TableView::endUpdates() {
-  if (updateDepth_ == 0) {
+  if (!updates_.end()) {
     Log::warning(kLog, "endUpdates without beginUpdates");
     return;
   }
-  if (--updateDepth_ > 0) return;
-  BatchUpdate batch = std::move(pending_);
-  pending_ = BatchUpdate{};
+  if (updates_.isBatching()) return;
+  BatchUpdate batch = updates_.takePending();
   applyBatch(batch);
 }
 
@@ -587,35 +545,26 @@ void TableView::applyBatch(BatchUpdate& batch) {
   if (batch.empty()) return;
   if (!loaded_) {
     // Nothing was shown yet: the first load takes the new counts.
-    for (auto& op : batch.operations()) record(op);
+    updates_.recordAll(batch);
     ensureLoaded();
     return;
   }
   auto after = askCounts();
-  if (auto error = batch.validate(counts_, after)) {
+  if (auto error = batch.validate(updates_.counts(), after)) {
     // The phone raises here; we say what was wrong and show the data as it is.
     Log::error(kLog, "invalid table update: " + *error + "; reloading the table instead");
     reloadData();
     return;
   }
   hideDeleteConfirmation();
-  std::map<IndexPath, std::shared_ptr<TableViewCell>> kept;
-  for (auto& [path, cell] : shown_) {
-    if (auto moved = batch.newPlace(path)) kept[*moved] = cell;
-    else enqueue(cell);
-  }
-  shown_ = std::move(kept);
+  cells_.follow(batch);
   for (auto* views : {&shownHeaders_, &shownFooters_}) {
     for (auto& [s, v] : *views) v->removeFromSuperview();
     views->clear();
   }
-  std::set<IndexPath> selection;
-  for (auto& path : selected_)
-    if (auto moved = batch.newPlace(path)) selection.insert(*moved);
-  selected_ = std::move(selection);
-  counts_ = std::move(after);
+  updates_.setCounts(std::move(after));
   computeGeometry();
-  for (auto& op : batch.operations()) record(op);
+  updates_.recordAll(batch);
   retile();
   // Rows gone from the end leave no empty space below the content.
   const Point o = contentOffset(), hi = maximumContentOffset();
@@ -651,65 +600,58 @@ void TableView::deleteSections_withRowAnimation(const std::vector<long>& section
 void TableView::setAllowsSelection(bool on) {
   allowsSelection_ = on;
   if (!on)
-    for (auto path : std::set<IndexPath>(selected_)) setSelectedInternal(path, false);
+    for (auto path : std::set<IndexPath>(cells_.selected())) cells_.setSelected(path, false);
 }
 
 void TableView::setAllowsMultipleSelection(bool on) { allowsMultipleSelection_ = on; }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-  if (selected_.empty()) return std::nullopt;
-  return *selected_.begin();
+  if (cells_.selected().empty()) return std::nullopt;
+  return *cells_.selected().begin();
 }
 
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
-
-void TableView::setSelectedInternal(IndexPath path, bool on) {
-  if (on) selected_.insert(path);
-  else selected_.erase(path);
-  auto it = shown_.find(path);
-  if (it != shown_.end() && it->second->isSelected() != on) it->second->setSelected_animated(on, false);
-}
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {cells_.selected().begin(), cells_.selected().end()}; }
 
 void TableView::selectRowAtIndexPath_animated_scrollPosition(std::optional<IndexPath> path, bool,
                                                              TableViewScrollPosition position) {
   ensureLoaded();
   if (!path || !allowsMultipleSelection_)
-    for (auto other : std::set<IndexPath>(selected_))
-      if (!path || other != *path) setSelectedInternal(other, false);
+    for (auto other : std::set<IndexPath>(cells_.selected()))
+      if (!path || other != *path) cells_.setSelected(other, false);
   if (!path) return;
-  if (!validPath(*path)) {
+  if (!updates_.contains(*path)) {
     Log::error(kLog, "select a row that does not exist: " + path->description());
     return;
   }
-  setSelectedInternal(*path, true);
+  cells_.setSelected(*path, true);
   if (position != TableViewScrollPosition::None) scrollToRowAtIndexPath_atScrollPosition_animated(*path, position, false);
 }
 
-void TableView::deselectRowAtIndexPath_animated(IndexPath path, bool) { setSelectedInternal(path, false); }
+void TableView::deselectRowAtIndexPath_animated(IndexPath path, bool) { cells_.setSelected(path, false); }
 
 void TableView::selectRowAsUser(IndexPath path) {
   ensureLoaded();
-  if (!allowsSelection_ || editing_ || !validPath(path)) return;
+  if (!allowsSelection_ || editing_ || !updates_.contains(path)) return;
   auto d = delegate();
-  if (allowsMultipleSelection_ && selected_.count(path)) {
+  if (allowsMultipleSelection_ && cells_.isSelected(path)) {
     auto target = d ? d->tableView_willDeselectRowAtIndexPath(*this, path) : path;
-    if (!target || !validPath(*target)) return;
-    setSelectedInternal(*target, false);
+    if (!target || !updates_.contains(*target)) return;
+    cells_.setSelected(*target, false);
     if (d) d->tableView_didDeselectRowAtIndexPath(*this, *target);
     return;
   }
   auto target = d ? d->tableView_willSelectRowAtIndexPath(*this, path) : path;
-  if (!target || !validPath(*target)) return;
+  if (!target || !updates_.contains(*target)) return;
   if (!allowsMultipleSelection_) {
-    for (auto other : std::set<IndexPath>(selected_)) {
+    for (auto other : std::set<IndexPath>(cells_.selected())) {
       if (other == *target) continue;
       auto leaving = d ? d->tableView_willDeselectRowAtIndexPath(*this, other) : other;
-      if (!leaving || !selected_.count(*leaving)) continue;
-      setSelectedInternal(*leaving, false);
+      if (!leaving || !cells_.isSelected(*leaving)) continue;
+      cells_.setSelected(*leaving, false);
       if (d) d->tableView_didDeselectRowAtIndexPath(*this, *leaving);
     }
   }
-  setSelectedInternal(*target, true);
+  cells_.setSelected(*target, true);
   if (d) d->tableView_didSelectRowAtIndexPath(*this, *target);
 }
 
@@ -764,7 +706,7 @@ void TableView::setEditing_animated(bool editing, bool) {
 bool TableView::canSwipeToDeleteRowAtIndexPath(IndexPath path) {
   ensureLoaded();
   auto ds = dataSource();
-  if (!ds || !(dataSourceOps_ & TableViewDataSource::CommitEditingStyle) || !validPath(path)) return false;
+  if (!ds || !(dataSourceOps_ & TableViewDataSource::CommitEditingStyle) || !updates_.contains(path)) return false;
   if (!ds->tableView_canEditRowAtIndexPath(*this, path)) return false;
   auto d = delegate();
   auto style = d ? d->tableView_editingStyleForRowAtIndexPath(*this, path) : TableViewCellEditingStyle::Delete;
@@ -794,7 +736,7 @@ void TableView::hideDeleteConfirmation() {
   if (!swipedRow_) return;
   const IndexPath path = *swipedRow_;
   swipedRow_.reset();
-  if (auto it = shown_.find(path); it != shown_.end()) it->second->hideDeleteConfirmation();
+  if (auto cell = cells_.cellAt(path)) cell->hideDeleteConfirmation();
   if (auto d = delegate()) d->tableView_didEndEditingRowAtIndexPath(*this, path);
 }
 

@@ -28,7 +28,9 @@
 
 #include "ui/BatchUpdate.h"
 #include "ui/IndexPath.h"
+#include "ui/ListUpdates.h"
 #include "ui/Protocol.h"
+#include "ui/ReusableCells.h"
 #include "ui/ScrollView.h"
 #include "ui/TableViewCell.h"
 
@@ -205,7 +207,7 @@ class TableView : public ScrollView {
   void beginUpdates();
   void endUpdates();
   // What was applied, oldest first (the latest 64), with the animations asked.
-  const std::vector<UpdateOperation>& updateHistory() const { return history_; }
+  const std::vector<UpdateOperation>& updateHistory() const { return updates_.history(); }
 
   // ---- cells
   using CellFactory = std::function<std::shared_ptr<TableViewCell>(const std::string& reuseIdentifier)>;
@@ -302,13 +304,9 @@ class TableView : public ScrollView {
   void placeCell(IndexPath path, const std::shared_ptr<TableViewCell>& cell);
   void styleCell(TableViewCell& cell);
   std::shared_ptr<View> makeSupplementary(long section, bool header);
-  void enqueue(const std::shared_ptr<TableViewCell>& cell);
   void dropAllShown();
   void apply(UpdateOperation operation);
   void applyBatch(BatchUpdate& batch);
-  void record(UpdateOperation operation);
-  bool validPath(IndexPath path) const;
-  void setSelectedInternal(IndexPath path, bool selected);
   void commitDeleteFor(const TableViewCell& cell);
   void onSwipe(GestureRecognizer& recognizer);
   bool swipeShouldBegin();
@@ -331,19 +329,15 @@ class TableView : public ScrollView {
 
   bool loaded_ = false;
   bool tiling_ = false;
-  std::vector<long> counts_;
   std::vector<SectionGeometry> sections_;
-  std::map<IndexPath, std::shared_ptr<TableViewCell>> shown_;
+  // A cell leaving the view puts its delete button away.
+  ReusableCells<TableViewCell> cells_{[](TableViewCell& cell) { cell.hideDeleteConfirmation(); }};
   std::map<long, std::shared_ptr<View>> shownHeaders_, shownFooters_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> queue_;
   std::map<std::string, CellFactory> factories_;
-  int updateDepth_ = 0;
-  BatchUpdate pending_;
-  std::vector<UpdateOperation> history_;
+  ListUpdates updates_;
 
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
-  std::set<IndexPath> selected_;
   std::optional<IndexPath> touchRow_;
   bool swallowTouch_ = false;
 

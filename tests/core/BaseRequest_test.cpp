@@ -3,17 +3,14 @@
 // each reply reaches, and that a cancelled request calls nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLONetworkAgent.h"
 #include "core/PublicMethods.h"
 #include "foundation/Bundle.h"
-#include "foundation/UserDefaults.h"
 #include "net/HttpOperation.h"
 #include "server/Server.h"
 #include "shell/AppDelegate.h"
@@ -55,31 +52,9 @@ std::shared_ptr<Outcome> send(const std::shared_ptr<KTLOBaseRequest>& request) {
   return outcome;
 }
 
-// Waits in real time for the client to finish the operation without
-// serving the main loop, so its result is posted but not yet handled.
-bool finishedUnhandled(const std::shared_ptr<kit::HttpOperation>& operation) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!operation->isFinished() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return operation->isFinished();
-}
-
-class BaseRequest : public ::testing::Test {
+class BaseRequest : public testsupport::SignedInAppTest {
  protected:
-  void SetUp() override {
-    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
-                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
-    ASSERT_TRUE(server);
-    auto& defaults = kit::UserDefaults::standardUserDefaults();
-    ASSERT_TRUE(testsupport::launchApp(*server));
-    defaults.setObject_forKey(Value(kUser), "userName");
-    defaults.setObject_forKey(Value(kSessionKey), "randomNum");
-    defaults.setObject_forKey(Value(kEquipNo), "openUDIDStr");
-    defaults.setObject_forKey(Value("1111"), "exit");
-  }
-  void TearDown() override {
-    if (server) server->stop();
-  }
+  BaseRequest() : SignedInAppTest(kUser, kSessionKey, kEquipNo) {}
 
   std::string base() const { return server->baseUrl(loopback::ListenerKind::Outer); }
   // The token message answers without a seal, so it carries any scripted reply.
@@ -90,8 +65,6 @@ class BaseRequest : public ::testing::Test {
   bool waitFor(const std::shared_ptr<Outcome>& outcome) {
     return AppHarness::shared().pumpUntil([&] { return outcome->done(); }, 10);
   }
-
-  std::unique_ptr<loopback::Server> server;
 };
 
 }  // namespace

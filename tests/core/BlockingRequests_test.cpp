@@ -33,21 +33,9 @@ constexpr const char* kEquipNo = "EQUIP-0001";
 
 kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults(); }
 
-class BlockingRequests : public ::testing::Test {
+class BlockingRequests : public testsupport::SignedInAppTest {
  protected:
-  void SetUp() override {
-    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
-                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(testsupport::launchApp(*server));
-    defaults().setObject_forKey(Value(kUser), "userName");
-    defaults().setObject_forKey(Value(kSessionKey), "randomNum");
-    defaults().setObject_forKey(Value(kEquipNo), "openUDIDStr");
-    defaults().setObject_forKey(Value("1111"), "exit");
-  }
-  void TearDown() override {
-    if (server) server->stop();
-  }
+  BlockingRequests() : SignedInAppTest(kUser, kSessionKey, kEquipNo) {}
 
   std::string base() const { return server->baseUrl(loopback::ListenerKind::Outer); }
   Value synParameters(const std::string& method, const std::string& token) {
@@ -62,8 +50,6 @@ class BlockingRequests : public ::testing::Test {
     return *PublicMethods::DESAndMD5_token(pairs, server->tokens().issue()) + "&userName=" + kUser +
            "&equipNo=" + kEquipNo;
   }
-
-  std::unique_ptr<loopback::Server> server;
 };
 
 }  // namespace

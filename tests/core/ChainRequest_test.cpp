@@ -3,10 +3,8 @@
 // the failure block once at logic type 0 and sends nothing more.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOChainRequest.h"
@@ -48,29 +46,9 @@ KTLOBaseRequest::CompletionBlock recordInto(const std::shared_ptr<Outcome>& outc
   };
 }
 
-bool finishedUnhandled(const std::shared_ptr<kit::HttpOperation>& operation) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!operation->isFinished() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return operation->isFinished();
-}
-
-class ChainRequest : public ::testing::Test {
+class ChainRequest : public testsupport::SignedInAppTest {
  protected:
-  void SetUp() override {
-    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
-                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
-    ASSERT_TRUE(server);
-    auto& defaults = kit::UserDefaults::standardUserDefaults();
-    ASSERT_TRUE(testsupport::launchApp(*server));
-    defaults.setObject_forKey(Value(kUser), "userName");
-    defaults.setObject_forKey(Value(kSessionKey), "randomNum");
-    defaults.setObject_forKey(Value(kEquipNo), "openUDIDStr");
-    defaults.setObject_forKey(Value("1111"), "exit");
-  }
-  void TearDown() override {
-    if (server) server->stop();
-  }
+  ChainRequest() : SignedInAppTest(kUser, kSessionKey, kEquipNo) {}
 
   Value parameters(const std::string& message, const std::string& method, Value requestDict) {
     return Value::dictionary({{"baseUrl", server->baseUrl(loopback::ListenerKind::Outer)},
@@ -96,8 +74,6 @@ class ChainRequest : public ::testing::Test {
     ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return done; }, 10));
     AppHarness::shared().pump();
   }
-
-  std::unique_ptr<loopback::Server> server;
 };
 
 }  // namespace

@@ -48,25 +48,17 @@ kit::HttpResponse replyWithHead(const std::optional<std::string>& head) {
   return response;
 }
 
-class ReplyCheck : public ::testing::Test {
+class ReplyCheck : public testsupport::SignedInAppTest {
  protected:
+  ReplyCheck() : SignedInAppTest(kUser, kSessionKey, "EQUIP-0001") {}
   void SetUp() override {
-    server = testsupport::startServer(testsupport::plainHttpWithoutDemoData(),
-                                      [](loopback::Server& s) { s.seedSession(kUser, kSessionKey); });
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(testsupport::launchApp(*server));
-    defaults().setObject_forKey(Value(kUser), "userName");
-    defaults().setObject_forKey(Value(kSessionKey), "randomNum");
-    defaults().setObject_forKey(Value("EQUIP-0001"), "openUDIDStr");
-    defaults().setObject_forKey(Value("1111"), "exit");
+    SignedInAppTest::SetUp();
+    if (HasFatalFailure()) return;
     // The home page then sends no request of its own: no network, no migration.
     defaults().setObject_forKey(Value("THECLOSED"), "initSwitch");
     kit::Reachability::setNetworkStatus(kit::NetworkStatus::NotReachable);
     AppDelegate::shared()->showTabView();
     ASSERT_NE(rootName(), "NewLoginViewController");
-  }
-  void TearDown() override {
-    if (server) server->stop();
   }
 
   std::string rootName() {
@@ -77,8 +69,6 @@ class ReplyCheck : public ::testing::Test {
     return KTLOBaseRequest::initWithRequestParaDictionary(Value::dictionary(
         {{"baseUrl", server->baseUrl(loopback::ListenerKind::Outer)}, {"messageName", "getRandomToken"}}));
   }
-
-  std::unique_ptr<loopback::Server> server;
 };
 
 }  // namespace

@@ -6,14 +6,20 @@
 // only what the test did.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "core/KTLONetworkAgent.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Sandbox.h"
+#include "foundation/UserDefaults.h"
+#include "foundation/Value.h"
+#include "net/HttpOperation.h"
 #include "net/Reachability.h"
 #include "server/CompanyServices.h"
 #include "server/Server.h"
@@ -85,5 +91,44 @@ inline bool launchApp(loopback::Server& server, kit::NetworkStatus link = kit::N
   server.requests().clear();
   return launched && settled;
 }
+
+// A fixture with a server (no demo data) that knows the user's session,
+// the app launched against it and the user stored as signed in on this
+// device (what the requests seal with and the reply check reads). A SetUp
+// that adds to it calls this one first and stops on a fatal failure.
+class SignedInAppTest : public ::testing::Test {
+ protected:
+  SignedInAppTest(std::string user, std::string sessionKey, std::string equipNo)
+      : user_(std::move(user)), sessionKey_(std::move(sessionKey)), equipNo_(std::move(equipNo)) {}
+
+  void SetUp() override {
+    server = startServer(plainHttpWithoutDemoData(),
+                         [this](loopback::Server& s) { s.seedSession(user_, sessionKey_); });
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(launchApp(*server));
+    auto& defaults = kit::UserDefaults::standardUserDefaults();
+    defaults.setObject_forKey(kit::Value(user_), "userName");
+    defaults.setObject_forKey(kit::Value(sessionKey_), "randomNum");
+    defaults.setObject_forKey(kit::Value(equipNo_), "openUDIDStr");
+    defaults.setObject_forKey(kit::Value("1111"), "exit");
+  }
+  void TearDown() override {
+    if (server) server->stop();
+  }
+
+  // Waits in real time for the client to finish the operation without
+  // serving the main loop, so its result is posted but not yet handled.
+  static bool finishedUnhandled(const std::shared_ptr<kit::HttpOperation>& operation) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!operation->isFinished() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return operation->isFinished();
+  }
+
+  std::unique_ptr<loopback::Server> server;
+
+ private:
+  std::string user_, sessionKey_, equipNo_;
+};
 
 }  // namespace testsupport

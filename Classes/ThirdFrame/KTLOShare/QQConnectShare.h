@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "ThirdFrame/KTLOShare/QQConnectShareDelegate.h"
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
+#include "ThirdFrame/KTLOShare/ShareSenderItem.h"
 #include "foundation/Value.h"
 #include "sdk/QQObjects.h"
 
@@ -30,6 +31,8 @@ class TencentOAuth;
 class QQConnectShare : public kit::QQApiInterfaceDelegate,
                        public kit::TencentSessionDelegate,
                        public kit::TCAPIRequestDelegate,
+                       public ShareSenderItem,
+                       public ShareDelegateHolder<QQConnectShareDelegate>,
                        public std::enable_shared_from_this<QQConnectShare> {
  public:
   static constexpr const char* kAppIdSetting = "QQAppId";
@@ -41,15 +44,7 @@ class QQConnectShare : public kit::QQApiInterfaceDelegate,
   // Asked for at sign-in, in this order.
   static const std::vector<std::string>& permissions();
 
-  // ---- share data, overwritten by each caller
-  const std::optional<std::string>& title() const { return title_; }
-  void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
-  const std::optional<std::string>& desc() const { return desc_; }
-  void setDesc(std::optional<std::string> desc) { desc_ = std::move(desc); }
-  const std::optional<std::string>& url() const { return url_; }
-  void setUrl(std::optional<std::string> url) { url_ = std::move(url); }
-  const std::shared_ptr<kit::Image>& thumbImage() const { return thumbImage_; }
-  void setThumbImage(std::shared_ptr<kit::Image> image) { thumbImage_ = std::move(image); }
+  // The share data (ShareSenderItem) is overwritten by each caller.
 
   int type() const { return type_; }
   // What the Tencent Weibo post carries: 0 the description, 1 the address.
@@ -57,14 +52,6 @@ class QQConnectShare : public kit::QQApiInterfaceDelegate,
   const std::shared_ptr<kit::TencentOAuth>& oauth() const { return oauth_; }
   const kit::Value& loginInfo() const { return loginInfo_; }
   const kit::Value& userInfo() const { return userInfo_; }
-
-  // ---- delegate (weak)
-  std::shared_ptr<QQConnectShareDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
 
   // ---- operations; each answers YES only when the SDK took the request
   bool isInstall() const;
@@ -104,9 +91,6 @@ class QQConnectShare : public kit::QQApiInterfaceDelegate,
   std::shared_ptr<kit::TencentOAuth> oauth_;
   int shareType_ = 0;
   int type_ = 0;
-  std::optional<std::string> title_, desc_, url_;
-  std::shared_ptr<kit::Image> thumbImage_;
   kit::Value loginInfo_;
   kit::Value userInfo_;
-  ShareDelegateRef<QQConnectShareDelegate> delegate_;
 };

@@ -15,10 +15,7 @@ void ShareInterface::shareToWeChat(int scene) {
   auto sender = WeChatShare::sharedInstance();
   sender->setDelegate(shared_from_this());
   sender->setScene(scene);
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
+  fillSender(*sender);
   sender->shareToWeChat(1);
 }
 
@@ -30,10 +27,7 @@ void ShareInterface::shareByQQ() {
   if (!checkShareItem()) return;
   auto sender = QQConnectShare::sharedInstance();
   sender->setDelegate(shared_from_this());
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
+  fillSender(*sender);
   sender->shareToQQFriend(1);
 }
 

@@ -13,8 +13,9 @@
 #include <string>
 
 #include "ThirdFrame/KTLOShare/QQConnectShareDelegate.h"
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
 #include "ThirdFrame/KTLOShare/ShareInterfaceDelegate.h"
+#include "ThirdFrame/KTLOShare/ShareItem.h"
 #include "ThirdFrame/KTLOShare/WeChatShareDelegate.h"
 
 namespace kit {
@@ -23,26 +24,14 @@ class Image;
 
 class ShareInterface : public WeChatShareDelegate,
                        public QQConnectShareDelegate,
+                       public ShareItem,
+                       public ShareDelegateHolder<ShareInterfaceDelegate>,
                        public std::enable_shared_from_this<ShareInterface> {
  public:
   // Created on first use, exactly once.
   static std::shared_ptr<ShareInterface> getInstance();
 
-  const std::optional<std::string>& shareUrl() const { return shareUrl_; }
-  void setShareUrl(std::optional<std::string> url) { shareUrl_ = std::move(url); }
-  const std::optional<std::string>& shareTitle() const { return shareTitle_; }
-  void setShareTitle(std::optional<std::string> title) { shareTitle_ = std::move(title); }
-  const std::optional<std::string>& shareContent() const { return shareContent_; }
-  void setShareContent(std::optional<std::string> content) { shareContent_ = std::move(content); }
-  const std::shared_ptr<kit::Image>& shareImage() const { return shareImage_; }
-  void setShareImage(std::shared_ptr<kit::Image> image) { shareImage_ = std::move(image); }
-
-  std::shared_ptr<ShareInterfaceDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
+  // The share data is ShareItem's; the delegate is ShareDelegateHolder's.
 
   bool checkShareItem() const;
   void shareByWeixin();
@@ -60,8 +49,4 @@ class ShareInterface : public WeChatShareDelegate,
   ShareInterface() = default;
   void shareToWeChat(int scene);
   void report(bool succeeded);
-
-  std::optional<std::string> shareUrl_, shareTitle_, shareContent_;
-  std::shared_ptr<kit::Image> shareImage_;
-  ShareDelegateRef<ShareInterfaceDelegate> delegate_;
 };

@@ -51,10 +51,12 @@ std::shared_ptr<ShareView> ShareView::shared() { return std::static_pointer_cast
 
 void ShareView::configure() {
   addSubview(contentView());
-  for (const auto& view : std::initializer_list<std::shared_ptr<kit::View>>{
-           weChatBtn(), weChatLabel(), friendBtn(), friendLabel(), messageBtn(), messageLabel(), linkBtn(),
-           linkLabel(), cancelButton()})
-    contentView_->addSubview(view);
+  for (std::size_t i = 0; i < kStripTargets; ++i) {
+    const auto target = static_cast<Target>(i);
+    contentView_->addSubview(targetButton(target));
+    contentView_->addSubview(targetCaption(target));
+  }
+  contentView_->addSubview(cancelButton());
   bShareToQzone_ = false;
   setBackgroundColor(kit::Color::clear());
   std::weak_ptr<ShareView> weak = shared();
@@ -100,97 +102,41 @@ const std::shared_ptr<ZButton>& ShareView::cancelButton() {
   return cancelButton_;
 }
 
-std::shared_ptr<kit::Button> ShareView::makeTargetButton(const char* image, Action action) {
-  auto button = kit::Button::buttonWithType(kit::ButtonType::Custom);
-  button->setImage_forState(kit::Image::imageNamed(image), kit::ControlStateNormal);
+const ShareView::TargetLook ShareView::kTargetLooks[TargetCount] = {
+    {"weixin.png", &ShareView::weChat, "微信"},
+    {"friend.png", &ShareView::weChatFriend, "朋友圈"},
+    {"message.png", &ShareView::message, "短信"},
+    {"link.png", &ShareView::linkCopy, "复制链接"},
+    {"weibo.png", &ShareView::weibo, "微博"},
+    {"qq.png", &ShareView::QQFriend, "QQ好友"},
+    {"qzone.png", &ShareView::qZone, "QQ空间"},
+};
+
+const std::shared_ptr<kit::Button>& ShareView::targetButton(Target target) {
+  auto& button = targetButtons_[target];
+  if (button) return button;
+  button = kit::Button::buttonWithType(kit::ButtonType::Custom);
+  button->setImage_forState(kit::Image::imageNamed(kTargetLooks[target].image), kit::ControlStateNormal);
   std::weak_ptr<ShareView> weak = shared();
   button->addTarget_action_forControlEvents(
       this,
-      [weak, action](kit::Control& sender) {
+      [weak, action = kTargetLooks[target].action](kit::Control& sender) {
         if (auto self = weak.lock()) ((*self).*action)(&sender);
       },
       kit::ControlEventTouchUpInside);
   return button;
 }
 
-std::shared_ptr<kit::Label> ShareView::makeCaption(const char* text) {
-  auto label = std::make_shared<kit::Label>();
+const std::shared_ptr<kit::Label>& ShareView::targetCaption(Target target) {
+  auto& label = targetCaptions_[target];
+  if (label) return label;
+  label = std::make_shared<kit::Label>();
   label->setTextAlignment(kit::TextAlignment::Center);
-  label->setText(std::string(text));
+  label->setText(std::string(kTargetLooks[target].caption));
   label->setFont(kit::Font::systemFontOfSize(12));
   label->setTextColor(kCaptionGrey);
   label->setBackgroundColor(kit::Color::clear());
   return label;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::weChatBtn() {
-  if (!weChatBtn_) weChatBtn_ = makeTargetButton("weixin.png", &ShareView::weChat);
-  return weChatBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::weChatLabel() {
-  if (!weChatLabel_) weChatLabel_ = makeCaption("微信");
-  return weChatLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::friendBtn() {
-  if (!friendBtn_) friendBtn_ = makeTargetButton("friend.png", &ShareView::weChatFriend);
-  return friendBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::friendLabel() {
-  if (!friendLabel_) friendLabel_ = makeCaption("朋友圈");
-  return friendLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::messageBtn() {
-  if (!messageBtn_) messageBtn_ = makeTargetButton("message.png", &ShareView::message);
-  return messageBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::messageLabel() {
-  if (!messageLabel_) messageLabel_ = makeCaption("短信");
-  return messageLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::linkBtn() {
-  if (!linkBtn_) linkBtn_ = makeTargetButton("link.png", &ShareView::linkCopy);
-  return linkBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::linkLabel() {
-  if (!linkLabel_) linkLabel_ = makeCaption("复制链接");
-  return linkLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::weiboBtn() {
-  if (!weiboBtn_) weiboBtn_ = makeTargetButton("weibo.png", &ShareView::weibo);
-  return weiboBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::weiboLabel() {
-  if (!weiboLabel_) weiboLabel_ = makeCaption("微博");
-  return weiboLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::qqBtn() {
-  if (!qqBtn_) qqBtn_ = makeTargetButton("qq.png", &ShareView::QQFriend);
-  return qqBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::qqLabel() {
-  if (!qqLabel_) qqLabel_ = makeCaption("QQ好友");
-  return qqLabel_;
-}
-
-const std::shared_ptr<kit::Button>& ShareView::qzoneBtn() {
-  if (!qzoneBtn_) qzoneBtn_ = makeTargetButton("qzone.png", &ShareView::qZone);
-  return qzoneBtn_;
-}
-
-const std::shared_ptr<kit::Label>& ShareView::qzoneLabel() {
-  if (!qzoneLabel_) qzoneLabel_ = makeCaption("QQ空间");
-  return qzoneLabel_;
 }
 
 // ---- showing -----------------------------------------------------------------------
@@ -232,18 +178,13 @@ void ShareView::layoutSubviews() {
 
   const double width = bounds().size.width;
   const double gap = std::floor((width - 240 - 40) / 3);
-  const std::shared_ptr<kit::Button> placed[] = {weChatBtn(), friendBtn(), messageBtn(), linkBtn()};
-  const std::shared_ptr<kit::Label> placedCaptions[] = {weChatLabel(), friendLabel(), messageLabel(), linkLabel()};
-  const std::shared_ptr<kit::Button> spare[] = {weiboBtn(), qqBtn(), qzoneBtn()};
-  const std::shared_ptr<kit::Label> spareCaptions[] = {weiboLabel(), qqLabel(), qzoneLabel()};
-  for (int column = 0; column < 4; ++column) {
-    const double x = 20 + column * (60 + gap);
-    placed[column]->setFrame({x, 15, 60, 60});
-    placedCaptions[column]->setFrame({x, 80, 60, 20});
-    if (column < 3) {
-      spare[column]->setFrame({x, 140, 60, 60});
-      spareCaptions[column]->setFrame({x, 205, 60, 20});
-    }
+  // The strip's four in a row, the other three in a row below them.
+  for (std::size_t i = 0; i < TargetCount; ++i) {
+    const auto target = static_cast<Target>(i);
+    const bool below = i >= kStripTargets;
+    const double x = 20 + static_cast<double>(below ? i - kStripTargets : i) * (60 + gap);
+    targetButton(target)->setFrame({x, below ? 140.0 : 15.0, 60, 60});
+    targetCaption(target)->setFrame({x, below ? 205.0 : 80.0, 60, 20});
   }
   cancelButton()->setFrame({20, 100, width - 40, 40});
   titleLabel()->setFrame({20, 15, width - 40, 20});
@@ -272,17 +213,19 @@ bool ShareView::checkShareItem() {
   return false;
 }
 
+template <class Sender, class Send>
+void ShareView::shareThrough(const std::shared_ptr<Sender>& sender, Send send) {
+  sender->setDelegate(shared());
+  fillSender(*sender);
+  if (!checkShareItem()) return;
+  send(*sender);
+  if (!bShowCancel_) hide();
+}
+
 void ShareView::shareToWeChat(int scene) {
   auto sender = WeChatShare::sharedInstance();
-  sender->setDelegate(shared());
   sender->setScene(scene);
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
-  if (!checkShareItem()) return;
-  sender->shareToWeChat(1);
-  if (!bShowCancel_) hide();
+  shareThrough(sender, [](WeChatShare& s) { s.shareToWeChat(1); });
 }
 
 void ShareView::weChat(kit::Control*) { shareToWeChat(0); }
@@ -290,40 +233,17 @@ void ShareView::weChat(kit::Control*) { shareToWeChat(0); }
 void ShareView::weChatFriend(kit::Control*) { shareToWeChat(1); }
 
 void ShareView::QQFriend(kit::Control*) {
-  auto sender = QQConnectShare::sharedInstance();
-  sender->setDelegate(shared());
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
-  if (!checkShareItem()) return;
-  sender->shareToQQFriend(1);
-  if (!bShowCancel_) hide();
+  shareThrough(QQConnectShare::sharedInstance(), [](QQConnectShare& s) { s.shareToQQFriend(1); });
 }
 
 void ShareView::qZone(kit::Control*) {
-  auto sender = QQConnectShare::sharedInstance();
-  sender->setDelegate(shared());
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
+  // Only the zone asks the check for an image.
   bShareToQzone_ = true;
-  if (!checkShareItem()) return;
-  sender->shareToQZone();
-  if (!bShowCancel_) hide();
+  shareThrough(QQConnectShare::sharedInstance(), [](QQConnectShare& s) { s.shareToQZone(); });
 }
 
 void ShareView::weibo(kit::Control*) {
-  auto sender = SinaShare::sharedInstance();
-  sender->setDelegate(shared());
-  sender->setUrl(shareUrl_);
-  sender->setTitle(shareTitle_);
-  sender->setDesc(shareContent_);
-  sender->setThumbImage(shareImage_);
-  if (!checkShareItem()) return;
-  sender->shareToSina(1);
-  if (!bShowCancel_) hide();
+  shareThrough(SinaShare::sharedInstance(), [](SinaShare& s) { s.shareToSina(1); });
 }
 
 void ShareView::linkCopy(kit::Control*) {

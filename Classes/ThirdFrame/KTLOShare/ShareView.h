@@ -17,12 +17,15 @@
 // hides itself after every action; an embedded one (initWithFrame) hides
 // the cancel button and stays. A tap on the panel outside the buttons hides
 // either. Main thread only; the delegate is held weakly.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ThirdFrame/KTLOShare/QQConnectShareDelegate.h"
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
+#include "ThirdFrame/KTLOShare/ShareItem.h"
 #include "ThirdFrame/KTLOShare/ShareViewDelegate.h"
 #include "ThirdFrame/KTLOShare/SinaShareDelegate.h"
 #include "ThirdFrame/KTLOShare/WeChatShareDelegate.h"
@@ -41,7 +44,9 @@ class ZButton;
 class ShareView : public kit::View,
                   public WeChatShareDelegate,
                   public QQConnectShareDelegate,
-                  public SinaShareDelegate {
+                  public SinaShareDelegate,
+                  public ShareItem,
+                  public ShareDelegateHolder<ShareViewDelegate> {
  public:
   static constexpr double kStripHeight = 210;
   // Of the strip's 210 points, this many rest above the bottom edge.
@@ -56,27 +61,13 @@ class ShareView : public kit::View,
   static std::shared_ptr<ShareView> initWithFrame(const kit::Rect& frame);
   explicit ShareView(const kit::Rect& frame = kit::Rect());
 
-  // ---- share data
-  const std::optional<std::string>& shareUrl() const { return shareUrl_; }
-  void setShareUrl(std::optional<std::string> url) { shareUrl_ = std::move(url); }
-  const std::optional<std::string>& shareTitle() const { return shareTitle_; }
-  void setShareTitle(std::optional<std::string> title) { shareTitle_ = std::move(title); }
-  const std::optional<std::string>& shareContent() const { return shareContent_; }
-  void setShareContent(std::optional<std::string> content) { shareContent_ = std::move(content); }
-  const std::shared_ptr<kit::Image>& shareImage() const { return shareImage_; }
-  void setShareImage(std::shared_ptr<kit::Image> image) { shareImage_ = std::move(image); }
+  // ---- share data (with ShareItem's)
   // Satisfies the QQ zone's image check when shareImage is missing; no
   // sender reads it.
   const std::shared_ptr<kit::Image>& sharePreviewImageURL() const { return sharePreviewImageURL_; }
   void setSharePreviewImageURL(std::shared_ptr<kit::Image> image) { sharePreviewImageURL_ = std::move(image); }
 
-  // ---- delegate and background (weak)
-  std::shared_ptr<ShareViewDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
+  // ---- background (weak); the delegate is ShareDelegateHolder's
   std::shared_ptr<kit::View> backgroundView() const { return backgroundView_.lock(); }
 
   // ---- state
@@ -88,20 +79,20 @@ class ShareView : public kit::View,
   const std::shared_ptr<kit::View>& contentView();
   const std::shared_ptr<kit::Label>& titleLabel();
   const std::shared_ptr<ZButton>& cancelButton();
-  const std::shared_ptr<kit::Button>& weChatBtn();
-  const std::shared_ptr<kit::Label>& weChatLabel();
-  const std::shared_ptr<kit::Button>& friendBtn();
-  const std::shared_ptr<kit::Label>& friendLabel();
-  const std::shared_ptr<kit::Button>& messageBtn();
-  const std::shared_ptr<kit::Label>& messageLabel();
-  const std::shared_ptr<kit::Button>& linkBtn();
-  const std::shared_ptr<kit::Label>& linkLabel();
-  const std::shared_ptr<kit::Button>& weiboBtn();
-  const std::shared_ptr<kit::Label>& weiboLabel();
-  const std::shared_ptr<kit::Button>& qqBtn();
-  const std::shared_ptr<kit::Label>& qqLabel();
-  const std::shared_ptr<kit::Button>& qzoneBtn();
-  const std::shared_ptr<kit::Label>& qzoneLabel();
+  const std::shared_ptr<kit::Button>& weChatBtn() { return targetButton(WeChatTarget); }
+  const std::shared_ptr<kit::Label>& weChatLabel() { return targetCaption(WeChatTarget); }
+  const std::shared_ptr<kit::Button>& friendBtn() { return targetButton(FriendTarget); }
+  const std::shared_ptr<kit::Label>& friendLabel() { return targetCaption(FriendTarget); }
+  const std::shared_ptr<kit::Button>& messageBtn() { return targetButton(MessageTarget); }
+  const std::shared_ptr<kit::Label>& messageLabel() { return targetCaption(MessageTarget); }
+  const std::shared_ptr<kit::Button>& linkBtn() { return targetButton(LinkTarget); }
+  const std::shared_ptr<kit::Label>& linkLabel() { return targetCaption(LinkTarget); }
+  const std::shared_ptr<kit::Button>& weiboBtn() { return targetButton(WeiboTarget); }
+  const std::shared_ptr<kit::Label>& weiboLabel() { return targetCaption(WeiboTarget); }
+  const std::shared_ptr<kit::Button>& qqBtn() { return targetButton(QQTarget); }
+  const std::shared_ptr<kit::Label>& qqLabel() { return targetCaption(QQTarget); }
+  const std::shared_ptr<kit::Button>& qzoneBtn() { return targetButton(QZoneTarget); }
+  const std::shared_ptr<kit::Label>& qzoneLabel() { return targetCaption(QZoneTarget); }
 
   // ---- showing
   void configure();
@@ -131,15 +122,36 @@ class ShareView : public kit::View,
 
  private:
   using Action = void (ShareView::*)(kit::Control*);
+  // The buttons with their captions: the four of the strip, then the three
+  // laid out below it.
+  enum Target : std::size_t {
+    WeChatTarget,
+    FriendTarget,
+    MessageTarget,
+    LinkTarget,
+    WeiboTarget,
+    QQTarget,
+    QZoneTarget,
+    TargetCount
+  };
+  static constexpr std::size_t kStripTargets = 4;
+  struct TargetLook {
+    const char* image;
+    Action action;
+    const char* caption;
+  };
+  static const TargetLook kTargetLooks[TargetCount];
+
   std::shared_ptr<ShareView> shared();
-  std::shared_ptr<kit::Button> makeTargetButton(const char* image, Action action);
-  static std::shared_ptr<kit::Label> makeCaption(const char* text);
+  const std::shared_ptr<kit::Button>& targetButton(Target target);
+  const std::shared_ptr<kit::Label>& targetCaption(Target target);
   void shareToWeChat(int scene);
+  // Hands the share data to the sender and, when the check passes, sends.
+  template <class Sender, class Send>
+  void shareThrough(const std::shared_ptr<Sender>& sender, Send send);
   void toast(const char* text);
 
-  std::optional<std::string> shareUrl_, shareTitle_, shareContent_;
-  std::shared_ptr<kit::Image> shareImage_, sharePreviewImageURL_;
-  ShareDelegateRef<ShareViewDelegate> delegate_;
+  std::shared_ptr<kit::Image> sharePreviewImageURL_;
   std::weak_ptr<kit::View> backgroundView_;
   bool bShow_ = false;
   bool bShowCancel_ = true;
@@ -148,7 +160,6 @@ class ShareView : public kit::View,
   std::shared_ptr<kit::View> contentView_;
   std::shared_ptr<kit::Label> titleLabel_;
   std::shared_ptr<ZButton> cancelButton_;
-  std::shared_ptr<kit::Button> weChatBtn_, friendBtn_, messageBtn_, linkBtn_, weiboBtn_, qqBtn_, qzoneBtn_;
-  std::shared_ptr<kit::Label> weChatLabel_, friendLabel_, messageLabel_, linkLabel_, weiboLabel_, qqLabel_,
-      qzoneLabel_;
+  std::array<std::shared_ptr<kit::Button>, TargetCount> targetButtons_;
+  std::array<std::shared_ptr<kit::Label>, TargetCount> targetCaptions_;
 };

@@ -16,7 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
+#include "ThirdFrame/KTLOShare/ShareSenderItem.h"
 #include "ThirdFrame/KTLOShare/SinaShareDelegate.h"
 #include "sdk/WBHttpRequest.h"
 #include "sdk/WeiboObjects.h"
@@ -27,6 +28,8 @@ class Image;
 
 class SinaShare : public kit::WBHttpRequestDelegate,
                   public kit::WeiboSDKDelegate,
+                  public ShareSenderItem,
+                  public ShareDelegateHolder<SinaShareDelegate>,
                   public std::enable_shared_from_this<SinaShare> {
  public:
   static constexpr const char* kAppKeySetting = "WeiboAppKey";
@@ -39,26 +42,11 @@ class SinaShare : public kit::WBHttpRequestDelegate,
   // The sign-in's redirect address: the application's download page.
   static std::string redirectURI();
 
-  // ---- share data, overwritten by each caller (desc is kept, not sent)
-  const std::optional<std::string>& title() const { return title_; }
-  void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
-  const std::optional<std::string>& desc() const { return desc_; }
-  void setDesc(std::optional<std::string> desc) { desc_ = std::move(desc); }
-  const std::optional<std::string>& url() const { return url_; }
-  void setUrl(std::optional<std::string> url) { url_ = std::move(url); }
-  const std::shared_ptr<kit::Image>& thumbImage() const { return thumbImage_; }
-  void setThumbImage(std::shared_ptr<kit::Image> image) { thumbImage_ = std::move(image); }
+  // The share data (ShareSenderItem) is overwritten by each caller; desc is
+  // kept, not sent. The delegate is held weakly.
 
   // The last sign-in answer, whatever its status.
   const std::shared_ptr<kit::WBAuthorizeResponse>& response() const { return response_; }
-
-  // ---- delegate (weak)
-  std::shared_ptr<SinaShareDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
 
   // ---- operations
   void sinaLogin();
@@ -82,7 +70,4 @@ class SinaShare : public kit::WBHttpRequestDelegate,
   static kit::Value redirectUserInfo();
 
   std::shared_ptr<kit::WBAuthorizeResponse> response_;
-  std::optional<std::string> title_, desc_, url_;
-  std::shared_ptr<kit::Image> thumbImage_;
-  ShareDelegateRef<SinaShareDelegate> delegate_;
 };

@@ -206,10 +206,7 @@ bool WXDShareView::checkShareItem() {
 template <class Sender>
 void WXDShareView::fill(Sender& sender, const std::optional<std::string>& title) {
   sender.setDelegate(shared());
-  sender.setUrl(shareUrl_);
-  sender.setTitle(title);
-  sender.setDesc(shareContent_);
-  sender.setThumbImage(shareImage_);
+  fillSender(sender, title);
 }
 
 void WXDShareView::hideAfterAction() {

@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "ThirdFrame/KTLOShare/QQConnectShareDelegate.h"
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
+#include "ThirdFrame/KTLOShare/ShareItem.h"
 #include "ThirdFrame/KTLOShare/SinaShareDelegate.h"
 #include "ThirdFrame/KTLOShare/WXDShareViewDelegate.h"
 #include "ThirdFrame/KTLOShare/WeChatShareDelegate.h"
@@ -38,7 +39,9 @@ class ZButton;
 class WXDShareView : public kit::View,
                      public WeChatShareDelegate,
                      public QQConnectShareDelegate,
-                     public SinaShareDelegate {
+                     public SinaShareDelegate,
+                     public ShareItem,
+                     public ShareDelegateHolder<WXDShareViewDelegate> {
  public:
   enum Platform : unsigned { PlatformWeChat = 0, PlatformMoments = 1, PlatformQQ = 2 };
   static constexpr double kAnimationDuration = 0.25;
@@ -48,23 +51,8 @@ class WXDShareView : public kit::View,
       const std::shared_ptr<kit::View>& container, int type, int source);
   WXDShareView();
 
-  // ---- share data
-  const std::optional<std::string>& shareUrl() const { return shareUrl_; }
-  void setShareUrl(std::optional<std::string> url) { shareUrl_ = std::move(url); }
-  const std::optional<std::string>& shareTitle() const { return shareTitle_; }
-  void setShareTitle(std::optional<std::string> title) { shareTitle_ = std::move(title); }
-  const std::optional<std::string>& shareContent() const { return shareContent_; }
-  void setShareContent(std::optional<std::string> content) { shareContent_ = std::move(content); }
-  const std::shared_ptr<kit::Image>& shareImage() const { return shareImage_; }
-  void setShareImage(std::shared_ptr<kit::Image> image) { shareImage_ = std::move(image); }
-
-  // ---- delegate and container (weak)
-  std::shared_ptr<WXDShareViewDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
+  // ---- container (weak); the share data is ShareItem's, the delegate
+  // ShareDelegateHolder's
   std::shared_ptr<kit::View> superContentView() const { return superContentView_.lock(); }
 
   // ---- state
@@ -121,9 +109,6 @@ class WXDShareView : public kit::View,
   template <class Sender>
   void fill(Sender& sender, const std::optional<std::string>& title);
 
-  std::optional<std::string> shareUrl_, shareTitle_, shareContent_;
-  std::shared_ptr<kit::Image> shareImage_;
-  ShareDelegateRef<WXDShareViewDelegate> delegate_;
   std::weak_ptr<kit::View> superContentView_;
   int type_ = 1;
   int source_ = 1;

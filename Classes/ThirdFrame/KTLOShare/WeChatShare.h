@@ -19,7 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "ThirdFrame/KTLOShare/ShareDelegateRef.h"
+#include "ThirdFrame/KTLOShare/ShareDelegateHolder.h"
+#include "ThirdFrame/KTLOShare/ShareSenderItem.h"
 #include "ThirdFrame/KTLOShare/WeChatShareDelegate.h"
 #include "foundation/Value.h"
 #include "sdk/WeChatObjects.h"
@@ -28,7 +29,9 @@ namespace kit {
 class Image;
 }
 
-class WeChatShare : public kit::WXApiDelegate {
+class WeChatShare : public kit::WXApiDelegate,
+                    public ShareSenderItem,
+                    public ShareDelegateHolder<WeChatShareDelegate> {
  public:
   static constexpr const char* kAppIdSetting = "WeChatAppId";
   static constexpr const char* kAppSecretSetting = "WeChatAppSecret";
@@ -47,28 +50,13 @@ class WeChatShare : public kit::WXApiDelegate {
   // The application's download page: setting "ShareDefaultUrl".
   static std::string defaultShareUrl();
 
-  // ---- share data, kept until the next caller replaces it
-  const std::optional<std::string>& title() const { return title_; }
-  void setTitle(std::optional<std::string> title) { title_ = std::move(title); }
-  const std::optional<std::string>& desc() const { return desc_; }
-  void setDesc(std::optional<std::string> desc) { desc_ = std::move(desc); }
-  const std::optional<std::string>& url() const { return url_; }
-  void setUrl(std::optional<std::string> url) { url_ = std::move(url); }
-  const std::shared_ptr<kit::Image>& thumbImage() const { return thumbImage_; }
-  void setThumbImage(std::shared_ptr<kit::Image> image) { thumbImage_ = std::move(image); }
+  // ---- share data (with ShareSenderItem's), kept until the next caller
+  // replaces it
   const std::shared_ptr<kit::Image>& image() const { return image_; }
   void setImage(std::shared_ptr<kit::Image> image) { image_ = std::move(image); }
   // 0 a chat, 1 Moments.
   int scene() const { return scene_; }
   void setScene(int scene) { scene_ = scene; }
-
-  // ---- delegate (weak)
-  std::shared_ptr<WeChatShareDelegate> delegate() const { return delegate_.get(); }
-  template <class T>
-  void setDelegate(const std::shared_ptr<T>& delegate) {
-    delegate_.set(delegate);
-  }
-  void setDelegate(std::nullptr_t) { delegate_.set(nullptr); }
 
   // ---- sign-in results, kept until the next success
   const std::optional<std::string>& code() const { return code_; }
@@ -111,10 +99,8 @@ class WeChatShare : public kit::WXApiDelegate {
   void applyToken(const kit::Value& reply);
   void applyUserInfo(const kit::Value& reply);
 
-  std::optional<std::string> title_, desc_, url_;
-  std::shared_ptr<kit::Image> thumbImage_, image_;
+  std::shared_ptr<kit::Image> image_;
   int scene_ = 0;
-  ShareDelegateRef<WeChatShareDelegate> delegate_;
   std::optional<std::string> code_;
   kit::Value loginInfo_;
   std::optional<std::string> accessToken_, openid_;

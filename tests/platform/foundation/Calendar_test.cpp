@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
+
+#include "tests/platform/foundation/WallTime.h"
 
 namespace {
 
@@ -19,19 +20,8 @@ using kit::Locale;
 using kit::TimeZone;
 using U = kit::CalendarUnit;
 
-// Seconds since 1970 of a UTC wall time, by the C library.
-double utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  return static_cast<double>(timegm(&tm));
-}
-
-double shanghai(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return utc(y, mo, d, h, mi, s) - 8 * 3600; }
+using walltime::shanghai;
+using walltime::utc;
 
 DateComponents parts(std::initializer_list<std::pair<CalendarUnit, int>> fields) {
   DateComponents c;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "foundation/Locale.h"
 #include "foundation/TimeZone.h"
+#include "tests/platform/foundation/WallTime.h"
 
 namespace {
 
@@ -19,21 +19,8 @@ using kit::DateFormatter;
 using kit::Locale;
 using kit::TimeZone;
 
-// Seconds since 1970 of a UTC wall time, by the C library, so the tables do
-// not check our code against itself.
-double utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  return static_cast<double>(timegm(&tm));
-}
-
-// Asia/Shanghai has been UTC+8 all year since 1992.
-double shanghai(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return utc(y, mo, d, h, mi, s) - 8 * 3600; }
+using walltime::shanghai;
+using walltime::utc;
 
 TimeZone zone(const char* name) { return *TimeZone::timeZoneWithName(name); }
 

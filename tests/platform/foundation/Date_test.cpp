@@ -2,28 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <limits>
 
 #include "foundation/Clock.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/TimeZone.h"
 #include "testing/AppHarness.h"
+#include "tests/platform/foundation/WallTime.h"
 
 namespace {
 
 using kit::Date;
 
-double utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  return static_cast<double>(timegm(&tm));
-}
+using walltime::utc;
 
 TEST(Date, DescriptionIsUTCWithWholeSeconds) {
   struct Case {

@@ -193,3 +193,34 @@ TEST(Collection, ItemChangesAreCheckedAgainstTheDataSourceCounts) {
   EXPECT_TRUE(completed);
   kit::Log::setSink(nullptr);
 }
+
+TEST(Collection, NestedBatchesApplyAtTheOuterEndAndTheSelectionFollowsItsItemInAndOutOfView) {
+  Fixture f({60}, {0, 0, 320, 100});
+  f.collection->selectItemAtIndexPath_animated_scrollPosition(IndexPath{0, 1}, false,
+                                                             kit::CollectionViewScrollPositionNone);
+  long inside = -1;
+  f.collection->performBatchUpdates_completion(
+      [&] {
+        f.collection->performBatchUpdates_completion(
+            [&] {
+              f.items->sections[0].insert(f.items->sections[0].begin(), "new");
+              f.collection->insertItemsAtIndexPaths({{0, 0}});
+            },
+            nullptr);
+        inside = static_cast<long>(f.collection->updateHistory().size());
+      },
+      nullptr);
+  EXPECT_EQ(inside, 1) << "only the first load was applied when the inner batch ended";
+  EXPECT_EQ(f.collection->updateHistory().size(), 2u);
+  EXPECT_EQ(f.collection->numberOfItemsInSection(0), 61);
+  EXPECT_EQ(f.collection->indexPathsForSelectedItems(), (std::vector<IndexPath>{{0, 2}}));
+  EXPECT_TRUE(f.collection->cellForItemAtIndexPath({0, 2})->isSelected());
+  EXPECT_FALSE(f.collection->cellForItemAtIndexPath({0, 1})->isSelected());
+
+  f.collection->setContentOffset({0, 500});
+  EXPECT_EQ(f.collection->cellForItemAtIndexPath({0, 2}), nullptr);
+  for (auto& c : f.collection->visibleCells()) EXPECT_FALSE(c->isSelected()) << "a reused cell drops the selection";
+  f.collection->setContentOffset({0, 0});
+  EXPECT_TRUE(f.collection->cellForItemAtIndexPath({0, 2})->isSelected());
+  EXPECT_FALSE(f.collection->cellForItemAtIndexPath({0, 1})->isSelected());
+}

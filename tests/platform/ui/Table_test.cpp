@@ -405,3 +405,60 @@ TEST(Table, TheDriverHooksAndTheDeleteButtonWorkThroughTheWindow) {
   EXPECT_EQ(rows->commits, (std::vector<IndexPath>{{0, 0}}));
   EXPECT_EQ(kit::testing::UiDriver::findText("0-0"), nullptr);
 }
+
+TEST(Table, NestedUpdatesApplyOnceAtTheOutermostEndAndTheHistoryKeepsTheLatest64) {
+  Fixture f;
+  auto rows = std::make_shared<Rows>(3);
+  f.table->setDataSource(rows);
+  f.table->reloadData();
+  std::vector<std::string> warnings;
+  kit::Log::setSink([&](kit::Log::Level level, std::string_view, std::string_view message) {
+    if (level == kit::Log::Level::Warning) warnings.emplace_back(message);
+  });
+
+  f.table->endUpdates();
+  EXPECT_EQ(warnings, (std::vector<std::string>{"endUpdates without beginUpdates"}));
+
+  f.table->selectRowAtIndexPath_animated_scrollPosition(IndexPath{0, 1}, false, kit::TableViewScrollPosition::None);
+  rows->sections[0].insert(rows->sections[0].begin(), "new");
+  f.table->beginUpdates();
+  f.table->beginUpdates();
+  f.table->insertRowsAtIndexPaths_withRowAnimation({{0, 0}}, kit::TableViewRowAnimation::Top);
+  f.table->endUpdates();
+  EXPECT_EQ(f.table->numberOfRowsInSection(0), 3) << "the inner end applies nothing";
+  f.table->endUpdates();
+  EXPECT_EQ(f.table->numberOfRowsInSection(0), 4);
+  EXPECT_EQ(f.table->indexPathForSelectedRow(), (IndexPath{0, 2})) << "the selection follows its row";
+  EXPECT_TRUE(f.table->cellForRowAtIndexPath({0, 2})->isSelected());
+  EXPECT_FALSE(f.table->cellForRowAtIndexPath({0, 1})->isSelected());
+  EXPECT_EQ(warnings.size(), 1u);
+
+  for (int i = 0; i < 70; ++i)
+    f.table->reloadRowsAtIndexPaths_withRowAnimation({{0, 0}}, i == 69 ? kit::TableViewRowAnimation::Fade
+                                                                       : kit::TableViewRowAnimation::None);
+  ASSERT_EQ(f.table->updateHistory().size(), 64u);
+  EXPECT_EQ(f.table->updateHistory().front().kind, kit::UpdateOperation::Kind::ReloadRows);
+  EXPECT_EQ(f.table->updateHistory().back().animation, kit::TableViewRowAnimation::Fade);
+  kit::Log::setSink(nullptr);
+}
+
+TEST(Table, ARowScrolledAwayPutsItsDeleteButtonAwayAndItsCellComesBackWithoutIt) {
+  Fixture f;
+  auto rows = std::make_shared<DeletableRows>(40);
+  auto delegate = std::make_shared<Journal>();
+  f.table->setDataSource(rows);
+  f.table->setDelegate(delegate);
+  f.table->reloadData();
+  ASSERT_TRUE(f.table->showDeleteConfirmationForRowAtIndexPath({0, 0}));
+  auto swiped = f.table->cellForRowAtIndexPath({0, 0});
+  ASSERT_NE(swiped->deleteConfirmationButton(), nullptr);
+
+  f.table->setContentOffset({0, 44 * 10});
+  EXPECT_FALSE(f.table->indexPathForDeleteConfirmation());
+  EXPECT_EQ(delegate->calls.back(), "didEndEditing 0,0");
+  EXPECT_EQ(f.table->cellForRowAtIndexPath({0, 0}), nullptr);
+  EXPECT_EQ(swiped->deleteConfirmationButton(), nullptr);
+  const auto shown = f.table->visibleCells();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), swiped), shown.end()) << "the cell was reused further down";
+  EXPECT_EQ(f.table->indexPathForCell(*swiped), f.table->indexPathForRowAtPoint(swiped->frame().origin));
+}
