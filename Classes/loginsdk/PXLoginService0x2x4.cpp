@@ -12,8 +12,7 @@ using Base = PXLoginServiceBase;
 void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
   Base::finish(*client, [&] {
     if (reply.status == 0) {
-      const PXLoginTLVInfo& state = *client->tlvInfo();
-      client->storeLoginLocked(reply, state.account, state.password, state.account);
+      Base::storeAccountLogin(*client, reply);
       Base::notifySuccess<P>(client, P::OnQuickLoginSuccess, &P::onQuickLoginSuccess);
       return;
     }

@@ -29,8 +29,7 @@ void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
   Base::finish(*client, [&] {
     switch (reply.status) {
       case 0: {
-        const PXLoginTLVInfo& state = *client->tlvInfo();
-        client->storeLoginLocked(reply, state.account, state.password, state.account);
+        Base::storeAccountLogin(*client, reply);
         Base::notifySuccess<P>(client, P::OnVerifySuccess, &P::onVerifySuccess);
         return;
       }

@@ -32,8 +32,7 @@ void onReply(const Base::ClientPtr& client, const PXLoginResponseInfo& reply) {
     }
     switch (reply.status) {
       case 0: {
-        const PXLoginTLVInfo& state = *client->tlvInfo();
-        client->storeLoginLocked(reply, state.account, state.password, state.account);
+        Base::storeAccountLogin(*client, reply);
         Base::notifySuccess<P>(client, P::OnVerificationSuccess, &P::onVerificationSuccess);
         return;
       }
