@@ -2,7 +2,6 @@
 
 #include "loginsdk/PXLoginQuickLoginProtocol.h"
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "loginsdk/PXLoginService0x2x5.h"
 
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
 #include "loginsdk/PXLoginVerifyProtocol.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "loginsdk/PXLoginService0x2x6.h"
 
 #include "loginsdk/PXLoginTLVEncoder.h"
-#include "loginsdk/PXLoginTLVInfo.h"
 #include "loginsdk/PXLoginVerificationProtocol.h"
 
 namespace {
