@@ -14,8 +14,10 @@
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
-#include "core/MD5Encryption.h"
 #include "core/UTF8Transcoding.h"
+#include "crypto/Base64.h"
+#include "crypto/Des.h"
+#include "crypto/Digest.h"
 #include "crypto/SecureRandom.h"
 #include "device/CaptureDevice.h"
 #include "foundation/BuildSettings.h"
@@ -60,6 +62,9 @@
 namespace {
 
 constexpr const char* kLog = "PublicMethods";
+constexpr std::string_view kTokenField = "&token=";
+constexpr std::string_view kEncryptField = "encrypt=";
+constexpr std::string_view kChecksumField = "&checksum=";
 constexpr const char* kSkinFolder = "imageContent";
 constexpr const char* kSkinFile = "imagePath.plist";
 constexpr const char* kSkinKey = "imagePath1";
@@ -109,16 +114,23 @@ std::optional<std::string> PublicMethods::DESAndMD5_token(std::string_view param
     kit::Log::warning(kLog, "no session key stored: the request is not sealed");
     return std::nullopt;
   }
-  const std::string plain = kit::format("%@&token=%@", {std::string(parameters), std::string(token)});
-  const auto cipher = DesEncryption::encryptUseDES_key(plain, *sessionKey);
-  if (!cipher) {
+  std::string joined;
+  joined.reserve(parameters.size() + kTokenField.size() + token.size());
+  joined.append(parameters).append(kTokenField).append(token);
+  // The cipher and the checksum are over exactly the same text.
+  const std::string plain = DesEncryption::utf8Only(joined);
+  if (!DesEncryption::fitsCipher(plain.size())) {
     kit::Log::warning(kLog, "parameter text too long to seal");
     return std::nullopt;
   }
-  // The checksum is over exactly the text that was encrypted.
-  const auto checksum = MD5Encryption::strWithMD5(DesEncryption::utf8Only(plain));
-  return kit::format("encrypt=%@&checksum=%@", {UTF8Transcoding::urlEncodeUsingEncoding(*cipher),
-                                                UTF8Transcoding::urlEncodeUsingEncoding(checksum.value_or(""))});
+  // Percent-encoded as the Base64 is made; the checksum's hex digits need no escapes.
+  const std::string encrypt =
+      kit::Base64::encodePercentEncoded(kit::Des::encryptEcbText(plain, kit::Des::keyFromText(*sessionKey)));
+  const std::string checksum = kit::Digest::md5Hex(plain);
+  std::string sealed;
+  sealed.reserve(kEncryptField.size() + encrypt.size() + kChecksumField.size() + checksum.size());
+  sealed.append(kEncryptField).append(encrypt).append(kChecksumField).append(checksum);
+  return sealed;
 }
 
 void PublicMethods::writeToHeader(kit::HttpRequest& request) { writeToHeader(request.headers); }

@@ -10,12 +10,31 @@ namespace kit {
 
 namespace {
 
-des_ctx contextFor(const Des::Key& key) {
-  des_ctx ctx;
-  // Returns 0 for a weak key but sets the context up all the same; the phone's
-  // cipher accepts weak keys too.
-  (void)des_set_key(&ctx, key.data());
-  return ctx;
+// The key schedule, kept per thread for the last key used: requests are
+// sealed under the same session or header key again and again.
+const des_ctx& contextFor(const Des::Key& key) {
+  thread_local struct {
+    Des::Key key;
+    des_ctx ctx;
+    bool made = false;
+  } last;
+  if (!last.made || last.key != key) {
+    // Returns 0 for a weak key but sets the context up all the same; the
+    // phone's cipher accepts weak keys too.
+    (void)des_set_key(&last.ctx, key.data());
+    last.key = key;
+    last.made = true;
+  }
+  return last.ctx;
+}
+
+// PKCS#7 pads the plain bytes in place; then the blocks are encrypted in place.
+Bytes encryptPadded(const std::uint8_t* plain, std::size_t size, const Des::Key& key) {
+  const std::size_t pad = Des::kBlockSize - size % Des::kBlockSize;
+  Bytes data(size + pad, static_cast<std::uint8_t>(pad));
+  std::copy_n(plain, size, data.begin());
+  des_encrypt(&contextFor(key), data.size(), data.data(), data.data());
+  return data;
 }
 
 }  // namespace
@@ -26,18 +45,16 @@ Des::Key Des::keyFromText(std::string_view keyText) {
   return key;
 }
 
-Bytes Des::encryptEcb(const Bytes& plain, const Key& key) {
-  Bytes data = Pkcs7::pad(plain, kBlockSize);
-  const des_ctx ctx = contextFor(key);
-  des_encrypt(&ctx, data.size(), data.data(), data.data());
-  return data;
+Bytes Des::encryptEcb(const Bytes& plain, const Key& key) { return encryptPadded(plain.data(), plain.size(), key); }
+
+Bytes Des::encryptEcbText(std::string_view plain, const Key& key) {
+  return encryptPadded(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size(), key);
 }
 
 std::optional<Bytes> Des::decryptEcb(const Bytes& cipher, const Key& key) {
   if (cipher.empty() || cipher.size() % kBlockSize != 0) return std::nullopt;
   Bytes data(cipher.size());
-  const des_ctx ctx = contextFor(key);
-  des_decrypt(&ctx, data.size(), data.data(), cipher.data());
+  des_decrypt(&contextFor(key), data.size(), data.data(), cipher.data());
   return Pkcs7::unpad(data, kBlockSize);
 }
 
