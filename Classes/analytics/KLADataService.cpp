@@ -25,6 +25,13 @@ std::string withTable(const char* pattern, const std::string& tableName) {
   return kit::replaceAll(pattern, "%@", kit::Database::quoteIdentifier(tableName));
 }
 
+// The pragma answers the mode now in force; it stays as it was when the
+// log cannot be used.
+bool useWriteAheadLog(kit::Database& database) {
+  kit::Statement mode = database.prepare("PRAGMA journal_mode=WAL");
+  return mode.step() && mode.columnText(0) == "wal";
+}
+
 }  // namespace
 
 KLADataService& KLADataService::getDataService() {
@@ -54,6 +61,12 @@ void KLADataService::open() {
     kit::Log::error(kLogCategory, "log store not opened, nothing will be recorded: " + status.description());
     return;
   }
+  // Write-ahead log: a commit appends to the log without waiting for the
+  // disk, and a crash loses at most the last rows, never the file's
+  // consistency. A file system without shared memory keeps the rollback
+  // journal; the store works either way.
+  if (useWriteAheadLog(*database)) database->exec("PRAGMA synchronous=NORMAL");
+  else kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
   database_ = std::move(database);
 }
 
