@@ -142,9 +142,22 @@ void PublicMethods::writeToHeader(kit::HttpHeaders& headers) {
   const std::string userName = kit::UserDefaults::standardUserDefaults().stringForKey("userName").value_or("");
   const std::pair<const char*, std::string> fields[] = {
       {"deviceID", getOpenUDID()}, {"APPVersion", version}, {"ERP", userName}, {"OSInfo", "iOS"}};
-  for (const auto& [name, value] : fields) {
+  // Every request carries the same four values as a rule: each field's
+  // last cipher text is kept (per thread) while its key and value stay.
+  struct Sealed {
+    std::string key, value;
+    std::optional<std::string> text;
+    bool made = false;
+  };
+  thread_local std::array<Sealed, std::size(fields)> last;
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const auto& [name, value] = fields[i];
+    Sealed& kept = last[i];
+    if (!kept.made || kept.key != key || kept.value != value) {
+      kept = {key, value, DesEncryption::encryptUseDES_key(value, key), true};
+    }
     // A value too long to encrypt leaves its header out, as a nil value would.
-    if (auto sealed = DesEncryption::encryptUseDES_key(value, key)) headers.set(name, *sealed);
+    if (kept.text) headers.set(name, *kept.text);
     else headers.remove(name);
   }
 }

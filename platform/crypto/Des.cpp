@@ -10,22 +10,27 @@ namespace kit {
 
 namespace {
 
-// The key schedule, kept per thread for the last key used: requests are
-// sealed under the same session or header key again and again.
+// Key schedules, kept per thread for the last few keys used: requests are
+// sealed under the session key and their headers under the header key,
+// again and again.
 const des_ctx& contextFor(const Des::Key& key) {
-  thread_local struct {
+  struct Schedule {
     Des::Key key;
     des_ctx ctx;
-    bool made = false;
-  } last;
-  if (!last.made || last.key != key) {
-    // Returns 0 for a weak key but sets the context up all the same; the
-    // phone's cipher accepts weak keys too.
-    (void)des_set_key(&last.ctx, key.data());
-    last.key = key;
-    last.made = true;
-  }
-  return last.ctx;
+  };
+  constexpr std::size_t kKept = 4;
+  thread_local Schedule kept[kKept];
+  thread_local std::size_t count = 0, next = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (kept[i].key == key) return kept[i].ctx;
+  Schedule& made = kept[next];
+  next = (next + 1) % kKept;
+  count = std::min(count + 1, kKept);
+  // Returns 0 for a weak key but sets the context up all the same; the
+  // phone's cipher accepts weak keys too.
+  (void)des_set_key(&made.ctx, key.data());
+  made.key = key;
+  return made.ctx;
 }
 
 // PKCS#7 pads the plain bytes in place; then the blocks are encrypted in place.

@@ -55,11 +55,19 @@ void CurlTransfer::globalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlTransfer::CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink)
+CurlTransfer::CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink, CURL* reuse)
     : request_(request), sink_(sink) {
   globalInit();
-  easy_ = curl_easy_init();
+  easy_ = reuse ? reuse : curl_easy_init();
   if (easy_) configure(trust);
+}
+
+CURL* CurlTransfer::release() {
+  CURL* easy = easy_;
+  easy_ = nullptr;
+  // Drops the options that point into this transfer (header list, buffers, callbacks).
+  if (easy) curl_easy_reset(easy);
+  return easy;
 }
 
 CurlTransfer::~CurlTransfer() {

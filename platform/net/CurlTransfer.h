@@ -22,7 +22,9 @@ class CurlTransfer {
   // Initialises libcurl once for the process; safe from any thread.
   static void globalInit();
 
-  CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink);
+  // With `reuse`, a handle given back by release() earlier is set up anew
+  // in place of a new one (it keeps its buffers and TLS session cache).
+  CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink, CURL* reuse = nullptr);
   ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -33,6 +35,10 @@ class CurlTransfer {
   HttpResponse perform();
   // The reply for libcurl's result code (a CURLcode); the body stays with the sink.
   HttpResponse finish(int curlCode);
+  // Once the transfer is over and out of any multi handle: its handle, with
+  // every option back at its default, for a later transfer; null when there
+  // is none. The transfer is left without a handle.
+  CURL* release();
 
  private:
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
