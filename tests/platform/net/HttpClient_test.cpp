@@ -137,6 +137,40 @@ TEST(HttpClient, HeaderFieldsTravelBothWaysAndAreFoundIgnoringCase) {
   EXPECT_EQ(seen.headers.find("APPVersion")->second, "3.2.1");
 }
 
+// Finished transfers' handles serve later requests: nothing of an earlier
+// request (method, body, header fields, redirects) may reach a later one.
+TEST(HttpClient, ARequestOnAReusedHandleCarriesNothingOfTheOneBefore) {
+  LoopbackServer server;
+  Seen seen;
+  auto record = [&](const httplib::Request& req, httplib::Response& res) {
+    seen.record(req);
+    res.status = 302;
+    res.set_header("Location", "/landing");
+  };
+  server.routes().Get("/moved", record);
+  server.routes().Post("/moved", record);
+  server.routes().Get("/landing", [](const httplib::Request&, httplib::Response& res) { res.set_content("landed", "text/plain"); });
+  server.start();
+  HttpClient client(1);
+
+  HttpRequest first(HttpMethod::Post, server.url("/moved"));
+  first.headers.set("X-First", "1");
+  first.setParameterText("a=1");
+  first.followRedirects = true;
+  EXPECT_EQ(fetch(client, first).bodyText(), "landed");
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    HttpResponse second = fetch(client, HttpRequest(HttpMethod::Get, server.url("/moved")));
+    EXPECT_EQ(second.statusCode, 302) << "followed a redirect it was not asked to";
+    std::lock_guard lock(seen.mutex);
+    EXPECT_EQ(seen.method, "GET");
+    EXPECT_EQ(seen.body, "");
+    EXPECT_EQ(seen.headers.count("X-First"), 0u);
+    EXPECT_EQ(seen.contentType, "");
+  }
+}
+
 TEST(HttpClient, FailedConnectionsReportStatusZeroAndWhy) {
   HttpClient client;
   struct Case {
