@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/DeviceProfile.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/PropertyList.h"
@@ -245,18 +245,16 @@ std::shared_ptr<kit::Image> PublicMethods::setBackView() { return getSkinUIImage
 std::shared_ptr<kit::Image> PublicMethods::setTabBackView() { return getSkinUIImage("tab_background@2x"); }
 
 bool PublicMethods::writeToDocment(const kit::Value& dictionary) {
-  std::error_code ec;
-  std::filesystem::create_directories(skinFilePath().parent_path(), ec);
-  if (ec) {
-    kit::Log::warning(kLog, "cannot make the skin folder: " + ec.message());
+  std::string error;
+  if (!kit::FileSystem::shared().makeFolders(skinFilePath().parent_path(), &error)) {
+    kit::Log::warning(kLog, "cannot make the skin folder: " + error);
     return false;
   }
   return kit::PropertyList::writeToFile_atomically(dictionary, skinFilePath().string(), true);
 }
 
 kit::Value PublicMethods::readFrameDocment() {
-  std::error_code ec;
-  if (!std::filesystem::exists(skinFilePath(), ec)) return kit::Value();
+  if (!kit::FileSystem::shared().exists(skinFilePath())) return kit::Value();
   kit::Value file = kit::PropertyList::dictionaryWithContentsOfFile(skinFilePath().string());
   if (file.isNil()) kit::Log::warning(kLog, "the skin file is not a dictionary; read as empty");
   return file;
@@ -363,30 +361,18 @@ std::optional<std::filesystem::path> localPicPath(const std::string& name) {
 }
 
 void removeLocalPic(const std::string& name) {
-  if (auto path = localPicPath(name)) {
-    std::error_code ec;
-    std::filesystem::remove(*path, ec);
-  }
+  if (auto path = localPicPath(name)) kit::FileSystem::shared().remove(*path);
 }
 
 // Readers see the old picture or the new one, never a part.
 bool writeAtomically(const kit::Bytes& data, const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
+  kit::FileSystem& fs = kit::FileSystem::shared();
+  std::string error;
+  const bool written =
+      fs.makeFolders(path.parent_path(), &error) &&
+      fs.writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &error);
+  if (!written) kit::Log::warning(kCleanUpLog, "picture not kept: " + error);
+  return written;
 }
 
 }  // namespace
@@ -548,10 +534,9 @@ std::optional<std::filesystem::path> listFilePath(const std::string& name) {
 bool writeList(const std::string& name, const kit::Value& value) {
   auto path = listFilePath(name);
   if (!path) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
   std::string error;
-  if (!kit::PropertyList::writeFile(value, *path, &error)) {
+  if (!kit::FileSystem::shared().makeFolders(path->parent_path(), &error) ||
+      !kit::PropertyList::writeFile(value, *path, &error)) {
     kit::Log::warning(kFilesLog, "list " + name + " not written: " + error);
     return false;
   }
@@ -560,9 +545,16 @@ bool writeList(const std::string& name, const kit::Value& value) {
 
 kit::Value readList(const std::string& name, kit::Value::Type kind) {
   auto path = listFilePath(name);
-  if (!path || !std::filesystem::exists(*path)) return kit::Value();
+  if (!path || !kit::FileSystem::shared().exists(*path)) return kit::Value();
   std::string error;
   kit::Value value = kit::PropertyList::readFile(*path, &error);
+  if (value.isNil()) {
+    // A damaged list would fail the same way on every read: keep it aside.
+    const auto aside = kit::FileSystem::shared().setAside(*path);
+    kit::Log::warning(kFilesLog, "list " + name + " unreadable (" + error + ")" +
+                                     (aside ? "; set aside as " + aside->filename().string() : std::string()));
+    return kit::Value();
+  }
   if (value.type() != kind) {
     kit::Log::warning(kFilesLog, "list " + name + " unreadable: " + (error.empty() ? "another kind" : error));
     return kit::Value();

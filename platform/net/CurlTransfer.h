@@ -1,8 +1,11 @@
 #pragma once
 // One libcurl easy handle set up from an HttpRequest: method, address,
-// header fields, body, time-out, redirects and certificate checks. Used by
+// header fields, body, time-out, redirects and certificate checks; a reply
+// body that decodes to more than the ReplyBodyMaxBytes setting ends the
+// transfer with a network error. Used by
 // the client's worker (multi interface) and by synchronous sends. Internal
 // to platform/net; the request and the sink must outlive the transfer.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +57,10 @@ class CurlTransfer {
   curl_slist* headerList_ = nullptr;
   HttpHeaders replyHeaders_;
   bool headSent_ = false;
+  // Decoded body bytes so far, against the ReplyBodyMaxBytes setting.
+  std::uint64_t bodyLimit_;
+  std::uint64_t bodyBytes_ = 0;
+  bool bodyTooLarge_ = false;
   char errorText_[256] = {0};
 };
 
