@@ -343,7 +343,12 @@ bool UiDriver::flick(View& view, SwipeDirection direction, double distance, doub
     TouchDelivery::move(*top, {start.x + step.x * i / steps, start.y + step.y * i / steps});
   }
   TouchDelivery::end(*top, {start.x + step.x, start.y + step.y});
-  return touchReached(touched, view);
+  if (touchReached(touched, view)) return true;
+  // A view that takes no touches itself is swiped through: the finger on
+  // it moves what lies under it (a row's label, the row). A control that
+  // refused the touch got nothing.
+  return touched && !dynamic_cast<const Control*>(&view) && view.isDescendantOfView(touched.get()) &&
+         touched.get() != top.get();
 }
 
 bool UiDriver::fingerAlong(const std::vector<Point>& screenPoints, double seconds) {

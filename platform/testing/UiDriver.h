@@ -82,7 +82,8 @@ class UiDriver {
   // A flick across the view: the finger goes down inside the view where it
   // leaves room for the distance (toward the far side when the view is
   // small), moves in steps with the clock moving seconds in all, and lifts.
-  // True when the touch reached the view (see tap).
+  // True when the touch reached the view (see tap) or, for a view that is
+  // no control, the view under it that took the finger (not the window).
   static bool flick(View& view, SwipeDirection direction, double distance = 120, double seconds = 0.15);
   // One finger along points of the screen, on the top-most window that
   // takes the first point: down at the first, through each in turn in
