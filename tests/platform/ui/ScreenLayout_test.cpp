@@ -135,15 +135,17 @@ TEST_F(ScreenLayout, BarButtonsAndTheBackButtonShowTheBarsTint) {
   list->navigationItem()->setLeftBarButtonItem(own);
   nav->pushViewController_animated(list, false);
   const auto& bar = nav->navigationBar();
+  // What the titles are drawn in.
+  auto ink = [](const std::shared_ptr<kit::Button>& button) { return button->titleLabel()->textColor(); };
   EXPECT_EQ(bar->backButton()->titleForState(kit::ControlStateNormal), "消息中心");
-  EXPECT_EQ(bar->backButton()->currentTitleColor(), Color::whiteColor());
-  EXPECT_EQ(clear->button()->currentTitleColor(), Color::whiteColor());
-  EXPECT_EQ(own->button()->currentTitleColor(), Color::redColor()) << "an item's own tint wins";
+  EXPECT_EQ(ink(bar->backButton()), Color::whiteColor());
+  EXPECT_EQ(ink(clear->button()), Color::whiteColor());
+  EXPECT_EQ(ink(own->button()), Color::redColor()) << "an item's own tint wins";
 
   // A tint set later reaches the buttons already shown.
   bar->setTintColor(Color::black());
-  EXPECT_EQ(clear->button()->currentTitleColor(), Color::black());
-  EXPECT_EQ(bar->backButton()->currentTitleColor(), Color::black());
+  EXPECT_EQ(ink(clear->button()), Color::black());
+  EXPECT_EQ(ink(bar->backButton()), Color::black());
 }
 
 TEST_F(ScreenLayout, ATabKeepsTheTitleOfTheItemItWasGiven) {
