@@ -363,12 +363,19 @@ TEST_F(WeChatSignInTest, ProfileErrorReplyReportsNo) {
   sender()->login();
   grant("CODE-P");
   ASSERT_TRUE(waitForLogins(1));
-  server->script(loopback::ChatAppServices::kUserInfoMessage,
-                 loopback::Reply::json(kit::Value::dictionary({{"errcode", 40001}, {"errmsg", "invalid credential"}})));
-  sender()->getUserInfo();
-  ASSERT_TRUE(waitForLogins(2));
-  EXPECT_FALSE(recorder->logins[1].ok);
-  EXPECT_TRUE(sender()->userInfo().isNil());
+  const loopback::Reply refusals[] = {
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 40001}, {"errmsg", "invalid credential"}})),
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 42001}, {"errmsg", "access_token expired"}}), 401),
+      loopback::Reply::text("<html>busy</html>"),
+  };
+  for (const auto& reply : refusals) {
+    const auto before = recorder->logins.size();
+    server->script(loopback::ChatAppServices::kUserInfoMessage, reply);
+    sender()->getUserInfo();
+    ASSERT_TRUE(waitForLogins(before + 1)) << reply.body;
+    EXPECT_FALSE(recorder->logins.back().ok) << reply.body;
+    EXPECT_TRUE(sender()->userInfo().isNil()) << reply.body;
+  }
 }
 
 }  // namespace
