@@ -11,6 +11,7 @@
 #include "ScreenProbe.h"
 #include "foundation/DeviceProfile.h"
 #include "testing/AppHarness.h"
+#include "ui/ActionSheet.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -208,6 +209,18 @@ TEST_F(ScreenLayout, APictureOfTheScreenShowsTheAlertWindowOverTheApp) {
   const RGBA dimmed = shown->pixelAt(160, 40);
   EXPECT_LT(dimmed.g, 200) << "the app dimmed behind the alert";
   EXPECT_GT(dimmed.g, 80);
+  alert->dismissWithClickedButtonIndex_animated(0, false);
+  EXPECT_TRUE(near(kit::ScreenPicture::render(1)->pixelAt(160, 300), kGreen)) << "gone with the alert";
+
+  // An action sheet rises from the bottom over the dimmed app.
+  auto sheet = kit::ActionSheet::initWithTitle_delegate_cancelButtonTitle_destructiveButtonTitle_otherButtonTitles(
+      std::string("通知方式设置"), {}, std::string("取消"), std::nullopt, {"实时通知", "定时通知"});
+  sheet->showInView(root->view());
+  AppHarness::shared().pump();
+  const auto withSheet = kit::ScreenPicture::render(1);
+  const RGBA button = withSheet->pixelAt(160, static_cast<int>(sheet->frame().maxY()) - 12);
+  EXPECT_GT(button.r + button.g + button.b, 600) << "the sheet's cancel button at the bottom";
+  EXPECT_LT(withSheet->pixelAt(160, 40).g, 200) << "the app dimmed behind the sheet";
 }
 
 TEST_F(ScreenLayout, TheStatusBarShowsTheClocksTimeInTheAppsStyle) {
