@@ -123,7 +123,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& ap
 void AppDelegate::showLoginView() {
   registerClasses();
   if (auto key = kit::Application::shared().keyWindow())
-    if (auto& root = key->rootViewController(); root && root->className() == kLoginScreen) return;
+    if (dynamic_cast<const NewLoginViewController*>(key->rootViewController().get())) return;  // or a subclass
   if (!newLoginVC_) {
     newLoginVC_ = kit::ClassRegistry::shared().createAs<kit::ViewController>(
         kLoginScreen, "initWithNibName:bundle:", {kit::Value(kLoginScreen), kit::Value()});

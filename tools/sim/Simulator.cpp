@@ -34,7 +34,7 @@
 #include "ui/Application.h"
 #include "ui/GestureLockView.h"
 #include "ui/Image.h"
-#include "ui/Painter.h"
+#include "ui/ScreenPicture.h"
 #include "ui/Placeholders.h"
 #include "ui/Window.h"
 
@@ -439,8 +439,7 @@ void Simulator::printScreen() const {
 }
 
 std::string Simulator::shoot(const std::filesystem::path& file) const {
-  auto window = kit::Application::shared().keyWindow();
-  if (!window) return "no window to picture";
-  if (!kit::Painter::writePNG(*window, file, kit::Screen::scale())) return "could not write " + file.string();
+  if (!kit::Application::shared().keyWindow()) return "no window to picture";
+  if (!kit::ScreenPicture::writePNG(file, kit::Screen::scale())) return "could not write " + file.string();
   return "";
 }
