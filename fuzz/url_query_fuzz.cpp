@@ -5,13 +5,16 @@
 #include "core/NSStringParseCategory.h"
 #include "core/NSURLZuAdditions.h"
 #include "foundation/PercentEncoding.h"
+#include "foundation/Strings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using fuzzsupport::check;
   const std::string_view text = fuzzsupport::textOf(data, size);
+  // Decoding gives text only: what is not UTF-8 does not come back.
   for (kit::PercentSet set : {kit::PercentSet::Unreserved, kit::PercentSet::URLLegal}) {
     const std::optional<std::string> back = kit::percentDecode(kit::percentEncode(text, set));
-    check(back && *back == text);
+    if (kit::isValidUTF8(text)) check(back && *back == text);
+    else check(!back);
   }
   if (auto decoded = kit::percentDecode(text)) check(decoded->size() <= text.size());
 
