@@ -182,6 +182,11 @@ TEST(PropertyList, DamagedInputIsNilWithAReason) {
   EXPECT_EQ(levels, 512);
   EXPECT_EQ(PropertyList::fromData(binaryArrays({{1, 1, 1}, {}})),
             Value::array({Value::array({}), Value::array({}), Value::array({})}));
+  // A text holding a NUL once made libplist abort the process.
+  const std::string textWithNul = std::string("bplist00") + "\x53" + std::string("a\0b", 3) + "\x08" +
+                                  std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
+                                  std::string(8, '\0') + std::string(7, '\0') + "\x0c";
+  EXPECT_EQ(PropertyList::fromData(textWithNul), Value(std::string("a\0b", 3)));
 
   std::string error;
   EXPECT_TRUE(PropertyList::readFile(kit::Sandbox::tmp() / "absent.plist", &error).isNil());
