@@ -235,8 +235,19 @@ Reply Server::handle(HttpRequest& request) {
 
 void Server::takeNextChanges(const std::string& messageName, Reply& reply) {
   std::lock_guard lock(holdsMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  if (auto resend = dropResends_.find(messageName); resend != dropResends_.end()) {
+    const bool inTime = now <= resend->second;
+    dropResends_.erase(resend);
+    if (inTime) {
+      reply.dropConnection = true;
+      return;
+    }
+  }
   if (auto it = faults_.find(messageName); it != faults_.end() && !it->second.empty()) {
-    it->second.front().applyTo(reply);
+    const ReplyFault& fault = it->second.front();
+    fault.applyTo(reply);
+    if (fault.drop && fault.dropResend) dropResends_[messageName] = now + std::chrono::seconds(1);
     it->second.pop_front();
   }
   if (!reply.gate) {
