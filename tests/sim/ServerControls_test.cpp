@@ -129,7 +129,7 @@ TEST(ServerControlsLog, MasksKeysPasswordsAndTokensByName) {
   const std::pair<const char*, bool> names[] = {
       {"password", true},   {"passWord", true},  {"newPwd", true},     {"paraWantToken", true},
       {"randomToken", true}, {"randomNum", true}, {"appKey", true},     {"secret", true},
-      {"veriCode", false},  {"smsCode", true},   {"userName", false},  {"typeCode", false},
+      {"veriCode", true},  {"smsCode", true},   {"userName", false},  {"typeCode", false},
       {"errorCode", false}, {"keyword", false},  {"mobile", false},    {"sign", true},
   };
   for (const auto& [name, secret] : names) EXPECT_EQ(ServerControls::isSecretName(name), secret) << name;

@@ -110,7 +110,7 @@ void ServerControls::forget() {
 bool ServerControls::isSecretName(const std::string& name) {
   const std::string n = lower(name);
   for (const char* part : {"password", "passwd", "pwd", "token", "secret", "randomnum", "smscode", "verifycode",
-                           "checkcode", "validatecode", "yanzhengma"})
+                           "checkcode", "validatecode", "vericode", "yanzhengma"})
     if (n.find(part) != std::string::npos) return true;
   return n == "sign" || n == "signature" || (n.size() >= 3 && n.compare(n.size() - 3, 3, "key") == 0);
 }
