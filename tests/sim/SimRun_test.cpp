@@ -320,6 +320,20 @@ TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
   EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
 }
 
+TEST_F(SimRun, TheSecondEmployeeSignedInHasHerOwnGridWithoutTheClockIn) {
+  const fs::path script = writeScript("lisi.ktlo", "draw 0,1,2,5\ndraw 0,1,2,5\n");
+  SimResult run = runSim(
+      {"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--as", "lisi", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto home = screens(run.output).back();
+  EXPECT_TRUE(shows(home, "Label", "李四")) << run.output;
+  EXPECT_TRUE(shows(home, "CustomGrid", "休假申请"));
+  EXPECT_FALSE(shows(home, "CustomGrid", "我的考勤")) << "her list has no attendance";
+  SimResult unknown = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--as", "nobody"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.output.find("no account nobody"), std::string::npos) << unknown.output;
+}
+
 TEST_F(SimRun, StandardInputStopsAtAFailedStepWithStatusOneAndOfflineStartsWithoutNetwork) {
   const fs::path input = writeScript("stdin.ktlo", "screen\ntap 没有这个按钮\nscreen\n");
   const fs::path log = kit::Sandbox::tmp() / "stdin-output.txt";

@@ -179,7 +179,7 @@ bool Simulator::start(std::string& error) {
     return false;
   }
   pointStoredAddressesHere();
-  if (options_.signedIn) DemoSession::signIn(*server_);
+  if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
