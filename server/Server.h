@@ -114,7 +114,7 @@ class Server {
   Reply handleFault(HttpRequest& request, int status);
   RecordedRequest recordOf(const HttpRequest& request) const;
   void keep(RecordedRequest& record, const Reply& reply);
-  void takeNextChanges(const std::string& messageName, Reply& reply);
+  void takeNextChanges(const RecordedRequest& record, Reply& reply);
   std::string withAddresses(std::string text, ListenerKind kind) const;
   bool prepareCertificate(std::string& error);
   Listener& listener(ListenerKind kind) { return *listeners_[static_cast<std::size_t>(kind)]; }

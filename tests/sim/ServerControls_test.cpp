@@ -79,12 +79,15 @@ TEST_F(ServerControlsTest, HeldRepliesArriveInTheOrderTheyAreReleased) {
   EXPECT_NE(controls->release("files").find("no reply to files is held"), std::string::npos);
 }
 
-TEST_F(ServerControlsTest, ADelayedReplyWaitsUntilTheClockHasMovedPastIt) {
-  controls->delay("files", 2, kit::Clock::nowSeconds());
-  ASSERT_TRUE(controls->nextDelayDue());
-  EXPECT_DOUBLE_EQ(*controls->nextDelayDue(), kit::Clock::nowSeconds() + 2);
+TEST_F(ServerControlsTest, ADelayedReplyWaitsUntilTheClockHasMovedPastItsRequest) {
+  controls->delay("files", 2);
+  AppHarness::shared().advance(5);
+  EXPECT_FALSE(controls->nextDelayDue()) << "the time counts from the request";
+  const double sent = kit::Clock::nowSeconds();
   get(kIcon);
   ASSERT_TRUE(waitHeld(1));
+  ASSERT_TRUE(controls->nextDelayDue());
+  EXPECT_DOUBLE_EQ(*controls->nextDelayDue(), sent + 2);
   AppHarness::shared().advance(1.5);
   controls->clockReached(kit::Clock::nowSeconds());
   EXPECT_EQ(controls->heldReplies(), 1u) << "not yet due";

@@ -320,6 +320,21 @@ TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
   EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
 }
 
+TEST_F(SimRun, ADelayedReplyArrivesOnceTheClockHasMovedPastItsRequest) {
+  const fs::path script = writeScript("delay.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                      "delay msgBox/getMsgType 2\n"
+                                                      "tab 2\n"
+                                                      "wait 1\n"
+                                                      "wait 1\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto steps = screens(run.output);
+  ASSERT_EQ(steps.size(), 6u) << run.output;
+  EXPECT_FALSE(shows(steps[3], "Label", "系统消息")) << "0.5 s after the request";
+  EXPECT_FALSE(shows(steps[4], "Label", "系统消息")) << "1.5 s after the request";
+  EXPECT_TRUE(shows(steps[5], "Label", "系统消息")) << run.output.substr(run.output.rfind("> wait 1"));
+}
+
 TEST_F(SimRun, TheSecondEmployeeSignedInHasHerOwnGridWithoutTheClockIn) {
   const fs::path script = writeScript("lisi.ktlo", "draw 0,1,2,5\ndraw 0,1,2,5\n");
   SimResult run = runSim(

@@ -394,7 +394,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
     case Kind::Release:
       return controls_->release(c.message);
     case Kind::Delay:
-      controls_->delay(c.message, c.seconds, kit::Clock::nowSeconds());
+      controls_->delay(c.message, c.seconds);
       return "";
     case Kind::Log:
       std::cout << controls_->log(c.all);
