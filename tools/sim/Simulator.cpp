@@ -179,7 +179,7 @@ bool Simulator::start(std::string& error) {
     return false;
   }
   pointStoredAddressesHere();
-  if (options_.signedIn) DemoSession::signIn(*server_);
+  if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
@@ -394,7 +394,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
     case Kind::Release:
       return controls_->release(c.message);
     case Kind::Delay:
-      controls_->delay(c.message, c.seconds, kit::Clock::nowSeconds());
+      controls_->delay(c.message, c.seconds);
       return "";
     case Kind::Log:
       std::cout << controls_->log(c.all);
