@@ -2,6 +2,7 @@
 
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/approvals/ApprovalsService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -41,7 +42,7 @@ void installCompanyServices(Server& server) {
   ChatAppServices::install(server);
   MessageBoxService::install(server);
   SignInService::install(server);
-  HomeService::install(server);
+  HomeService::install(server, ApprovalsService::install(server));
 }
 
 }  // namespace loopback
