@@ -244,17 +244,16 @@ void TableMenuCell::cellViewMoveToX(double x) {
 void TableMenuCell::cellReset(double d) {
   const double open = openX();
   auto self = selfCell();
+  // Every swipe ends with the card at rest, open or closed: a card left
+  // between the two would show a bare gap beside it.
   if (cellX_ <= open) {
-    if (d <= 0) return;
     if (d > kOverDrag)
       animateCardTo(0, kSnapDuration, [self] { self->settleClosed(); });
     else
       animateCardTo(open, kSnapDuration, [self] { self->settleOpen(); });
     return;
   }
-  if (d >= 0)
-    settleClosed();
-  else if (d < -kOverDrag)
+  if (d < -kOverDrag)
     animateCardTo(open, kSnapDuration, [self] { self->settleOpen(); });
   else
     animateCardTo(0, kSnapDuration, [self] { self->settleClosed(); });

@@ -90,7 +90,9 @@ class TableMenuCell : public kit::TableViewCell, public kit::GestureRecognizerDe
   // Puts the card at x after clamping; at either limit it springs back to
   // the open or closed position.
   void cellViewMoveToX(double x);
-  // Settles the card after a swipe moved the finger by d.
+  // Settles the card after a swipe moved the finger by d: open when it
+  // began closed and went more than 20 left, closed when it began open and
+  // went more than 20 right, else back where it began.
   void cellReset(double d);
   void placeCard(double x);
   void animateCardTo(double x, double duration, std::function<void()> then);
