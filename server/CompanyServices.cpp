@@ -3,6 +3,7 @@
 #include "server/DemoFiles.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/approvals/ApprovalsService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -43,7 +44,7 @@ void installCompanyServices(Server& server) {
   ChatAppServices::install(server);
   MessageBoxService::install(server);
   SignInService::install(server);
-  HomeService::install(server);
+  HomeService::install(server, ApprovalsService::install(server));
 }
 
 }  // namespace loopback

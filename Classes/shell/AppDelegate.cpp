@@ -30,6 +30,7 @@
 #include "login/ShouShiLockViewController.h"
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
+#include "approvals/BLDetailViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -80,8 +81,9 @@ void AppDelegate::registerClasses() {
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "BLDetailViewController", "PlatformForH5ViewController"})
+                               "PlatformForH5ViewController"})
       registry.declarePending(screen, Kind::Screen);
+    BLDetailViewController::registerClass();
     ThirdH5::install();
   });
 }
