@@ -7,6 +7,7 @@
 #include "server/home/HomeService.h"
 #include "server/messages/MessageBoxService.h"
 #include "server/login/SignInService.h"
+#include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
 
@@ -42,6 +43,7 @@ void installCompanyServices(Server& server) {
   MessageBoxService::install(server);
   SignInService::install(server);
   HomeService::install(server);
+  MeetingRoomService::install(server);
 }
 
 }  // namespace loopback

@@ -30,6 +30,7 @@
 #include "login/ShouShiLockViewController.h"
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
+#include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -74,6 +75,7 @@ void AppDelegate::registerClasses() {
     ShouShiLockViewController::registerClass();
     MessageCenterViewController::registerClass();
     KTLONewHomeViewController::registerClass();
+    KLOBookMeetingRoomViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();

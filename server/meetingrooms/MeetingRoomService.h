@@ -1,0 +1,35 @@
+#pragma once
+// The meeting-room messages of the loopback server, answered from per-server
+// state kept in memory over the demo data ("meetingrooms/rooms.json": the
+// rooms and the colleagues' bookings by day offset from today):
+//
+//   getMeetRoomInfo            a room on a day: facts, the user's follow flag,
+//                              the bookable days, free and booked spans
+//   occupyMeetRoom             locks a span for the user for five minutes
+//                              (releasing the user's "beforeOrderCode");
+//                              refused when it is taken, past, closed,
+//                              longer than two hours or not on half hours
+//   deleteOccupyMeetRoom       releases the user's lock
+//   supplyMeetRoom             books the span of the user's live lock
+//   addMyAttention             the user follows a room
+//   deleteMyAttentionMeetRoom  the user unfollows rooms ("codes", "," joined)
+//   getMeetRoomBookInfo        who booked a span, or a tip
+//
+// A demo booking marked "takenWhenAsked" stays hidden until someone asks to
+// lock a span it overlaps: a colleague took it in the meantime. Requests
+// are sealed and opened as every business message; a scripted reply
+// (Server::script) answers in place of the state. Days run on China time
+// by kit::Clock. Thread-safe: the state is behind one lock.
+namespace loopback {
+
+class Server;
+
+class MeetingRoomService {
+ public:
+  static constexpr double kLockSeconds = 300;
+  static constexpr int kBookableDays = 7;
+
+  static void install(Server& server);
+};
+
+}  // namespace loopback
