@@ -250,7 +250,7 @@ void KLOBookMeetingRoomViewController::toCommitBookingRoom() {
     toast(1, std::string(kTopicLong));
     return;
   }
-  if (!partnersCount_) {
+  if (!partnersCount_ || partnersCount_->empty()) {
     toast(1, std::string(kCountEmpty));
     return;
   }

@@ -7,11 +7,9 @@
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "foundation/Clock.h"
-#include "foundation/Date.h"
 #include "foundation/Strings.h"
 #include "foundation/TextForms.h"
 #include "foundation/Timer.h"
-#include "foundation/UserDefaults.h"
 #include "meetingrooms/GraphicTestView.h"
 #include "shell/warningColumn.h"
 #include "ui/AlertView.h"
@@ -79,13 +77,9 @@ void KLOBookMeetingRoomViewController::lockSucceeded(const kit::Value& content, 
 
 void KLOBookMeetingRoomViewController::startCountingDown() {
   stopCountingDown();
-  std::weak_ptr<KLOBookMeetingRoomViewController> weak = selfAs<KLOBookMeetingRoomViewController>();
-  timer_ = kit::Timer::scheduled(1, true, [weak](kit::Timer&) {
-    if (auto self = weak.lock()) self->refreshCountingDown();
-  });
   countingDownDataInit();
   lockStartedAt_ = kit::Clock::nowSeconds();
-  timer_->fire();
+  startTicking(true);
 }
 
 void KLOBookMeetingRoomViewController::countingDownDataInit() {
@@ -150,43 +144,23 @@ void KLOBookMeetingRoomViewController::applicationDidEnterBackground() {
 
 void KLOBookMeetingRoomViewController::applicationWillEnterForeground() {
   if (!lockSource_ || booked_ || expired_) return;
-  if (timer_ && timer_->isValid()) {
-    cancelBackgroundStop();
-    catchUpCountingDown();
-    return;
-  }
   cancelBackgroundStop();
-  const kit::Value stored = kit::UserDefaults::standardUserDefaults().objectForKey("oldDate");
-  const double leftAt = stored.asDate() ? stored.asDate()->timeIntervalSince1970() : lockStartedAt_;
-  // The first minute away was still counted by the timer.
-  const int add = std::max(0, static_cast<int>(kit::Clock::nowSeconds() - leftAt - kBackgroundStopDelay));
-  totalSeconds_ += add;
-  if (totalSeconds_ < kLockSeconds) {
-    minutes_ -= add / 60;
-    seconds_ -= add % 60;
-    while (seconds_ < 0) {
-      seconds_ += 60;
-      minutes_ -= 1;
-    }
-    std::weak_ptr<KLOBookMeetingRoomViewController> weak = selfAs<KLOBookMeetingRoomViewController>();
-    timer_ = kit::Timer::scheduled(1, true, [weak](kit::Timer&) {
-      if (auto self = weak.lock()) self->refreshCountingDown();
-    });
-    timer_->fire();
-    return;
-  }
-  stopCountingDown();
-  if (secondLabel_) secondLabel_->setText(std::string("00"));
-  if (minuteLabel_) minuteLabel_->setText(std::string("0"));
-  showExpiryAlert();
+  catchUpCountingDown();
 }
 
-// A suspended application's timers do not fire: whatever the countdown
-// missed while the timer kept running is taken from the clock.
+// The lock runs out five minutes after it was taken, however long the
+// application was away: the timer stops a minute into the background and a
+// suspended application's timers do not fire at all, so the seconds it did
+// not count are taken from the clock.
 void KLOBookMeetingRoomViewController::catchUpCountingDown() {
-  const int due = static_cast<int>(std::floor(kit::Clock::nowSeconds() - lockStartedAt_));
-  const int missed = due - totalSeconds_;
-  if (missed <= 0) return;
+  const bool running = timer_ && timer_->isValid();
+  // After the tick of second t, totalSeconds_ is t + 1.
+  const int now = static_cast<int>(std::floor(kit::Clock::nowSeconds() - lockStartedAt_));
+  const int missed = now - totalSeconds_;
+  if (missed < 0) {
+    if (!running) startTicking(false);
+    return;
+  }
   totalSeconds_ += missed;
   minutes_ -= missed / 60;
   seconds_ -= missed % 60;
@@ -194,7 +168,23 @@ void KLOBookMeetingRoomViewController::catchUpCountingDown() {
     seconds_ += 60;
     minutes_ -= 1;
   }
-  if (timer_) timer_->fire();
+  if (totalSeconds_ >= kLockSeconds) {
+    stopCountingDown();
+    if (secondLabel_) secondLabel_->setText(std::string("00"));
+    if (minuteLabel_) minuteLabel_->setText(std::string("0"));
+    showExpiryAlert();
+    return;
+  }
+  if (!running) startTicking(false);
+  timer_->fire();
+}
+
+void KLOBookMeetingRoomViewController::startTicking(bool fireNow) {
+  std::weak_ptr<KLOBookMeetingRoomViewController> weak = selfAs<KLOBookMeetingRoomViewController>();
+  timer_ = kit::Timer::scheduled(1, true, [weak](kit::Timer&) {
+    if (auto self = weak.lock()) self->refreshCountingDown();
+  });
+  if (fireNow) timer_->fire();
 }
 
 void KLOBookMeetingRoomViewController::back() {

@@ -181,6 +181,7 @@ class KLOBookMeetingRoomViewController : public FatherViewController,
   void lockSucceeded(const kit::Value& content, const Text& lockedDay, const Text& span);
   void startCountingDown();
   void catchUpCountingDown();
+  void startTicking(bool fireNow);
   void showExpiryAlert();
   void cancelBackgroundStop();
   void releaseOnLeaving();
