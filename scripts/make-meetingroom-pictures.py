@@ -81,10 +81,11 @@ def projection_icon(x, y):
     return GREY if screen or stand else CLEAR
 
 
-def face(side, ring_outer):
-    """The dial's face: a pale disc, the balls' track and hour ticks inside the ring."""
+def face(side, ring_outer, ball):
+    """The dial's face: the balls' track round the outside, hour ticks inside
+    the ring; the ring itself is left clear, as the clock draws it."""
     c = side / 2
-    track_outer, track_inner = side / 2, side / 2 - 27
+    track_outer, track_inner = side / 2, side / 2 - 2 * ball
     ring_inner = ring_outer - 31
 
     def pixel(x, y):
@@ -93,14 +94,14 @@ def face(side, ring_outer):
             return CLEAR
         if d >= track_inner:
             return (0xF3, 0xF0, 0xFF, 255)
-        if d >= ring_inner - 12:
-            return WHITE
+        if d >= ring_inner:
+            return CLEAR
         angle = math.atan2(y + 0.5 - c, x + 0.5 - c)
         for hour in range(12):
             a = math.pi + hour * math.pi / 6
             major = hour % 3 == 0
-            inner = ring_inner - (22 if major else 18)
-            if inner <= d <= ring_inner - 14 and abs(math.remainder(angle - a, 2 * math.pi)) * d <= (1.6 if major else 0.9):
+            inner = ring_inner - (14 if major else 10)
+            if inner <= d <= ring_inner - 5 and abs(math.remainder(angle - a, 2 * math.pi)) * d <= (1.6 if major else 0.9):
                 return (0x80, 0x80, 0x80, 255)
         return (0xFC, 0xFC, 0xFF, 255)
     return pixel
@@ -183,8 +184,8 @@ def main():
     png(os.path.join(res, "icon-Phone_light.png"), 18, 18, phone_icon)
     png(os.path.join(res, "icon-video_light.png"), 18, 18, video_icon)
     png(os.path.join(res, "icon-projection-light.png"), 18, 18, projection_icon)
-    png(os.path.join(res, "board.png"), 316, 316, face(316, 128))
-    png(os.path.join(res, "board_for5.png"), 262, 262, face(262, 107))
+    png(os.path.join(res, "board.png"), 316, 316, face(316, 128, 13.5))
+    png(os.path.join(res, "board_for5.png"), 262, 262, face(262, 107, 11.5))
     png(os.path.join(res, "turnPage_down.png"), 20, 10, chevron(False))
     png(os.path.join(res, "turnPage_up.png"), 20, 10, chevron(True))
     png(os.path.join(res, "pageUpFor4.png"), 40, 40, round_button(False))

@@ -90,10 +90,10 @@ void GraphicTestView::drawRect(kit::GraphicsContext& context, const kit::Rect&) 
   const kit::Point centre{xCenter_, yCenter_};
   const double inner = radius_ - kRingThickness;
   context.moveToPoint({xCenter_ + inner, yCenter_});
-  context.addArc(centre, inner, 0, 2 * BookingDialRules::kPi, false);
+  context.addArc(centre, inner, 0, -2 * BookingDialRules::kPi, false);
   context.closePath();
   context.moveToPoint({xCenter_ + radius_, yCenter_});
-  context.addArc(centre, radius_, 2 * BookingDialRules::kPi, 0, true);
+  context.addArc(centre, radius_, 0, 2 * BookingDialRules::kPi, true);
   context.closePath();
   context.setFillColor(hex(kRingColor));
   context.fillPath();

@@ -75,21 +75,32 @@ std::shared_ptr<kit::View> KLOBookMeetingRoomViewController::createTableViewHead
       kit::Rect(11, 18, 240, 18), std::string("5月7日 16:00-17:00"), 18, kit::TextAlignment::Left,
       PublicMethods::getSkinColor());
   header->addSubview(bookingTimeLabel_);
-  auto caption = UILabelCustomer::labelWithFrame_title_fontSize_textAlignment_andTextColor(
-      kit::Rect(11, 54, w - 22, 14), std::string("请在         分            秒内完成填写,否则将取消锁定"), 12,
-      kit::TextAlignment::Left, hex("#b3b3b3"));
-  header->addSubview(caption);
-  auto counter = [&](const kit::Rect& frame, const char* text) {
-    auto l = UILabelCustomer::labelWithFrame_title_fontSize_andTextColor(frame, std::string(text), 12,
-                                                                        kit::Color::whiteColor());
+  // The caption "请在 _ 分 _ 秒内完成填写,否则将取消锁定" with the two counters in
+  // its gaps, laid out piece by piece so they fit whatever the font.
+  double x = 11;
+  auto words = [&](const char* text) {
+    auto l = UILabelCustomer::labelWithFrame_title_fontSize_textAlignment_andTextColor(
+        kit::Rect(), std::string(text), 12, kit::TextAlignment::Left, hex("#b3b3b3"));
+    l->sizeToFit();
+    l->setFrame({x, 54, l->frame().width(), 14});
+    header->addSubview(l);
+    x += l->frame().width() + 3;
+  };
+  auto counter = [&](double width, const char* text) {
+    auto l = UILabelCustomer::labelWithFrame_title_fontSize_andTextColor(kit::Rect(x, 48, width, 23), std::string(text),
+                                                                        12, kit::Color::whiteColor());
     l->setBackgroundColor(hex("#808080"));
     l->layer().cornerRadius = 3;
     l->setClipsToBounds(true);
     header->addSubview(l);
+    x += width + 3;
     return l;
   };
-  minuteLabel_ = counter(kit::Rect(36, 48, 27, 23), "5");
-  secondLabel_ = counter(kit::Rect(82, 48, 35, 23), "00");
+  words("请在");
+  minuteLabel_ = counter(27, "5");
+  words("分");
+  secondLabel_ = counter(35, "00");
+  words("秒内完成填写,否则将取消锁定");
   return header;
 }
 
