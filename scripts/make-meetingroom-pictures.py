@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the booking screen's pictures into Resources/: the favourite stars,
+"""Writes the meeting rooms' pictures into Resources/: the room list's
+equipment icons, free-time arrows, search and title arrows and toolbar icons
+of every skin; the booking screen's favourite stars,
 the location pin, the equipment icons, the two dial faces, the page arrows
 and buttons, the submit button of every skin, the booker popup's placeholder,
 badge and close button, the success GIF; and the demo bookers' pictures the
@@ -175,9 +177,54 @@ def success_frames(width, height):
     return palette, frames
 
 
+def small_arrow(up, colour):
+    def pixel(x, y):
+        a, b, c = ((1, 5), (5, 1), (9, 5)) if up else ((1, 1), (5, 5), (9, 1))
+        return colour if near_segment(x, y, a, b, 1.6) or near_segment(x, y, b, c, 1.6) else CLEAR
+    return pixel
+
+
+def magnifier(x, y):
+    return WHITE if ring(9, 9, 7, 2, x, y) or near_segment(x, y, (14, 14), (20, 20), 2.4) else CLEAR
+
+
+def shrink(icon, size, scale):
+    """An 18-point icon drawn into a smaller square."""
+    def pixel(x, y):
+        return icon(int(x / scale), int(y / scale))
+    return pixel
+
+
+def heart(colour):
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        inside = disc(10, 11, 6, x, y) or disc(20, 11, 6, x, y) or (py >= 11 and abs(px - 15) <= (26 - py) * 0.95)
+        return colour + (255,) if inside else CLEAR
+    return pixel
+
+
+def calendar(colour):
+    def pixel(x, y):
+        frame = 4 <= x <= 26 and 6 <= y <= 26 and not (6 <= x <= 24 and 11 <= y <= 24)
+        rings = near_segment(x, y, (10, 3), (10, 8), 2) or near_segment(x, y, (20, 3), (20, 8), 2)
+        dots = any(disc(cx, cy, 1.6, x, y) for cx in (10, 15, 20) for cy in (15, 20))
+        return colour + (255,) if frame or rings or dots else CLEAR
+    return pixel
+
+
 def main():
     root = repo_root()
     res = os.path.join(root, "Resources")
+    png(os.path.join(res, "icon-projection.png"), 14, 14, shrink(projection_icon, 14, 14 / 18))
+    png(os.path.join(res, "icon-video.png"), 14, 14, shrink(video_icon, 14, 14 / 18))
+    png(os.path.join(res, "icon-phone.png"), 14, 14, shrink(phone_icon, 14, 14 / 18))
+    png(os.path.join(res, "freeTimeArrow-down.png"), 10, 6, small_arrow(False, (0x80, 0x80, 0x80, 255)))
+    png(os.path.join(res, "freeTimeArrow-up.png"), 10, 6, small_arrow(True, (0x80, 0x80, 0x80, 255)))
+    png(os.path.join(res, "icon-up-small.png"), 10, 6, small_arrow(False, WHITE))
+    png(os.path.join(res, "icon-search.png"), 22, 22, magnifier)
+    for folder, colour in skin_folders(res):
+        png(os.path.join(folder, "myAttention@2x.png"), 30, 30, heart(colour))
+        png(os.path.join(folder, "mySchedule@2x.png"), 30, 30, calendar(colour))
     png(os.path.join(res, "icon-star.png"), 22, 22, star(False))
     png(os.path.join(res, "icon-star_add.png"), 22, 22, star(True))
     png(os.path.join(res, "annotationView.png"), 8, 12, pin)

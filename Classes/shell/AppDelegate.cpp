@@ -31,6 +31,7 @@
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
+#include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -76,6 +77,7 @@ void AppDelegate::registerClasses() {
     MessageCenterViewController::registerClass();
     KTLONewHomeViewController::registerClass();
     KLOBookMeetingRoomViewController::registerClass();
+    KLOMeetingRoomListViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();

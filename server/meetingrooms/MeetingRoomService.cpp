@@ -104,6 +104,9 @@ class RoomBook {
     dropExpiredLocks();
     const std::string& message = record.messageName;
     const kit::Value& p = record.params;
+    if (message == "getMeetIndex") return roomList(record.userName, p, true);
+    if (message == "searchMeetRoom") return roomList(record.userName, p, false);
+    if (message == "listTimeByMeetRoom") return timeList(record.userName, p);
     if (message == "getMeetRoomInfo") return roomInfo(record.userName, p);
     if (message == "occupyMeetRoom") return occupy(record.userName, p);
     if (message == "deleteOccupyMeetRoom") return release(record.userName, p);
@@ -123,6 +126,8 @@ class RoomBook {
     const kit::Value data = kit::Value::fromJSON(file->body);
     for (const auto& room : data["rooms"].asArray()) rooms_[room["code"].asString()] = room;
     people_ = data["people"];
+    workplaces_ = data["workplaces"];
+    filters_ = data["filters"];
     for (const auto& entry : data["bookings"].asArray()) {
       auto start = slotOf(entry["start"].asString()), end = slotOf(entry["end"].asString());
       if (!start || !end || *end <= *start) continue;
@@ -182,30 +187,12 @@ class RoomBook {
     return taken;
   }
 
-  Reply roomInfo(const std::string& user, const kit::Value& p) {
-    auto room = rooms_.find(p["code"].asString());
-    if (room == rooms_.end()) return Reply::error("会议室不存在");
-    std::string day = p["date"].asString();
-    if (day.empty()) day = dateText(today_);
-    if (!isBookableDay(day)) return Reply::error("该日期不在可预定范围内");
-    kit::Value content = kit::Value::dictionary();
-    for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"})
-      content.set(key, room->second[key]);
-    content.set("attention", kit::Value(follows_[user].count(room->first) ? "1" : "0"));
-    kit::Value days = kit::Value::array();
-    const auto all = bookableDays();
-    for (std::size_t i = 0; i < all.size(); ++i)
-      days.append(kit::Value::dictionary({{all[i], kit::Value(tabText(static_cast<long>(i), today_ + static_cast<long>(i)))}}));
-    content.set("date", days);
-
+  // Free time in whole hours where it can, a half hour where it cannot.
+  kit::Value freeSpans(const std::string& room, const std::string& day, const std::string& user) const {
     std::vector<bool> open(kClosingSlot, true);
     for (int s = 0; s < firstOpenSlot(day); ++s) open[s] = false;
-    kit::Value ordered = kit::Value::array();
-    for (const Booking* b : takenOn(room->first, day, user)) {
-      ordered.append(kit::Value(spanOf(b->start, b->end)));
+    for (const Booking* b : takenOn(room, day, user))
       for (int s = b->start; s < b->end && s < kClosingSlot; ++s) open[s] = false;
-    }
-    // Free time in whole hours where it can, a half hour where it cannot.
     kit::Value free = kit::Value::array();
     for (int s = 0; s < kClosingSlot;) {
       if (!open[s]) {
@@ -218,6 +205,89 @@ class RoomBook {
         s += 1;
       }
     }
+    return free;
+  }
+
+  kit::Value workplaceOf(const std::string& code) const {
+    for (const auto& place : workplaces_.asArray())
+      if (place["code"].asString() == code) return place;
+    return workplaces_.count() ? workplaces_[std::size_t{0}] : kit::Value::dictionary();
+  }
+
+  kit::Value dayTabs() const {
+    kit::Value days = kit::Value::array();
+    const auto all = bookableDays();
+    for (std::size_t i = 0; i < all.size(); ++i)
+      days.append(kit::Value::dictionary({{all[i], kit::Value(tabText(static_cast<long>(i), today_ + static_cast<long>(i)))}}));
+    return days;
+  }
+
+  static bool passes(const kit::Value& room, const kit::Value& p, bool hasFree) {
+    auto chosen = [&](const char* key) {
+      const std::string v = p[key].asString();
+      return v.empty() || v == "0" ? std::string() : v;
+    };
+    if (!chosen("status").empty() && !hasFree) return false;
+    if (const auto floor = chosen("floor"); !floor.empty() && room["floor"].asString() != floor) return false;
+    if (const auto people = chosen("people"); !people.empty()) {
+      const int n = kit::intValue(room["people"].asString());
+      if ((people == "1" && n >= 10) || (people == "2" && (n < 10 || n > 20)) || (people == "3" && n <= 20))
+        return false;
+    }
+    if (const auto device = chosen("device"); !device.empty()) {
+      const char* key = device == "1" ? "projection" : device == "2" ? "video" : "phone";
+      if (room[key].asString() != "1") return false;
+    }
+    return true;
+  }
+
+  // The index of a work place (getMeetIndex) or its rooms for a day and a filter (searchMeetRoom).
+  Reply roomList(const std::string& user, const kit::Value& p, bool index) {
+    const kit::Value place = workplaceOf(p["code"].asString());
+    const std::string code = place["code"].asString();
+    std::string day = index ? dateText(today_) : p["date"].asString();
+    if (day.empty()) day = dateText(today_);
+    if (!isBookableDay(day)) return Reply::error("该日期不在可预定范围内");
+    kit::Value rooms = kit::Value::array();
+    for (const auto& [roomCode, room] : rooms_) {
+      if (room["wcode"].asString() != code) continue;
+      const kit::Value free = freeSpans(roomCode, day, user);
+      if (!index && !passes(room, p, free.count() > 0)) continue;
+      kit::Value row = kit::Value::dictionary();
+      for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"}) row.set(key, room[key]);
+      row.set("freeTimeStr", free.count() ? free[std::size_t{0}] : kit::Value("暂无空闲"));
+      rooms.append(row);
+    }
+    kit::Value content = kit::Value::dictionary({{"code", place["code"]}, {"name", place["name"]}, {"source", place["source"]}});
+    content.set("date", dayTabs());
+    for (const char* key : {"status", "floor", "people", "device"}) content.set(key, filters_[key]);
+    content.set("rs", rooms);
+    return Reply::success(content);
+  }
+
+  Reply timeList(const std::string& user, const kit::Value& p) {
+    const std::string room = p["code"].asString();
+    if (!rooms_.count(room)) return Reply::error("会议室不存在");
+    std::string day = p["date"].asString();
+    if (!isBookableDay(day)) return Reply::error("该日期不在可预定范围内");
+    return Reply::success(kit::Value::dictionary({{"status", p["status"]}, {"time", freeSpans(room, day, user)}}));
+  }
+
+  Reply roomInfo(const std::string& user, const kit::Value& p) {
+    auto room = rooms_.find(p["code"].asString());
+    if (room == rooms_.end()) return Reply::error("会议室不存在");
+    std::string day = p["date"].asString();
+    if (day.empty()) day = dateText(today_);
+    if (!isBookableDay(day)) return Reply::error("该日期不在可预定范围内");
+    kit::Value content = kit::Value::dictionary();
+    for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"})
+      content.set(key, room->second[key]);
+    content.set("attention", kit::Value(follows_[user].count(room->first) ? "1" : "0"));
+    content.set("date", dayTabs());
+
+    kit::Value ordered = kit::Value::array();
+    for (const Booking* b : takenOn(room->first, day, user)) ordered.append(kit::Value(spanOf(b->start, b->end)));
+    const kit::Value free = freeSpans(room->first, day, user);
     content.set("freeTimeList", free);
     content.set("orderTimeList", ordered);
     return Reply::success(content);
@@ -330,6 +400,8 @@ class RoomBook {
   int counter_ = 0;
   std::map<std::string, kit::Value> rooms_;
   kit::Value people_;
+  kit::Value workplaces_;
+  kit::Value filters_;
   std::vector<Booking> bookings_;
   std::map<std::string, std::set<std::string>> follows_;
 };
@@ -339,7 +411,7 @@ class RoomBook {
 void MeetingRoomService::install(Server& server) {
   auto book = std::make_shared<RoomBook>(server.demoData());
   server.route("GET|POST",
-               "/kloMobile/(getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
+               "/kloMobile/(getMeetIndex|searchMeetRoom|listTimeByMeetRoom|getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
                "deleteMyAttentionMeetRoom|getMeetRoomBookInfo)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();

@@ -3,6 +3,10 @@
 // state kept in memory over the demo data ("meetingrooms/rooms.json": the
 // rooms and the colleagues' bookings by day offset from today):
 //
+//   getMeetIndex               a work place (the first when none is named):
+//                              its days, filter groups and rooms
+//   searchMeetRoom             its rooms on a day, filtered
+//   listTimeByMeetRoom         a room's free spans on a day
 //   getMeetRoomInfo            a room on a day: facts, the user's follow flag,
 //                              the bookable days, free and booked spans
 //   occupyMeetRoom             locks a span for the user for five minutes
