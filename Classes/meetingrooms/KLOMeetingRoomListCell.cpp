@@ -48,6 +48,8 @@ KLOMeetingRoomListCell::KLOMeetingRoomListCell(const std::string& reuseIdentifie
   location_->setFont(kit::Font::systemFontOfSize(15));
   location_->setTextColor(hex("#4c4c4c"));
   location_->setNumberOfLines(1);
+  location_->setAdjustsFontSizeToFitWidth(true);
+  location_->setMinimumScaleFactor(0.7);
   content.addSubview(location_);
 }
 
