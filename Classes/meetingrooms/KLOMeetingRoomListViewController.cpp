@@ -16,6 +16,7 @@
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMRMainDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
+#include "meetingrooms/MyOrderMroom.h"
 #include "shell/KLOCustomBasicView.h"
 #include "shell/KLOCustomTapViewSegment.h"
 #include "shell/KLOUIHelper.h"
@@ -56,8 +57,8 @@ void KLOMeetingRoomListViewController::registerClass() {
                              return initializer == "init" ? make<KLOMeetingRoomListViewController>() : nullptr;
                            });
     // The screens the list opens that are not built yet.
-    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController", "MyLikeMroom",
-                               "MyOrderMroom"})
+    MyOrderMroom::registerClass();
+    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController", "MyLikeMroom"})
       registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
   });
 }

@@ -92,6 +92,8 @@ struct Booking {
   bool locked = false;  // a lock still being filled in
   double lockedAt = 0;
   bool hidden = false;  // taken by a colleague only once someone asks
+  bool confirmed = false;
+  double createdAt = 0;
 };
 
 class RoomBook {
@@ -108,6 +110,8 @@ class RoomBook {
     if (message == "searchMeetRoom") return roomList(record.userName, p, false);
     if (message == "listTimeByMeetRoom") return timeList(record.userName, p);
     if (message == "getMeetRoomInfo") return roomInfo(record.userName, p);
+    if (message == "listMyOrderMeetRoom") return myBookings(record.userName);
+    if (message == "reserveOccupyMeetRoom") return confirm(record.userName, p);
     if (message == "occupyMeetRoom") return occupy(record.userName, p);
     if (message == "deleteOccupyMeetRoom") return release(record.userName, p);
     if (message == "supplyMeetRoom") return supply(record.userName, p);
@@ -141,6 +145,8 @@ class RoomBook {
       b.subject = entry["subject"].asString();
       b.actorCount = entry["actorCount"].asString();
       b.hidden = entry["takenWhenAsked"].asBool();
+      b.confirmed = entry["confirmed"].asBool();
+      b.createdAt = kit::Clock::nowSeconds() - 3600;
       bookings_.push_back(b);
     }
   }
@@ -332,8 +338,15 @@ class RoomBook {
     return nullptr;
   }
 
+  Booking* bookingOf(const std::string& code) {
+    for (auto& b : bookings_)
+      if (b.orderCode == code) return &b;
+    return nullptr;
+  }
+
+  // Releases a lock or cancels a booking of the user's.
   Reply release(const std::string& user, const kit::Value& p) {
-    Booking* lock = lockOf(p["meetingOrderCode"].asString());
+    Booking* lock = bookingOf(p["meetingOrderCode"].asString());
     if (!lock) return Reply::success(kit::Value::dictionary());  // already gone
     if (lock->user != user) return Reply::error("无权释放该时段");
     const std::string code = lock->orderCode;
@@ -352,9 +365,72 @@ class RoomBook {
                         std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || kit::intValue(count) <= 0) return Reply::error("参与人数不正确");
     lock->locked = false;
+    lock->createdAt = kit::Clock::nowSeconds();
     lock->subject = subject;
     lock->actorCount = count;
     return Reply::success(kit::Value::dictionary({{"meetingOrderCode", kit::Value(lock->orderCode)}}));
+  }
+
+  // Clock seconds at which a booking begins.
+  double startOf(const Booking& b) const {
+    for (int i = 0; i < MeetingRoomService::kBookableDays + 30; ++i)
+      if (dateText(today_ + i) == b.day)
+        return static_cast<double>(today_ + i) * 86400 - kCompanyZoneOffset + (9 * 60 + b.start * 30) * 60;
+    return 0;
+  }
+
+  static std::string clockText(double seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds + kCompanyZoneOffset);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[24];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
+    return text;
+  }
+
+  kit::Value orderObject(const Booking& b) const {
+    const kit::Value& room = rooms_.at(b.room);
+    const kit::Value& person = people_[b.user];
+    const double starts = startOf(b);
+    const long remain = static_cast<long>(std::floor((starts - kit::Clock::nowSeconds()) / 60));
+    kit::Value order = kit::Value::dictionary();
+    for (const char* key : {"code", "name", "position", "projection", "video", "phone", "floor"}) order.set(key, room[key]);
+    order.set("volume", room["people"]);
+    order.set("source", room["source"]);
+    order.set("meetingOrderCode", kit::Value(b.orderCode));
+    order.set("createTime", kit::Value(clockText(b.createdAt)));
+    order.set("createUserName", person["realName"].isString() ? person["realName"] : kit::Value(b.user));
+    order.set("startTime", kit::Value(b.day + " " + timeOf(b.start)));
+    order.set("endTime", kit::Value(b.day + " " + timeOf(b.end)));
+    order.set("subject", kit::Value(b.subject));
+    order.set("participants", kit::Value(b.actorCount));
+    order.set("remainTime", kit::Value(std::to_string(remain)));
+    order.set("status", kit::Value(b.confirmed ? "1" : "0"));
+    order.set("ynConfirm", kit::Value(b.confirmed ? "Y" : "N"));
+    return order;
+  }
+
+  // The user's coming bookings: "confirmedOrder" those awaiting the user's
+  // confirmation, "progressOrder" the confirmed ones.
+  Reply myBookings(const std::string& user) const {
+    std::vector<const Booking*> mine;
+    const double now = kit::Clock::nowSeconds();
+    for (const auto& b : bookings_)
+      if (b.user == user && !b.locked && startOf(b) + (b.end - b.start) * 1800 > now) mine.push_back(&b);
+    std::sort(mine.begin(), mine.end(), [this](const Booking* a, const Booking* b) { return startOf(*a) < startOf(*b); });
+    kit::Value waiting = kit::Value::array(), confirmed = kit::Value::array();
+    for (const Booking* b : mine) (b->confirmed ? confirmed : waiting).append(orderObject(*b));
+    return Reply::success(kit::Value::dictionary({{"confirmedOrder", waiting}, {"progressOrder", confirmed}}));
+  }
+
+  // A booking can be confirmed from half an hour before it begins.
+  Reply confirm(const std::string& user, const kit::Value& p) {
+    Booking* b = bookingOf(p["meetingOrderCode"].asString());
+    if (!b || b->locked || b->user != user) return Reply::error("预定不存在或已取消");
+    if (b->confirmed) return Reply::success(kit::Value::dictionary());
+    if (startOf(*b) - kit::Clock::nowSeconds() > 30 * 60) return Reply::error("会议开始前30分钟内才可确认");
+    b->confirmed = true;
+    return Reply::success(kit::Value::dictionary());
   }
 
   Reply follow(const std::string& user, const kit::Value& p) {
@@ -412,7 +488,7 @@ void MeetingRoomService::install(Server& server) {
   auto book = std::make_shared<RoomBook>(server.demoData());
   server.route("GET|POST",
                "/kloMobile/(getMeetIndex|searchMeetRoom|listTimeByMeetRoom|getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
-               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo)",
+               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();
                  std::string reason;

@@ -13,11 +13,15 @@
 //                              (releasing the user's "beforeOrderCode");
 //                              refused when it is taken, past, closed,
 //                              longer than two hours or not on half hours
-//   deleteOccupyMeetRoom       releases the user's lock
+//   deleteOccupyMeetRoom       releases the user's lock or cancels a booking
 //   supplyMeetRoom             books the span of the user's live lock
 //   addMyAttention             the user follows a room
 //   deleteMyAttentionMeetRoom  the user unfollows rooms ("codes", "," joined)
 //   getMeetRoomBookInfo        who booked a span, or a tip
+//   listMyOrderMeetRoom        the user's coming bookings, awaiting
+//                              confirmation and confirmed
+//   reserveOccupyMeetRoom      confirms a booking, from half an hour before
+//                              it begins
 //
 // A demo booking marked "takenWhenAsked" stays hidden until someone asks to
 // lock a span it overlaps: a colleague took it in the meantime. Requests
