@@ -9,6 +9,7 @@
 #include "server/home/HomeService.h"
 #include "server/messages/MessageBoxService.h"
 #include "server/login/SignInService.h"
+#include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
 
@@ -45,6 +46,7 @@ void installCompanyServices(Server& server) {
   MessageBoxService::install(server);
   SignInService::install(server);
   HomeService::install(server, ApprovalsService::install(server));
+  MeetingRoomService::install(server);
 }
 
 }  // namespace loopback

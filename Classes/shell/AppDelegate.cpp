@@ -31,6 +31,8 @@
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
 #include "approvals/BLDetailViewController.h"
+#include "meetingrooms/KLOBookMeetingRoomViewController.h"
+#include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -75,6 +77,8 @@ void AppDelegate::registerClasses() {
     ShouShiLockViewController::registerClass();
     MessageCenterViewController::registerClass();
     KTLONewHomeViewController::registerClass();
+    KLOBookMeetingRoomViewController::registerClass();
+    KLOMeetingRoomListViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
