@@ -1,0 +1,18 @@
+#include "attendance/KLOAttendanceClasses.h"
+
+#include <memory>
+#include <mutex>
+
+#include "attendance/KLOAttendanceRecordViewController.h"
+#include "foundation/ClassRegistry.h"
+
+void KLOAttendanceClasses::registerClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    auto& registry = kit::ClassRegistry::shared();
+    KLOAttendanceRecordViewController::registerClass();
+    for (const char* screen : {"HolidayViewController", "ExtraWorkListViewController"})
+      if (registry.status(screen) == kit::ClassRegistry::Status::Missing)
+        registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
+  });
+}
