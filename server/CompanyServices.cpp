@@ -2,6 +2,7 @@
 
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/attendance/AttendanceService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -42,6 +43,7 @@ void installCompanyServices(Server& server) {
   MessageBoxService::install(server);
   SignInService::install(server);
   HomeService::install(server);
+  AttendanceService::install(server);
 }
 
 }  // namespace loopback

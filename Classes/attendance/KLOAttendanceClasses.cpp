@@ -3,6 +3,11 @@
 #include <memory>
 #include <mutex>
 
+#include "attendance/AttenceListViewController.h"
+#include "attendance/DaKaRecordViewController.h"
+#include "attendance/DaKaViewController.h"
+#include "attendance/DakaLocalNotificationViewController.h"
+#include "attendance/ExtraWorkRuleViewController.h"
 #include "attendance/KLOAttendanceRecordViewController.h"
 #include "foundation/ClassRegistry.h"
 
@@ -11,6 +16,11 @@ void KLOAttendanceClasses::registerClasses() {
   std::call_once(once, [] {
     auto& registry = kit::ClassRegistry::shared();
     KLOAttendanceRecordViewController::registerClass();
+    DaKaViewController::registerClass();
+    DaKaRecordViewController::registerClass();
+    DakaLocalNotificationViewController::registerClass();
+    AttenceListViewController::registerClass();
+    ExtraWorkRuleViewController::registerClass();
     for (const char* screen : {"HolidayViewController", "ExtraWorkListViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing)
         registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
