@@ -460,7 +460,8 @@ void KLOAttendanceCalendarView::clickToPrevious(kit::Button*) {
     month = 12;
     year -= 1;
   }
-  if (currentMonth_ - (month % 12) >= maxMonths) return;
+  // Months back from the current one, counted across the turn of the year.
+  if ((currentYear_ * 12 + currentMonth_) - (year * 12 + month) >= maxMonths) return;
   showCurrentMonth_ = false;
   showMonth_ = showMonth_ - 1 == 0 ? 12 : showMonth_ - 1;
   setTitleFor(year, month);

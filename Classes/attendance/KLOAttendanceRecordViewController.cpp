@@ -130,7 +130,8 @@ void KLOAttendanceRecordViewController::createEntrancesWithFrame(const kit::Rect
   exceptionBtn_ = std::make_shared<kit::View>(kit::Rect{75 + g, 0, 70, 70});
   exceptionBtn_->setBackgroundColor(PublicMethods::hexStringToColor("#f1617c"));
   round(*exceptionBtn_);
-  auto label = std::make_shared<kit::Label>(kit::Rect{10, 20, 50, 30});
+  // Two lines of the drawing font need a little more than 30 points.
+  auto label = std::make_shared<kit::Label>(kit::Rect{10, 17, 50, 36});
   label->setText(std::string("考勤异常\n申请"));
   label->setNumberOfLines(2);
   label->setTextAlignment(kit::TextAlignment::Left);
