@@ -82,6 +82,9 @@ class KLOAttendanceStateViewController : public kit::ViewController,
   }
   kit::TableViewCellEditingStyle tableView_editingStyleForRowAtIndexPath(kit::TableView& tableView,
                                                                         kit::IndexPath indexPath) override;
+  std::string tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(kit::TableView&, kit::IndexPath) override {
+    return "删除";
+  }
   void tableView_commitEditingStyle_forRowAtIndexPath(kit::TableView& tableView, kit::TableViewCellEditingStyle style,
                                                       kit::IndexPath indexPath) override;
 
