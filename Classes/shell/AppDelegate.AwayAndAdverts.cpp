@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kLockAfterSeconds = 300;
 constexpr double kDefaultWakeMinutes = 60;
 constexpr const char* kInstallLinkPrefix = "itms-services://?action=download-manifest&url=";
 

@@ -377,7 +377,7 @@ void AppDelegate::routePush(const kit::Value& userInfo) {
   auto& defaults = kit::UserDefaults::standardUserDefaults();
   if (!defaults.objectForKey("isHaveLocalPsw").isNil()) {
     auto away = defaults.objectForKey("oldDate").asDate();
-    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= 300) showLockPageforKTLO();
+    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= kLockAfterSeconds) showLockPageforKTLO();
   }
   kit::PushService::resetBadge();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Sandbox.h"
@@ -88,14 +89,16 @@ std::string DeviceProfile::deviceIdentifier() const {
 }
 
 std::string DeviceProfile::loadOrMakeIdentifier(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
+  FileSystem& fs = FileSystem::shared();
+  if (fs.exists(file)) {
     std::string error;
     const Value stored = PropertyList::readFile(file, &error);
     const Value& id = stored[kIdentifierKey];
     if (id.isString() && isIdentifier(id.asString())) return id.asString();
-    Log::warning(kLogCategory, "unreadable device identifier file, making a new identifier" +
-                                   (error.empty() ? std::string() : ": " + error));
+    const auto aside = fs.setAside(file);
+    Log::warning(kLogCategory, "unreadable device identifier file" +
+                                   (aside ? " set aside as " + aside->filename().string() : std::string()) +
+                                   ", making a new identifier" + (error.empty() ? std::string() : ": " + error));
   }
   std::string made = makeIdentifier();
   std::string error;

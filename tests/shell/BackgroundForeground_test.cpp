@@ -175,6 +175,7 @@ TEST_F(BackgroundForeground, TimeAwayDecidesBetweenNothingTheLockAndTheWakeAdver
       {true, "2", 100, Nothing}, {true, "2", 200, Wake},     {true, std::nullopt, 130, Nothing},
       {true, std::nullopt, 400, Lock}, {true, std::nullopt, 3600, Wake}, {true, "0", 3599, Lock},
       {true, "-5", 3600, Wake},  {false, std::nullopt, 99999, Nothing},
+      {true, std::nullopt, 299, Nothing}, {true, std::nullopt, 300, Lock},  // five minutes, to the second
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "lock " << c.lockSet << " minutes " << c.wakeMinutes.value_or("none")
