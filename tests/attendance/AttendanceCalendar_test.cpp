@@ -295,10 +295,12 @@ TEST(RecordDetailPanel, ShowsOneOrTwoResultLinesAndPlaceholderTimes) {
   panel->drawRect(context, panel->bounds());
   EXPECT_EQ(context.drawnTexts(),
             (std::vector<std::string>{"迟到 5分钟", "早退", "上班时间: -- : -- : --", "下班时间: 18:01:02"}));
-  for (const auto* op : context.operationsOfKind(kit::GraphicsContext::Kind::Text))
-    if (op->text.string() == "早退")
+  for (const auto* op : context.operationsOfKind(kit::GraphicsContext::Kind::Text)) {
+    if (op->text.string() == "早退") {
       EXPECT_EQ(op->text.attributesAtIndex(0).foregroundColor, PublicMethods::hexStringToColor("#E4393C"))
           << "an abnormal day's result is red";
+    }
+  }
 }
 
 }  // namespace
