@@ -86,8 +86,9 @@ def main():
     png(os.path.join(res, "打卡记录_next@2x.png"), 88, 88, chevron(88, 88, GREY, False, 4))
     png(os.path.join(res, "nextArrow@2x.png"), 28, 16, chevron(28, 16, WHITE, False, 2.5))
     png(os.path.join(res, "rightArrow@2x.png"), 14, 22, chevron(14, 22, LIGHT, False, 2.5))
-    png(os.path.join(res, "addRecord@2x.png"), 120, 90,
-        rounded(120, 90, 8, (0xFF, 0xF4, 0xF4, 255), (0xF1, 0x53, 0x53, 255), 2))
+    # As wide as the add row's button on the 320-point screen (292 x 45 points).
+    png(os.path.join(res, "addRecord@2x.png"), 584, 90,
+        rounded(584, 90, 8, (0xFF, 0xF4, 0xF4, 255), (0xF1, 0x53, 0x53, 255), 2))
     png(os.path.join(res, "button_record@2x.png"), 60, 60, record_button)
     png(os.path.join(res, "icon_ normal@2x.png"), 40, 40, status_mark((0x4C, 0xB8, 0x72, 255), tick))
     png(os.path.join(res, "icon_ abnormality@2x.png"), 40, 40, status_mark((0xE4, 0x39, 0x3C, 255), bang))

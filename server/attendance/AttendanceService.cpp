@@ -22,6 +22,7 @@ namespace {
 constexpr double kCompanyZoneOffset = 8 * 3600;
 constexpr int kShownMonths = 2;
 constexpr int kRecordDays = 20;  // days the clock-in records go back
+constexpr int kOpenExceptionDays = 14;  // abnormal days that may still be applied for
 
 std::string companyTime(double seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds + kCompanyZoneOffset);
@@ -181,7 +182,7 @@ class AttendanceBook {
   static Reply exceptionList(Applications& mine, const CivilDay& today) {
     if (!mine.exceptionsKept) {
       kit::Value list = kit::Value::array();
-      for (const DemoDay& day : DemoMonth::range(today.previousMonth(), today.plusDays(-1)))
+      for (const DemoDay& day : DemoMonth::range(today.plusDays(-kOpenExceptionDays), today.plusDays(-1)))
         if (day.abnormal && !mine.submittedDays.count(day.date.text()))
           list.append(kit::Value::dictionary({{"applyType", ""},
                                               {"baseDate", day.date.text()},

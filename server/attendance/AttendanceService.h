@@ -13,7 +13,7 @@
 //   getAttendanceDetailsByDate  a day's clock times and result ("dateStr")
 //   hr/getOvertimeInfo          a day's overtime
 //   hr/getUnusualAtdList        the user's open exception days (the abnormal
-//                               days of the two months not yet submitted)
+//                               days of the last two weeks not yet submitted)
 //   hr/saveUnusualAtdList       keeps "unusualAtdInfo" (JSON) as the user's list
 //   hr/submitUnusualAtdList     the same, every day typed; the days leave the list
 //   hr/getOvertimeList, hr/saveOvertimeList, hr/submitOvertimeList
