@@ -4,6 +4,7 @@
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
 #include "server/approvals/ApprovalsService.h"
+#include "server/attendance/AttendanceService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -47,6 +48,7 @@ void installCompanyServices(Server& server) {
   SignInService::install(server);
   HomeService::install(server, ApprovalsService::install(server));
   MeetingRoomService::install(server);
+  AttendanceService::install(server);
 }
 
 }  // namespace loopback

@@ -28,6 +28,7 @@
 #include "login/KTLockView.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
+#include "attendance/KLOAttendanceClasses.h"
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
 #include "approvals/BLDetailViewController.h"
@@ -82,6 +83,7 @@ void AppDelegate::registerClasses() {
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
+    KLOAttendanceClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
