@@ -9,6 +9,7 @@
 #include "server/login/SignInService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
+#include "server/webapps/WebAppService.h"
 
 namespace loopback {
 
@@ -42,6 +43,7 @@ void installCompanyServices(Server& server) {
   MessageBoxService::install(server);
   SignInService::install(server);
   HomeService::install(server);
+  WebAppService::install(server);
 }
 
 }  // namespace loopback

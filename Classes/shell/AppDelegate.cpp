@@ -30,6 +30,10 @@
 #include "login/ShouShiLockViewController.h"
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
+#include "webapps/KLONativeHeadH5ViewController.h"
+#include "webapps/PlatformForH5LandscapeViewController.h"
+#include "webapps/PlatformForH5ViewController.h"
+#include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -80,8 +84,13 @@ void AppDelegate::registerClasses() {
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "BLDetailViewController", "PlatformForH5ViewController"})
+                               "BLDetailViewController"})
       registry.declarePending(screen, Kind::Screen);
+    // Web applications.
+    PlatformForH5ViewController::registerClass();
+    PlatformForH5LandscapeViewController::registerClass();
+    KLONativeHeadH5ViewController::registerClass();
+    WebViewController::registerClass();
     ThirdH5::install();
   });
 }

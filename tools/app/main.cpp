@@ -17,6 +17,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppMain.h"
 #include "ui/ViewController.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 namespace {
@@ -43,6 +44,7 @@ int reportFirstScreen(const AppDelegate& app) {
 int main(int argc, char** argv) {
   kit::RunLoop::main();
   kit::Sandbox::configure(argc, argv);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
   bool report = false;
   for (int i = 1; i < argc; ++i) report = report || std::strcmp(argv[i], "--first-screen-report") == 0;
   auto app = AppMain::launch();

@@ -6,6 +6,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
+#include "ui/WebView.h"
 #include "net/HttpClient.h"
 
 namespace {
@@ -22,7 +23,7 @@ double since(steady::time_point start) { return std::chrono::duration<double>(st
 bool MainLoopPump::networkBusy() {
   auto& agent = KTLONetworkAgent::sharedInstance();
   return !agent.requestsRecord().empty() || agent.manager().operationCount() > 0 ||
-         kit::HttpClient::shared().operationCount() > 0;
+         kit::HttpClient::shared().operationCount() > 0 || kit::WebView::anyLoading();
 }
 
 bool MainLoopPump::waitForNetwork() {
