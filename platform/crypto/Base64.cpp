@@ -1,5 +1,6 @@
 #include "crypto/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kit {
@@ -66,19 +67,19 @@ std::string Base64::encode(const Bytes& bytes) { return encode(bytes, Options{})
 
 std::string Base64::encode(const Bytes& bytes, const Options& options) {
   const std::string_view alphabet = alphabetOf(options.alphabet);
-  std::string flat;
-  flat.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  const std::size_t whole = bytes.size() / 3 * 3;
+  const std::size_t rest = bytes.size() - whole;
+  std::string flat(whole / 3 * 4, '\0');
+  char* out = flat.data();
+  for (std::size_t i = 0; i < whole; i += 3, out += 4) {
     const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-    flat.push_back(alphabet[group >> 18 & 0x3f]);
-    flat.push_back(alphabet[group >> 12 & 0x3f]);
-    flat.push_back(alphabet[group >> 6 & 0x3f]);
-    flat.push_back(alphabet[group & 0x3f]);
+    out[0] = alphabet[group >> 18 & 0x3f];
+    out[1] = alphabet[group >> 12 & 0x3f];
+    out[2] = alphabet[group >> 6 & 0x3f];
+    out[3] = alphabet[group & 0x3f];
   }
-  const std::size_t rest = bytes.size() - i;
   if (rest > 0) {
-    const std::uint32_t group = bytes[i] << 16 | (rest == 2 ? bytes[i + 1] << 8 : 0);
+    const std::uint32_t group = bytes[whole] << 16 | (rest == 2 ? bytes[whole + 1] << 8 : 0);
     flat.push_back(alphabet[group >> 18 & 0x3f]);
     flat.push_back(alphabet[group >> 12 & 0x3f]);
     if (rest == 2) flat.push_back(alphabet[group >> 6 & 0x3f]);
@@ -94,6 +95,49 @@ std::string Base64::encode(const Bytes& bytes, const Options& options) {
     lines.append(flat, at, options.lineLength);
   }
   return lines;
+}
+
+std::string Base64::encodePercentEncoded(const Bytes& bytes) {
+  // What each 6-bit value becomes: one character, or the three of its escape.
+  struct Form {
+    char text[3];
+    std::uint8_t length;
+  };
+  static const std::array<Form, 64> forms = [] {
+    std::array<Form, 64> all{};
+    for (std::size_t i = 0; i < 64; ++i) all[i] = {{kStandard[i]}, 1};
+    all[62] = {{'%', '2', 'B'}, 3};
+    all[63] = {{'%', '2', 'F'}, 3};
+    return all;
+  }();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  const std::size_t rest = bytes.size() - whole;
+  // Room for the worst case; cut to what was written at the end.
+  std::string out((bytes.size() + 2) / 3 * 12, '\0');
+  char* end = out.data();
+  auto put = [&end](std::uint32_t sextet) {
+    const Form& form = forms[sextet & 0x3f];
+    end[0] = form.text[0];
+    end[1] = form.text[1];
+    end[2] = form.text[2];
+    end += form.length;
+  };
+  for (std::size_t i = 0; i < whole; i += 3) {
+    const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
+    put(group >> 18);
+    put(group >> 12);
+    put(group >> 6);
+    put(group);
+  }
+  if (rest > 0) {
+    const std::uint32_t group = bytes[whole] << 16 | (rest == 2 ? bytes[whole + 1] << 8 : 0);
+    put(group >> 18);
+    put(group >> 12);
+    if (rest == 2) put(group >> 6);
+    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::copy_n("%3D", 3, end);
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
+  return out;
 }
 
 std::optional<Bytes> Base64::decode(std::string_view text, Alphabet alphabet) {

@@ -134,7 +134,9 @@ class Value {
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
 
-  // JSON. Dates are written as seconds since 1970. Parsing returns nil on malformed text (with the reason in *error).
+  // JSON. Dates are written as seconds since 1970. Parsing returns nil on malformed text (with the reason in *error),
+  // and on text nesting arrays and objects deeper than kMaxJSONDepth.
+  static constexpr int kMaxJSONDepth = 512;
   static Value fromJSON(std::string_view text, std::string* error = nullptr);
   static Value fromJSONData(const Bytes& data, std::string* error = nullptr);
   // Compact form as NSJSONSerialization writes it ("/" escaped as "\/"),

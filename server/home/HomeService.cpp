@@ -52,7 +52,7 @@ class HomeBook {
     const double now = kit::Clock::nowSeconds();
     if (day.clockedInAt && dayOf(*day.clockedInAt) != dayOf(now)) day.clockedInAt.reset();
     const std::string& message = record.messageName;
-    if (message == "getIndexApplicationList") return home(day, record.params, now);
+    if (message == "getIndexApplicationList") return home(day, record, now);
     if (message == "daKaLog") return clockIn(day, record, now);
     if (message == "getDakaTime") return Reply::success(clockTimes(day, now));
     if (message == "uploadInstalledApp") return keepOrder(day, record.params);
@@ -71,8 +71,9 @@ class HomeBook {
                                    {"dakaTime", kit::Value(day.clockedInAt ? formatted(*day.clockedInAt, "%H:%M") : "")}});
   }
 
-  Reply home(const UserDay& day, const kit::Value& params, double now) {
-    auto demo = demo_.find("getIndexApplicationList");
+  Reply home(const UserDay& day, const RecordedRequest& record, double now) {
+    const kit::Value& params = record.params;
+    auto demo = demo_.find("getIndexApplicationList", record.userName);
     if (!demo) return Reply::error("no demo home page", 404);
     kit::Value reply = kit::Value::fromJSON(demo->body);
     kit::Value content = reply["content"];

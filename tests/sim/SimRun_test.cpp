@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -185,10 +186,17 @@ std::vector<std::vector<DumpedView>> screens(const std::string& output) {
   return out;
 }
 
-TEST_F(SimRun, WaitMovesTheClockSoTimersFireOnTheirSecond) {
-  // The launch advert counts its three seconds down, then the tabs show.
-  const fs::path script = writeScript("countdown.ktlo", "wait 1\nwait 1.4\nwait 0.2\n");
-  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+TEST_F(SimRun, ARestartWithAKeptSandboxShowsTheAdvertCountingDownAndLoadsItsPictures) {
+  // The first run signs the demo employee in; the second keeps the sandbox
+  // (and the addresses the app stored in it) and starts with the advert,
+  // which counts its three seconds down on the clock, then the tabs show.
+  const fs::path quit = writeScript("quit.ktlo", "quit\n");
+  ASSERT_EQ(runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", quit.string()}).status, 0);
+  const fs::path script = writeScript("countdown.ktlo", "wait 1\nwait 1.4\nwait 0.2\nlog all\n");
+  // The build's ports are taken this time: the server listens elsewhere.
+  ::setenv("KTLO_SETTING_ServerOuterBase", "http://127.0.0.1:0", 1);
+  ::setenv("KTLO_SETTING_ServerInnerBase", "http://127.0.0.1:0", 1);
+  SimResult run = runSim({"--sandbox", sandbox.string(), "--script", script.string()});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto steps = screens(run.output);
   ASSERT_EQ(steps.size(), 4u) << run.output;
@@ -198,6 +206,23 @@ TEST_F(SimRun, WaitMovesTheClockSoTimersFireOnTheirSecond) {
   EXPECT_FALSE(shows(steps[2], "TabBar"));
   EXPECT_TRUE(shows(steps[3], "TabBar")) << run.output;
   EXPECT_NE(run.output.find("--- t+3.1s"), std::string::npos) << run.output;
+  // The advert's picture and the grid's icons came from this run's server.
+  const std::string log = run.output.substr(run.output.rfind("> log all"));
+  EXPECT_NE(log.find("GET /advert/pictures/spring.png -> 200"), std::string::npos) << log;
+  EXPECT_NE(log.find("GET /static/appicon/kaoqin.png -> 200"), std::string::npos) << log;
+  EXPECT_EQ(log.find("-> 404"), std::string::npos) << log;
+}
+
+TEST_F(SimRun, SignedInStartsPastTheAdvertWithTheGestureOffered) {
+  const fs::path script = writeScript("gesture.ktlo", "draw 0,1,2,5\ndraw 0,1,2,5\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto steps = screens(run.output);
+  ASSERT_EQ(steps.size(), 3u) << run.output;
+  EXPECT_FALSE(shows(steps[0], "KLOADLaunchPageView")) << run.output;
+  EXPECT_TRUE(shows(steps[0], "GestureLockView")) << run.output;
+  EXPECT_TRUE(shows(steps[2], "TabBar")) << run.output;
+  EXPECT_FALSE(shows(steps[2], "GestureLockView")) << run.output;
 }
 
 // After the launch advert the home page asks for a gesture, drawn twice.

@@ -7,12 +7,13 @@
 #include "foundation/Sandbox.h"
 
 const char* simUsage() {
-  return "usage: ktlo [--sandbox DIR] [--fresh] [--signed-in]\n"
+  return "usage: ktlo [--sandbox DIR] [--fresh] [--signed-in] [--offline]\n"
          "            [--server-outer URL --server-inner URL]\n"
          "            [--script FILE] [--shot FILE]\n"
          "  --sandbox DIR     the app's folder, kept between runs\n"
          "  --fresh           start with an empty sandbox\n"
-         "  --signed-in       the demo employee zhangsan is already signed in\n"
+         "  --signed-in       the demo employee zhangsan is already signed in (past the launch advert)\n"
+         "  --offline         the device starts with no network\n"
          "  --server-outer/--server-inner URL   use these servers, not the embedded one\n"
          "  --script FILE     run the commands of FILE, exit 1 at the first failing step\n"
          "  --shot FILE       a picture of the screen at the end of the run\n";
@@ -30,6 +31,8 @@ bool parseSimOptions(int argc, char** argv, SimOptions& o, std::string& error) {
       o.fresh = true;
     } else if (a == "--signed-in") {
       o.signedIn = true;
+    } else if (a == "--offline") {
+      o.offline = true;
     } else if (std::find(valued.begin(), valued.end(), a) != valued.end()) {
       if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
         error = a + " needs a value";
