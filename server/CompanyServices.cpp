@@ -13,6 +13,7 @@
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
+#include "server/webapps/WebAppService.h"
 
 namespace loopback {
 
@@ -49,6 +50,7 @@ void installCompanyServices(Server& server) {
   HomeService::install(server, ApprovalsService::install(server));
   MeetingRoomService::install(server);
   AttendanceService::install(server);
+  WebAppService::install(server);
 }
 
 }  // namespace loopback

@@ -34,6 +34,10 @@
 #include "approvals/BLDetailViewController.h"
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
+#include "webapps/KLONativeHeadH5ViewController.h"
+#include "webapps/PlatformForH5LandscapeViewController.h"
+#include "webapps/PlatformForH5ViewController.h"
+#include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -86,10 +90,14 @@ void AppDelegate::registerClasses() {
     KLOAttendanceClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "PlatformForH5ViewController"})
+    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController"})
       registry.declarePending(screen, Kind::Screen);
     BLDetailViewController::registerClass();
+    // Web applications.
+    PlatformForH5ViewController::registerClass();
+    PlatformForH5LandscapeViewController::registerClass();
+    KLONativeHeadH5ViewController::registerClass();
+    WebViewController::registerClass();
     ThirdH5::install();
   });
 }

@@ -7,6 +7,7 @@
 
 #include "approvals/BLDetailViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "webapps/PlatformForH5ViewController.h"
 #include "home/BLAngLosMesgTableViewCell.h"
 #include "home/MesgCenterOfBackLogViewController.h"
 #include "home/MesgCenterOfLosViewController.h"
@@ -270,10 +271,9 @@ TEST_F(MessageLists, TheWebApplicationListNamesItsApplicationAndOpensIt) {
   harness().advance(1);
   auto top = navAt(2)->topViewController();
   ASSERT_EQ(top->className(), "PlatformForH5ViewController");
-  const auto* record = startup::recordOf(top.get());
-  ASSERT_TRUE(record);
-  ASSERT_EQ(record->setters.size(), 1u);
-  EXPECT_EQ(record->setters[0].second, kit::Value("mlearn"));
+  auto container = std::dynamic_pointer_cast<PlatformForH5ViewController>(top);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->appId(), "mlearn");
   navAt(2)->popViewControllerAnimated(false);
   harness().advance(1);
 

@@ -19,6 +19,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppMain.h"
 #include "ui/ViewController.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--entry-report") == 0) return reportPeakMemory();
   kit::RunLoop::main();
   kit::Sandbox::configure(argc, argv);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
   bool report = false;
   for (int i = 1; i < argc; ++i) report = report || std::strcmp(argv[i], "--first-screen-report") == 0;
   auto app = AppMain::launch();

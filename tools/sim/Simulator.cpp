@@ -36,6 +36,7 @@
 #include "ui/Image.h"
 #include "ui/ScreenPicture.h"
 #include "ui/Placeholders.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 using kit::testing::UiDriver;
@@ -170,6 +171,7 @@ bool Simulator::start(std::string& error) {
   startTime_ = harness.clock().now();
   pump_ = std::make_unique<MainLoopPump>(harness.clock());
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
 
   if (!prepareSandbox(error)) return false;
   if (options_.outerUrl) {
