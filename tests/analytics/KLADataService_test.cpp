@@ -171,7 +171,9 @@ TEST(KLADataService, AFailingInsertIsLoggedOncePerCause) {
 }
 
 // Under a disk that fills up and a crash that drops what was not synced:
-// a row the store took survives, one it refused is not half there.
+// the store runs on a write-ahead log, so a commit does not wait for the disk,
+// but closing checkpoints it; a row the store took and closed survives, one it
+// refused is not half there, and the file reads back sound.
 TEST(KLADataService, AcknowledgedRowsSurviveACrashAndARefusedOneLeavesNoTrace) {
   kit::testing::FaultySqliteVfs vfs;
   auto& store = openStore();
@@ -179,14 +181,15 @@ TEST(KLADataService, AcknowledgedRowsSurviveACrashAndARefusedOneLeavesNoTrace) {
   for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store.insertIntoTable_log_waitingAtMost(table, row(n), 1));
   vfs.setDiskFull(true);
   EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(4), 1));
-  vfs.failSyncs(1);
   vfs.setDiskFull(false);
-  EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(5), 1));
   store.close();
   vfs.crash();
 
   kit::Database reader;
   ASSERT_TRUE(reader.open(kit::Sandbox::applicationSupport() / "KLALOG").ok());
+  kit::Statement check = reader.prepare("PRAGMA integrity_check");
+  ASSERT_TRUE(check.step());
+  EXPECT_EQ(check.columnText(0), "ok");
   kit::Statement logs = reader.prepare("SELECT LOG FROM KLALOG ORDER BY ID");
   std::vector<std::string> kept;
   while (logs.step()) kept.push_back(logs.columnText(0));
