@@ -155,7 +155,8 @@ TEST_F(RoomListTest, AnOlderSearchReplyNeverOverwritesANewerOne) {
   auto gate = std::make_shared<loopback::ReplyGate>();
   server().holdNext("searchMeetRoom", gate);
   ASSERT_TRUE(tapOn("明天"));
-  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getRandomToken").empty(); }));
+  // The first search has reached the server and is held there.
+  ASSERT_TRUE(waitFor([&] { return server().heldReplies() == 1; }));
   harness().advance(1);
   // The user picks another day before the first answer.
   server().script("searchMeetRoom",
