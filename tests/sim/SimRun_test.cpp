@@ -320,6 +320,21 @@ TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
   EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
 }
 
+TEST_F(SimRun, ASwipeOnAMessageRowShowsItsDeleteWhichDeletesIt) {
+  const fs::path script = writeScript("swipe.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                      "tab 2\n"
+                                                      "tap 系统消息\n"
+                                                      "swipe 年会报名开始 left\n"
+                                                      "tap 删除\n"
+                                                      "log\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "swipe 年会报名开始 left").find("\"删除\""), std::string::npos)
+      << run.output;
+  EXPECT_EQ(stepOutput(run.output, "tap 删除").find("年会报名开始"), std::string::npos) << "the row is gone";
+  EXPECT_NE(stepOutput(run.output, "log").find("msgBox/deleteMsgById"), std::string::npos);
+}
+
 TEST_F(SimRun, ADelayedReplyArrivesOnceTheClockHasMovedPastItsRequest) {
   const fs::path script = writeScript("delay.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
                                                       "delay msgBox/getMsgType 2\n"
