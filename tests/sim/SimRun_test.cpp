@@ -318,6 +318,8 @@ TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
   EXPECT_NE(stepOutput(run.output, "release msgBox/getMsgType", released).find("\"系统消息\""), std::string::npos)
       << run.output.substr(released);
   EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
+  EXPECT_EQ(run.output.find("the network is still busy"), std::string::npos)
+      << "a held reply is no request the steps wait for";
 }
 
 TEST_F(SimRun, ASwipeOnAMessageRowShowsItsDeleteWhichDeletesIt) {
