@@ -26,10 +26,16 @@ long residentKilobytes() {
   return 0;
 }
 
-// Runs steps tab switches; false when one failed.
-bool switchTabs(Simulator& sim, int steps, int& done) {
-  for (int i = 0; i < steps; ++i, ++done)
-    if (!sim.execute("tab " + std::to_string(done % 4))) return false;
+// Runs steps tab switches; false when one failed twice. A switch that a
+// passing toast kept from the bar (a slow reply's error covers the window
+// for its seconds) is tried again once the toast is gone.
+bool switchTabs(Simulator& sim, int steps, int& done, int& retried) {
+  for (int i = 0; i < steps; ++i, ++done) {
+    const std::string step = "tab " + std::to_string(done % 4);
+    if (sim.execute(step)) continue;
+    ++retried;
+    if (!sim.execute("wait 3") || !sim.execute(step)) return false;
+  }
   return true;
 }
 
@@ -48,22 +54,24 @@ void BM_SimulatorStepsResidentMemory(benchmark::State& state) {
       state.SkipWithError(("the simulator did not start: " + error).c_str());
       return;
     }
-    int done = 0;
+    int done = 0, retried = 0;
     const bool drawn = sim.execute("draw 0,1,2,5") && sim.execute("draw 0,1,2,5");
-    bool ok = drawn && switchTabs(sim, 500, done);
+    bool ok = drawn && switchTabs(sim, 500, done, retried);
     const long after500 = residentKilobytes();
-    // Keep the printed screens from adding up in the sink.
-    sink.str("");
     for (int chunk = 0; ok && chunk < 9; ++chunk) {
-      ok = switchTabs(sim, 500, done);
+      // Keep the printed screens from adding up in the sink.
       sink.str("");
+      ok = switchTabs(sim, 500, done, retried);
     }
     const long after5000 = residentKilobytes();
     std::cout.rdbuf(saved);
     if (!ok) {
+      const std::string printed = sink.str();
+      std::cerr << printed.substr(printed.size() > 4000 ? printed.size() - 4000 : 0);
       state.SkipWithError(("step " + std::to_string(done) + " failed").c_str());
       return;
     }
+    state.counters["retried_steps"] = retried;
     state.counters["rss_500_kb"] = static_cast<double>(after500);
     state.counters["rss_5000_kb"] = static_cast<double>(after5000);
     state.counters["growth_kb"] = static_cast<double>(after5000 - after500);

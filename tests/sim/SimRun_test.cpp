@@ -318,6 +318,23 @@ TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
   EXPECT_NE(stepOutput(run.output, "release msgBox/getMsgType", released).find("\"系统消息\""), std::string::npos)
       << run.output.substr(released);
   EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
+  EXPECT_EQ(run.output.find("the network is still busy"), std::string::npos)
+      << "a held reply is no request the steps wait for";
+}
+
+TEST_F(SimRun, ASwipeOnAMessageRowShowsItsDeleteWhichDeletesIt) {
+  const fs::path script = writeScript("swipe.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                      "tab 2\n"
+                                                      "tap 系统消息\n"
+                                                      "swipe 年会报名开始 left\n"
+                                                      "tap 删除\n"
+                                                      "log\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "swipe 年会报名开始 left").find("\"删除\""), std::string::npos)
+      << run.output;
+  EXPECT_EQ(stepOutput(run.output, "tap 删除").find("年会报名开始"), std::string::npos) << "the row is gone";
+  EXPECT_NE(stepOutput(run.output, "log").find("msgBox/deleteMsgById"), std::string::npos);
 }
 
 TEST_F(SimRun, ADelayedReplyArrivesOnceTheClockHasMovedPastItsRequest) {

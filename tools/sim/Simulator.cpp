@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -25,7 +26,6 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
-#include "device/PhotoLibrary.h"
 #include "tools/sim/DemoSession.h"
 #include "tools/sim/HandOffs.h"
 #include "tools/sim/MainLoopPump.h"
@@ -53,6 +53,12 @@ constexpr const char* kOuterServerSettings[] = {
     "AnalyticsCollectorBase", "PXLoginMonitorHost", "PXLoginTestHost",          "PXLoginQRCodePrefix",
     "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl",
 };
+
+// "127.0.0.1:18080" of "http://127.0.0.1:18080".
+std::string hostAndPort(const std::string& base) {
+  const auto scheme = base.find("://");
+  return scheme == std::string::npos ? base : base.substr(scheme + 3);
+}
 
 const char* networkName(kit::NetworkStatus status) {
   switch (status) {
@@ -140,12 +146,11 @@ bool Simulator::startServer(std::string& error) {
   kit::BuildSettings::override("ServerInnerBase", inner);
   // The other settings that name the outer server (the log collector, the
   // share and install pages) follow it too.
-  auto hostOf = [](const std::string& base) { return base.substr(base.find("://") == std::string::npos ? 0 : base.find("://") + 3); };
+  const std::string from = hostAndPort(configuredOuter), to = hostAndPort(outer);
+  if (from == to) return true;
   for (const char* name : kOuterServerSettings) {
     auto value = kit::BuildSettings::find(name);
-    if (!value) continue;
-    const std::string from = hostOf(configuredOuter), to = hostOf(outer);
-    if (auto at = value->find(from); at != std::string::npos && from != to)
+    if (auto at = value ? value->find(from) : std::string::npos; at != std::string::npos)
       kit::BuildSettings::override(name, value->replace(at, from.size(), to));
   }
   return true;
