@@ -1,5 +1,6 @@
 #include "server/CompanyServices.h"
 
+#include "server/DemoFiles.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
 #include "server/approvals/ApprovalsService.h"
@@ -39,6 +40,7 @@ void installCompanyServices(Server& server) {
   AccountService::install(server);
   installInnerNetworkProbe(server);
   AdvertService::install(server);
+  DemoFiles::install(server);
   ChatAppServices::install(server);
   MessageBoxService::install(server);
   SignInService::install(server);

@@ -125,7 +125,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& ap
 void AppDelegate::showLoginView() {
   registerClasses();
   if (auto key = kit::Application::shared().keyWindow())
-    if (auto& root = key->rootViewController(); root && root->className() == kLoginScreen) return;
+    if (dynamic_cast<const NewLoginViewController*>(key->rootViewController().get())) return;  // or a subclass
   if (!newLoginVC_) {
     newLoginVC_ = kit::ClassRegistry::shared().createAs<kit::ViewController>(
         kLoginScreen, "initWithNibName:bundle:", {kit::Value(kLoginScreen), kit::Value()});
@@ -377,7 +377,7 @@ void AppDelegate::routePush(const kit::Value& userInfo) {
   auto& defaults = kit::UserDefaults::standardUserDefaults();
   if (!defaults.objectForKey("isHaveLocalPsw").isNil()) {
     auto away = defaults.objectForKey("oldDate").asDate();
-    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= 300) showLockPageforKTLO();
+    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= kLockAfterSeconds) showLockPageforKTLO();
   }
   kit::PushService::resetBadge();
 }

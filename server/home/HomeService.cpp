@@ -74,7 +74,7 @@ class HomeBook {
 
   Reply home(const UserDay& day, const RecordedRequest& record, double now) {
     const kit::Value& params = record.params;
-    auto demo = demo_.find("getIndexApplicationList");
+    auto demo = demo_.find("getIndexApplicationList", record.userName);
     if (!demo) return Reply::error("no demo home page", 404);
     kit::Value reply = kit::Value::fromJSON(demo->body);
     kit::Value content = reply["content"];
