@@ -31,6 +31,7 @@
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
 #include "approvals/BLDetailViewController.h"
+#include "approvals/BackLogListViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -80,10 +81,10 @@ void AppDelegate::registerClasses() {
     ZuViewController::registerClass();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "PlatformForH5ViewController"})
+    for (const char* screen : {"MesgCenterOfSystemViewController", "PlatformForH5ViewController"})
       registry.declarePending(screen, Kind::Screen);
     BLDetailViewController::registerClass();
+    BackLogListViewController::registerClass();
     ThirdH5::install();
   });
 }

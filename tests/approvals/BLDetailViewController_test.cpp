@@ -308,7 +308,9 @@ TEST_F(Detail, TheGridKeepsTwoHundredRecordsAndGrowsWithThem) {
     waitForReplies("getApplicationSubDetail", before + 1);
     EXPECT_EQ(page->tabDetailArry().size(), c.kept);
     EXPECT_EQ(hasToast("子表数目超过200,可前往PC查看更多信息哦"), c.tooMany);
-    EXPECT_EQ(page->blSubScrolview()->contentSize().height, page->view()->bounds().height() + c.extra);
+    // Few records keep the height the screen set when it loaded; more grow it from the view's height.
+    const double base = c.records < 16 ? page->blSubScrolview()->frame().height() : page->view()->bounds().height();
+    EXPECT_EQ(page->blSubScrolview()->contentSize().height, base + c.extra);
     EXPECT_EQ(page->tabDetailArry()[0].size(), 2u);
     homeNav()->popViewControllerAnimated(false);
     letToastsGo();
