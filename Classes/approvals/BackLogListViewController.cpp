@@ -113,7 +113,9 @@ void BackLogListViewController::viewDidLoad() {
 
   blSubType_ = 0;
   const kit::Rect bounds = view()->bounds();
-  allInfoListPage_ = AllBLpage::initWithFrame({0, kFilterHeight, bounds.width(), bounds.height() - kFilterHeight});
+  // Below the filter bar, filling the rest of the screen.
+  allInfoListPage_ = AllBLpage::initWithFrame(
+      {0, kFilterHeight, bounds.width(), kit::Screen::bounds().height() - kFilterHeight});
   allInfoListPage_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
   allInfoListPage_->setDelegate(std::weak_ptr<allListPageDeleGate>(self));
   view()->addSubview(allInfoListPage_);
@@ -349,6 +351,7 @@ std::shared_ptr<kit::TableViewCell> BackLogListViewController::mTableView_cellFo
     cell->setMenuActionDelegate(std::weak_ptr<menuActionDelegate>(selfScreen()));
     cell->setSelectionStyle(kit::TableViewCellSelectionStyle::Gray);
   }
+  if (activeCell_.lock() == cell) activeCell_.reset();  // configuring closes it
   cell->configWithData_menuData_cellData_cellFrame(indexPath, menuEntries(),
                                                    itemsOf(indexPath.section)[static_cast<std::size_t>(indexPath.row)],
                                                    {0, 0, kit::Screen::bounds().width(), 55});

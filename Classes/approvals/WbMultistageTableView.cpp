@@ -203,11 +203,13 @@ void WbMultistageTableView::openOrCloseHeaderWithSection(long section) {
     selectIndexPath_ = {section, -1};
     openGroup(section);
   }
+  // The arrow of the header on screen flips first: headers the update makes
+  // afresh come from the owner, who draws them for the new state.
+  flipArrow(section);
   tableView_->beginUpdates();
   tableView_->insertRowsAtIndexPaths_withRowAnimation(inserted, kit::TableViewRowAnimation::Top);
   tableView_->deleteRowsAtIndexPaths_withRowAnimation(removed, kit::TableViewRowAnimation::Fade);
   tableView_->endUpdates();
-  flipArrow(section);
 }
 
 // ---- rows -------------------------------------------------------------------------------

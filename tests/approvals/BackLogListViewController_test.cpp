@@ -195,13 +195,13 @@ TEST_F(ToDoScreen, TheSecondTabListsTheUsersApplicationsOnceAndOpensTheirTimeLin
   ASSERT_TRUE(screen->myBLListPage());
   EXPECT_FALSE(screen->navigationItem()->rightBarButtonItem()) << "no search on this tab";
   EXPECT_EQ(screen->myBLListPage()->mineListDataArry().count(), 4u);
-  EXPECT_TRUE(UiDriver::findText("张三的年假申请"));
+  EXPECT_TRUE(UiDriver::findText("年假申请（1月19日至23日）"));
   EXPECT_TRUE(UiDriver::findText("部门经理 王强"));
   ASSERT_TRUE(kit::testing::ScrollDriver::selectRow(*screen->myBLListPage()->mTableView(), {0, 1}));
   harness().advance(1);
   auto top = homeNav()->topViewController();
   EXPECT_EQ(top->className(), "BLTimeLineViewController");
-  EXPECT_EQ(top->title(), std::optional<std::string>("张三的费用报销"));
+  EXPECT_EQ(top->title(), std::optional<std::string>("费用报销（客户拜访差旅）"));
   const auto* record = startup::recordOf(top.get());
   if (record) {
     ASSERT_FALSE(record->setters.empty());

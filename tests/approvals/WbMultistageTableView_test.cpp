@@ -42,10 +42,11 @@ struct Owner : WbTableViewDataSource, WbTableViewDelegate {
   std::shared_ptr<kit::View> mTableView_openCellForRowAtIndexPath(WbMultistageTableView&, kit::IndexPath) override {
     return kit::View::make(kit::Rect(0, 0, 10, 10));
   }
-  std::shared_ptr<kit::View> mTableView_viewForHeaderInSection(WbMultistageTableView&, long s) override {
+  // As the to-do screen draws them: the arrow up for the open group.
+  std::shared_ptr<kit::View> mTableView_viewForHeaderInSection(WbMultistageTableView& table, long s) override {
     auto header = kit::View::make(kit::Rect(0, 0, 320, 35));
     auto arrow = kit::View::make<kit::ImageView>(kit::Rect(300, 15, 7, 4));
-    arrow->setImage(kit::Image::imageNamed("bldown.png"));
+    arrow->setImage(kit::Image::imageNamed(table.selectIndexPath().section == s ? "blup.png" : "bldown.png"));
     arrow->setTag(static_cast<int>(s * 1000 + 1009));
     header->addSubview(arrow);
     return header;
@@ -100,6 +101,8 @@ TEST_F(MultiLevel, OneGroupIsOpenAtATimeAndItsArrowFollows) {
   EXPECT_EQ(shownRows(), (std::vector<long>{2, 0, 0}));
   EXPECT_EQ(arrowOf(0), "blup.png");
   table->openOrCloseHeaderWithSection(2);
+  EXPECT_EQ(arrowOf(2), "blup.png");
+  EXPECT_EQ(arrowOf(0), "bldown.png");
   EXPECT_EQ(shownRows(), (std::vector<long>{0, 0, 3}));
   EXPECT_EQ(owner->notices, (std::vector<std::string>{"open 0", "close 0", "open 2"}));
   table->openOrCloseHeaderWithSection(2);
