@@ -326,6 +326,7 @@ std::shared_ptr<kit::TableViewCell> AllBLpage::tableView_cellForRowAtIndexPath(k
     cell->setMenuActionDelegate(std::weak_ptr<menuActionDelegate>(selfPage()));
     cell->setSelectionStyle(kit::TableViewCellSelectionStyle::Gray);
   }
+  if (activeCell_.lock() == cell) activeCell_.reset();  // configuring closes it
   cell->configWithData_menuData_cellData_cellFrame(indexPath, menuEntries(),
                                                    rows_[static_cast<std::size_t>(indexPath.row)],
                                                    {0, 0, kit::Screen::bounds().width(), kRowHeight});

@@ -76,6 +76,7 @@ std::string TableMenuCell::dateText(const kit::Value& taskTime) {
 
 void TableMenuCell::configWithData_menuData_cellData_cellFrame(kit::IndexPath indexPath, const kit::Value& menuData,
                                                                const kit::Value& cellData, const kit::Rect& frame) {
+  ++configuration_;
   indexpathNum_ = indexPath;
   menuCount_ = static_cast<int>(menuData.count());
   rowHeight_ = frame.height();
@@ -209,10 +210,12 @@ void TableMenuCell::placeCard(double x) {
 
 void TableMenuCell::animateCardTo(double x, double duration, std::function<void()> then) {
   auto self = selfCell();
+  const unsigned configuration = configuration_;
   kit::Animation::animateWithDuration_animations_completion(
       duration, [self, x] { self->placeCard(x); },
-      [self, then = std::move(then)](bool) {
-        if (then) then();
+      [self, configuration, then = std::move(then)](bool) {
+        // A row configured for another item since then starts closed.
+        if (then && self->configuration_ == configuration) then();
       });
 }
 
@@ -265,7 +268,10 @@ void TableMenuCell::setMenuHidden_animated_completionHandler(bool hidden, bool, 
   auto self = selfCell();
   const double x = cellView_->frame().x();
   if (hidden) {
-    if (x == 0) return;
+    if (x == 0) {
+      setMenuViewHidden(true);  // a strip left under a closed card stays out of reach
+      return;
+    }
     animateCardTo(0, kHideDuration, [self, handler = std::move(handler)] {
       self->setMenuViewHidden(true);
       if (handler) handler();
@@ -274,9 +280,11 @@ void TableMenuCell::setMenuHidden_animated_completionHandler(bool hidden, bool, 
   }
   const double limit = openX() - kOverDrag;
   if (x < limit) return;
+  const unsigned configuration = configuration_;
   kit::Animation::animateWithDuration_animations_completion(
       kShowDuration, [self, limit] { self->cellViewMoveToX(limit); },
-      [self, handler = std::move(handler)](bool) {
+      [self, configuration, handler = std::move(handler)](bool) {
+        if (self->configuration_ != configuration) return;
         self->setMenuViewHidden(false);
         if (handler) handler();
       });

@@ -113,4 +113,6 @@ class TableMenuCell : public kit::TableViewCell, public kit::GestureRecognizerDe
   double blstartX_ = 0;
   double cellX_ = 0;
   bool menuViewHidden_ = true;
+  // Counts configurations; an animation's end for an earlier one does nothing.
+  unsigned configuration_ = 0;
 };

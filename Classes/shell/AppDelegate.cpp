@@ -32,6 +32,7 @@
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
 #include "approvals/BLDetailViewController.h"
+#include "approvals/BackLogListViewController.h"
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "webapps/KLONativeHeadH5ViewController.h"
@@ -90,9 +91,9 @@ void AppDelegate::registerClasses() {
     KLOAttendanceClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController"})
-      registry.declarePending(screen, Kind::Screen);
+    registry.declarePending("MesgCenterOfSystemViewController", Kind::Screen);
     BLDetailViewController::registerClass();
+    BackLogListViewController::registerClass();
     // Web applications.
     PlatformForH5ViewController::registerClass();
     PlatformForH5LandscapeViewController::registerClass();

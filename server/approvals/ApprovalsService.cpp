@@ -20,7 +20,9 @@ namespace loopback {
 namespace {
 
 constexpr double kCompanyZoneOffset = 8 * 3600;
-constexpr const char* kMessages = "myTaskListSaf|submitApplication|getApplicationDetail|getApplicationSubDetail";
+constexpr const char* kMessages =
+    "myTaskListSaf|myTaskListByConditionSaf|myApplyListSaf|submitApplication|getApplicationDetail|"
+    "getApplicationSubDetail";
 
 std::string companyTimeText(double seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds + kCompanyZoneOffset);
@@ -44,6 +46,8 @@ class ApprovalBook {
     std::lock_guard lock(mutex_);
     UserTasks& tasks = tasksOf(user);
     if (message == "myTaskListSaf") return page(tasks, params);
+    if (message == "myTaskListByConditionSaf") return groups(tasks, params);
+    if (message == "myApplyListSaf") return applications();
     if (message == "submitApplication") return submit(tasks, params);
     if (message == "getApplicationDetail") return detail(tasks, params);
     if (message == "getApplicationSubDetail") return subDetail(tasks, params);
@@ -116,6 +120,41 @@ class ApprovalBook {
     for (std::size_t i = first; i < tasks.pending.size() && i < first + ApprovalsService::kPageSize; ++i)
       items.append(listItem(tasks.pending[i]));
     return Reply::success(items);
+  }
+
+  // By arrival ("今天", "最近一周", "更早", type 1) or by kind (type 2), each
+  // group newest first, groups in their first request's order.
+  static Reply groups(const UserTasks& tasks, const kit::Value& params) {
+    const std::string type = params["type"].asString();
+    if (type != "1" && type != "2") return Reply::error("查询类型不正确");
+    const std::string today = companyTimeText(kit::Clock::nowSeconds()).substr(0, 10);
+    const std::string weekAgo = companyTimeText(kit::Clock::nowSeconds() - 7 * 86400);
+    kit::Value grouped = kit::Value::dictionary();
+    for (const auto& task : tasks.pending) {
+      const std::string time = task["taskTime"].asString();
+      std::string group = task["category"].asString();
+      if (type == "1") group = time.substr(0, 10) == today ? "今天" : time >= weekAgo ? "最近一周" : "更早";
+      kit::Value items = grouped[group].isArray() ? grouped[group] : kit::Value::array();
+      items.append(listItem(task));
+      grouped.set(group, items);
+    }
+    return Reply::success(grouped);
+  }
+
+  Reply applications() const {
+    std::ifstream in(file_);
+    std::stringstream text;
+    text << in.rdbuf();
+    const kit::Value data = kit::Value::fromJSON(text.str());
+    kit::Value list = kit::Value::array();
+    const double now = kit::Clock::nowSeconds();
+    for (const auto& entry : data["applications"].asArray()) {
+      kit::Value item = kit::Value::dictionary();
+      for (const char* key : {"reqId", "reqName", "currentTaskAssigneerName"}) item.set(key, entry[key]);
+      item.set("reqTime", kit::Value(companyTimeText(now - entry["ageMinutes"].asDouble() * 60).substr(0, 16)));
+      list.append(item);
+    }
+    return Reply::success(list);
   }
 
   static Reply submit(UserTasks& tasks, const kit::Value& params) {

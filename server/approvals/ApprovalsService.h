@@ -7,6 +7,10 @@
 //
 //   myTaskListSaf            one page ("page", from 1) of kPageSize pending
 //                            requests, newest first
+//   myTaskListByConditionSaf the pending requests grouped by arrival
+//                            ("type" 1: "今天", "最近一周", "更早") or by
+//                            kind (2)
+//   myApplyListSaf           the demo applications the user has under way
 //   submitApplication        approves ("submitResult" 1) or rejects (2, with
 //                            "submitComments") the "reqIds" joined by ",";
 //                            ids that are not pending (already processed or

@@ -332,7 +332,9 @@ TEST_F(PagedList, ARowsMenuApprovesItAloneAndARejectionNeedsItsOwnOpinion) {
     ASSERT_TRUE(UiDriver::tapText("拒绝"));
     auto popups = UiDriver::findAll<AlertviewWithInputTF>();
     ASSERT_EQ(popups.size(), 1u);
-    if (*typed) ASSERT_TRUE(UiDriver::typeInto(*popups[0]->contentView(), typed));
+    if (*typed) {
+      ASSERT_TRUE(UiDriver::typeInto(*popups[0]->contentView(), typed));
+    }
     ASSERT_TRUE(UiDriver::tap(popups[0]->confirmBtn()));
     EXPECT_TRUE(hasToast(AlertviewWithInputTF::kTooShortText));
     EXPECT_TRUE(UiDriver::findAll<AlertviewWithInputTF>().empty()) << "the popup closes all the same";

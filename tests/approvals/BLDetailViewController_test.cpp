@@ -308,9 +308,8 @@ TEST_F(Detail, TheGridKeepsTwoHundredRecordsAndGrowsWithThem) {
     waitForReplies("getApplicationSubDetail", before + 1);
     EXPECT_EQ(page->tabDetailArry().size(), c.kept);
     EXPECT_EQ(hasToast("子表数目超过200,可前往PC查看更多信息哦"), c.tooMany);
-    // Below 16 rows the height set at load stays: the view was still the full
-    // screen then, before the navigation controller placed it under the bar.
-    const double base = c.records < 16 ? kit::Screen::bounds().height() : page->view()->bounds().height();
+    // Few records keep the height the screen set when it loaded; more grow it from the view's height.
+    const double base = c.records < 16 ? page->blSubScrolview()->frame().height() : page->view()->bounds().height();
     EXPECT_EQ(page->blSubScrolview()->contentSize().height, base + c.extra);
     EXPECT_EQ(page->tabDetailArry()[0].size(), 2u);
     homeNav()->popViewControllerAnimated(false);

@@ -163,6 +163,19 @@ TEST_F(SwipeCell, CodeOpensAndClosesTheMenuAndTheHandlerRunsOnlyWhenTheCardMoves
   EXPECT_TRUE(cell->menuViewHidden());
 }
 
+TEST_F(SwipeCell, ARowConfiguredForAnotherItemMidAnimationStaysClosed) {
+  // The owner opens the menu, and the row is reused for another item before
+  // the opening has finished (an approval removed the row at once).
+  cell->setMenuHidden_animated_completionHandler(false, true);
+  harness().advance(0.1);
+  cell->configWithData_menuData_cellData_cellFrame({2, 4}, kit::Value::array({kit::Value(), kit::Value()}),
+                                                   item("2015-03-11 08:00:00"), {0, 0, 320, 55});
+  harness().advance(1);
+  EXPECT_EQ(cardX(), 0);
+  EXPECT_TRUE(cell->menuViewHidden()) << "no buttons left under the closed card";
+  EXPECT_TRUE(owner->notices.empty()) << "the earlier item's opening tells nothing";
+}
+
 TEST_F(SwipeCell, TheMenuButtonsAndTheCheckBoxReportTheirTags) {
   open();
   auto reject = kit::testing::UiDriver::findText("拒绝");

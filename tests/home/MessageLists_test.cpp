@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "approvals/BLDetailViewController.h"
+#include "approvals/BackLogListViewController.h"
 #include "foundation/ClassRegistry.h"
 #include "webapps/PlatformForH5ViewController.h"
 #include "home/BLAngLosMesgTableViewCell.h"
@@ -247,9 +248,7 @@ TEST_F(MessageLists, ToDoDetailButtonsOpenTheListOrTheApprovalByTheLengthOfReqId
       EXPECT_EQ(detail->reqID(), c.reqID);
       EXPECT_EQ(detail->nibName(), std::optional<std::string>("BLDetailViewController"));
     } else {
-      const auto* record = startup::recordOf(top.get());
-      ASSERT_TRUE(record);
-      EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
+      EXPECT_TRUE(std::dynamic_pointer_cast<BackLogListViewController>(top)) << "the real to-do screen";
     }
     navAt(2)->popViewControllerAnimated(false);
     harness().advance(1);
