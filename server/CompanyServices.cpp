@@ -7,6 +7,7 @@
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
+#include "server/leave/LeaveService.h"
 #include "server/messages/MessageBoxService.h"
 #include "server/login/SignInService.h"
 #include "server/numbered/NumberedRequests.h"
@@ -46,6 +47,7 @@ void installCompanyServices(Server& server) {
   SignInService::install(server);
   HomeService::install(server);
   AttendanceService::install(server);
+  LeaveService::install(server);
 }
 
 }  // namespace loopback

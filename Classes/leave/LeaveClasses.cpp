@@ -1,0 +1,16 @@
+#include "leave/LeaveClasses.h"
+
+#include <mutex>
+
+#include "leave/HolidayBankViewController.h"
+#include "leave/HolidayTipsViewController.h"
+#include "leave/NewHolidayBankViewController.h"
+
+void LeaveClasses::registerClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    NewHolidayBankViewController::registerClass();
+    HolidayBankViewController::registerClass();
+    HolidayTipsViewController::registerClass();
+  });
+}
