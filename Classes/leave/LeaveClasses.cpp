@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "leave/AddExtraWorkViewController.h"
+#include "leave/ExtraWorkListViewController.h"
 #include "leave/HolidayBankViewController.h"
 #include "leave/HolidayTipsViewController.h"
 #include "leave/NewHolidayBankViewController.h"
@@ -12,5 +14,7 @@ void LeaveClasses::registerClasses() {
     NewHolidayBankViewController::registerClass();
     HolidayBankViewController::registerClass();
     HolidayTipsViewController::registerClass();
+    ExtraWorkListViewController::registerClass();
+    AddExtraWorkViewController::registerClass();
   });
 }
