@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the leave screens' pictures: the balance cards of "我的假期" (each
 carries its leave type's name, drawn with pango-view), the older page's
-cards and small marks, the tips page's close button and the overtime list's
-remark box. Deterministic for
+cards and small marks, the tips page's close button, the attachment strip's add
+tile and the overtime list's remark box. Deterministic for
 a given font set; plain standard library besides pango-view.
 
     python3 scripts/make-leave-pictures.py [repo-root]
@@ -97,6 +97,10 @@ def main():
             png(os.path.join(res, name + "_small@2x.png"), 48, 48,
                 lambda x, y: WHITE if disc(24, 24, 22, x, y) and not disc(24, 24, 14, x, y) else CLEAR)
     png(os.path.join(res, "holidayClose@2x.png"), 50, 50, cross)
+    # The attachment strip's add tile: 70 x 70 points, a plus in a frame.
+    png(os.path.join(res, "uploadingImageAdd@2x.png"), 140, 140,
+        lambda x, y: (0xBC, 0xBC, 0xBC, 255) if x < 3 or y < 3 or x >= 137 or y >= 137 or
+        near_segment(x, y, (70, 40), (70, 100), 5) or near_segment(x, y, (40, 70), (100, 70), 5) else CLEAR)
     # The overtime list's remark box: 300 x 62 points, a light frame.
     png(os.path.join(res, "tipsbg@2x.png"), 600, 124,
         lambda x, y: (0xCC, 0xCC, 0xCC, 255) if x < 2 or y < 2 or x >= 598 or y >= 122 else (0xFA, 0xFA, 0xFA, 255))
