@@ -5,6 +5,7 @@
 #include "leave/AddExtraWorkViewController.h"
 #include "leave/ExtraWorkListViewController.h"
 #include "leave/HolidayBankViewController.h"
+#include "leave/HolidayReasonViewController.h"
 #include "leave/HolidayTipsViewController.h"
 #include "leave/NewHolidayBankViewController.h"
 
@@ -16,5 +17,6 @@ void LeaveClasses::registerClasses() {
     HolidayTipsViewController::registerClass();
     ExtraWorkListViewController::registerClass();
     AddExtraWorkViewController::registerClass();
+    HolidayReasonViewController::registerClass();
   });
 }
