@@ -32,6 +32,13 @@
 #include "home/KTLONewHomeViewController.h"
 #include "leave/LeaveClasses.h"
 #include "home/MessageCenterViewController.h"
+#include "approvals/BLDetailViewController.h"
+#include "meetingrooms/KLOBookMeetingRoomViewController.h"
+#include "meetingrooms/KLOMeetingRoomListViewController.h"
+#include "webapps/KLONativeHeadH5ViewController.h"
+#include "webapps/PlatformForH5LandscapeViewController.h"
+#include "webapps/PlatformForH5ViewController.h"
+#include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -76,6 +83,8 @@ void AppDelegate::registerClasses() {
     ShouShiLockViewController::registerClass();
     MessageCenterViewController::registerClass();
     KTLONewHomeViewController::registerClass();
+    KLOBookMeetingRoomViewController::registerClass();
+    KLOMeetingRoomListViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
@@ -83,9 +92,14 @@ void AppDelegate::registerClasses() {
     LeaveClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "BLDetailViewController", "PlatformForH5ViewController"})
+    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController"})
       registry.declarePending(screen, Kind::Screen);
+    BLDetailViewController::registerClass();
+    // Web applications.
+    PlatformForH5ViewController::registerClass();
+    PlatformForH5LandscapeViewController::registerClass();
+    KLONativeHeadH5ViewController::registerClass();
+    WebViewController::registerClass();
     ThirdH5::install();
   });
 }
@@ -127,7 +141,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& ap
 void AppDelegate::showLoginView() {
   registerClasses();
   if (auto key = kit::Application::shared().keyWindow())
-    if (auto& root = key->rootViewController(); root && root->className() == kLoginScreen) return;
+    if (dynamic_cast<const NewLoginViewController*>(key->rootViewController().get())) return;  // or a subclass
   if (!newLoginVC_) {
     newLoginVC_ = kit::ClassRegistry::shared().createAs<kit::ViewController>(
         kLoginScreen, "initWithNibName:bundle:", {kit::Value(kLoginScreen), kit::Value()});

@@ -1,7 +1,7 @@
 #include "crypto/Base64.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kit {
 
@@ -98,10 +98,11 @@ std::string Base64::encode(const Bytes& bytes, const Options& options) {
 }
 
 std::string Base64::encodePercentEncoded(const Bytes& bytes) {
-  // What each 6-bit value becomes: one character, or the three of its escape.
+  // What each 6-bit value becomes, as four bytes to store at once: one
+  // character, or the three of its escape; then how many of them count.
   struct Form {
-    char text[3];
-    std::uint8_t length;
+    char text[4];
+    std::size_t length;
   };
   static const std::array<Form, 64> forms = [] {
     std::array<Form, 64> all{};
@@ -112,29 +113,29 @@ std::string Base64::encodePercentEncoded(const Bytes& bytes) {
   }();
   const std::size_t whole = bytes.size() / 3 * 3;
   const std::size_t rest = bytes.size() - whole;
-  // Room for the worst case; cut to what was written at the end.
-  std::string out((bytes.size() + 2) / 3 * 12, '\0');
+  // Room for the worst case and one spare byte for the last four-byte
+  // store; cut to what was written at the end.
+  std::string out((bytes.size() + 2) / 3 * 12 + 1, '\0');
   char* end = out.data();
-  auto put = [&end](std::uint32_t sextet) {
-    const Form& form = forms[sextet & 0x3f];
-    end[0] = form.text[0];
-    end[1] = form.text[1];
-    end[2] = form.text[2];
-    end += form.length;
-  };
+  const Form* table = forms.data();
+  const std::uint8_t* in = bytes.data();
   for (std::size_t i = 0; i < whole; i += 3) {
-    const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-    put(group >> 18);
-    put(group >> 12);
-    put(group >> 6);
-    put(group);
+    const std::uint32_t group = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
+    for (const int shift : {18, 12, 6, 0}) {
+      const Form& form = table[group >> shift & 0x3f];
+      std::memcpy(end, form.text, 4);
+      end += form.length;
+    }
   }
   if (rest > 0) {
-    const std::uint32_t group = bytes[whole] << 16 | (rest == 2 ? bytes[whole + 1] << 8 : 0);
-    put(group >> 18);
-    put(group >> 12);
-    if (rest == 2) put(group >> 6);
-    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::copy_n("%3D", 3, end);
+    const std::uint32_t group = in[whole] << 16 | (rest == 2 ? in[whole + 1] << 8 : 0);
+    for (const int shift : {18, 12, 6}) {
+      if (shift == 6 && rest == 1) break;
+      const Form& form = table[group >> shift & 0x3f];
+      std::memcpy(end, form.text, 4);
+      end += form.length;
+    }
+    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::memcpy(end, "%3D", 3);
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
   return out;

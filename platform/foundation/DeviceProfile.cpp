@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "foundation/FileSystem.h"
@@ -40,6 +41,20 @@ std::string makeIdentifier() {
   return out;
 }
 
+// KTLO_SCREEN="375x667" pretends to be a phone of that size (points).
+void applyScreenSetting(double& width, double& height) {
+  const char* setting = std::getenv("KTLO_SCREEN");
+  if (!setting) return;
+  double w = 0, h = 0;
+  char rest = 0;
+  if (std::sscanf(setting, "%lfx%lf%c", &w, &h, &rest) == 2 && w >= 100 && h >= 100 && w <= 2000 && h <= 2000) {
+    width = w;
+    height = h;
+  } else {
+    Log::warning(kLogCategory, std::string("KTLO_SCREEN is not WIDTHxHEIGHT in points: ") + setting);
+  }
+}
+
 }  // namespace
 
 DeviceProfile& DeviceProfile::current() {
@@ -47,11 +62,15 @@ DeviceProfile& DeviceProfile::current() {
   return *profile;
 }
 
-DeviceProfile::DeviceProfile() { facts_.macAddress = hostInterfaceAddress(); }
+DeviceProfile::DeviceProfile() {
+  facts_.macAddress = hostInterfaceAddress();
+  applyScreenSetting(facts_.screenWidth, facts_.screenHeight);
+}
 
 void DeviceProfile::reset() {
   Facts fresh;
   fresh.macAddress = hostInterfaceAddress();
+  applyScreenSetting(fresh.screenWidth, fresh.screenHeight);
   std::lock_guard lock(mutex_);
   facts_ = std::move(fresh);
   identifierOverride_.reset();

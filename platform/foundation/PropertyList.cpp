@@ -177,13 +177,16 @@ Value fromNode(plist_t node, int depth, std::string* error) {
       plist_get_real_val(node, &d);
       return Value(d);
     }
-    case PLIST_STRING:
+    case PLIST_STRING: {
+      // By pointer and length: libplist's copying getter asserts (and so
+      // aborts) on a text that holds a NUL, which a damaged file may.
+      std::uint64_t length = 0;
+      const char* p = plist_get_string_ptr(node, &length);
+      return Value(p ? std::string(p, length) : std::string());
+    }
     case PLIST_KEY: {
       char* s = nullptr;
-      if (plist_get_node_type(node) == PLIST_KEY)
-        plist_get_key_val(node, &s);
-      else
-        plist_get_string_val(node, &s);
+      plist_get_key_val(node, &s);
       return Value(takeString(s));
     }
     case PLIST_DATA: {

@@ -12,6 +12,7 @@
 #include "tests/shell/StartUpSupport.h"
 #include "tests/support/LaunchedApp.h"
 #include "core/KTLOUserBasicInfo.h"
+#include "core/PublicMethods.h"
 #include "foundation/Date.h"
 #include "foundation/UserDefaults.h"
 #include "server/Server.h"
@@ -106,6 +107,16 @@ TEST_F(BackgroundForeground, ARefusedRecordIsTriedAgainOnTheNextLeaving) {
   ASSERT_TRUE(settle([&] { return records() == 2; }));
   ASSERT_TRUE(settle([&] { return application().openBackgroundTaskCount() == 0; }));
   EXPECT_TRUE(defaults().boolForKey("upLoadUserAppInfo"));
+}
+
+TEST_F(BackgroundForeground, ARecordAnsweredWithoutAnErrorCodeIsAccepted) {
+  server->script("kloUserInfoSave", Reply::text(R"({"content":{}})", "application/json"));
+  application().enterBackground();
+  ASSERT_TRUE(settle([&] { return application().openBackgroundTaskCount() == 0; }));
+  ASSERT_EQ(records(), 1u);
+  EXPECT_TRUE(defaults().boolForKey("upLoadUserAppInfo"));
+  EXPECT_EQ(defaults().stringForKey("upLoadUserAppInfoDate"),
+            std::optional<std::string>(PublicMethods::getDateStrWithNsdate(kit::Date::now())));
 }
 
 TEST_F(BackgroundForeground, SignedOutSendsNoRecordAndLeavesNoTaskOpen) {

@@ -34,8 +34,9 @@
 #include "ui/Application.h"
 #include "ui/GestureLockView.h"
 #include "ui/Image.h"
-#include "ui/Painter.h"
+#include "ui/ScreenPicture.h"
 #include "ui/Placeholders.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 using kit::testing::UiDriver;
@@ -170,6 +171,7 @@ bool Simulator::start(std::string& error) {
   startTime_ = harness.clock().now();
   pump_ = std::make_unique<MainLoopPump>(harness.clock());
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
 
   if (!prepareSandbox(error)) return false;
   if (options_.outerUrl) {
@@ -179,7 +181,7 @@ bool Simulator::start(std::string& error) {
     return false;
   }
   pointStoredAddressesHere();
-  if (options_.signedIn) DemoSession::signIn(*server_);
+  if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
@@ -394,7 +396,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
     case Kind::Release:
       return controls_->release(c.message);
     case Kind::Delay:
-      controls_->delay(c.message, c.seconds, kit::Clock::nowSeconds());
+      controls_->delay(c.message, c.seconds);
       return "";
     case Kind::Log:
       std::cout << controls_->log(c.all);
@@ -439,8 +441,7 @@ void Simulator::printScreen() const {
 }
 
 std::string Simulator::shoot(const std::filesystem::path& file) const {
-  auto window = kit::Application::shared().keyWindow();
-  if (!window) return "no window to picture";
-  if (!kit::Painter::writePNG(*window, file, kit::Screen::scale())) return "could not write " + file.string();
+  if (!kit::Application::shared().keyWindow()) return "no window to picture";
+  if (!kit::ScreenPicture::writePNG(file, kit::Screen::scale())) return "could not write " + file.string();
   return "";
 }
