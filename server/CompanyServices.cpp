@@ -8,6 +8,7 @@
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
+#include "server/leave/LeaveService.h"
 #include "server/messages/MessageBoxService.h"
 #include "server/login/SignInService.h"
 #include "server/meetingrooms/MeetingRoomService.h"
@@ -50,6 +51,7 @@ void installCompanyServices(Server& server) {
   HomeService::install(server, ApprovalsService::install(server));
   MeetingRoomService::install(server);
   AttendanceService::install(server);
+  LeaveService::install(server);
   WebAppService::install(server);
 }
 

@@ -30,6 +30,7 @@
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
 #include "home/KTLONewHomeViewController.h"
+#include "leave/LeaveClasses.h"
 #include "home/MessageCenterViewController.h"
 #include "approvals/BLDetailViewController.h"
 #include "approvals/BackLogListViewController.h"
@@ -89,6 +90,7 @@ void AppDelegate::registerClasses() {
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
     KLOAttendanceClasses::registerClasses();
+    LeaveClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     registry.declarePending("MesgCenterOfSystemViewController", Kind::Screen);
