@@ -97,44 +97,55 @@ std::string Base64::encode(const Bytes& bytes, const Options& options) {
   return lines;
 }
 
-std::string Base64::encodePercentEncoded(const Bytes& bytes) {
-  // What each 6-bit value becomes, as four bytes to store at once: one
-  // character, or the three of its escape; then how many of them count.
-  struct Form {
-    char text[4];
-    std::size_t length;
-  };
-  static const std::array<Form, 64> forms = [] {
-    std::array<Form, 64> all{};
+namespace {
+
+// What one 6-bit value becomes in a form value, as four bytes to store at
+// once: its character, or the three of its escape; then how many count.
+struct FormCharacter {
+  char text[4];
+  std::uint32_t length;
+};
+
+const std::array<FormCharacter, 64>& formCharacters() {
+  static const std::array<FormCharacter, 64> forms = [] {
+    std::array<FormCharacter, 64> all{};
     for (std::size_t i = 0; i < 64; ++i) all[i] = {{kStandard[i]}, 1};
     all[62] = {{'%', '2', 'B'}, 3};
     all[63] = {{'%', '2', 'F'}, 3};
     return all;
   }();
+  return forms;
+}
+
+inline char* putFormCharacter(char* end, const FormCharacter* forms, std::uint32_t sextet) {
+  const FormCharacter& form = forms[sextet & 0x3f];
+  std::memcpy(end, form.text, 4);
+  return end + form.length;
+}
+
+}  // namespace
+
+std::string Base64::encodePercentEncoded(const Bytes& bytes) {
+  const FormCharacter* forms = formCharacters().data();
   const std::size_t whole = bytes.size() / 3 * 3;
   const std::size_t rest = bytes.size() - whole;
   // Room for the worst case and one spare byte for the last four-byte
   // store; cut to what was written at the end.
   std::string out((bytes.size() + 2) / 3 * 12 + 1, '\0');
   char* end = out.data();
-  const Form* table = forms.data();
   const std::uint8_t* in = bytes.data();
   for (std::size_t i = 0; i < whole; i += 3) {
     const std::uint32_t group = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
-    for (const int shift : {18, 12, 6, 0}) {
-      const Form& form = table[group >> shift & 0x3f];
-      std::memcpy(end, form.text, 4);
-      end += form.length;
-    }
+    end = putFormCharacter(end, forms, group >> 18);
+    end = putFormCharacter(end, forms, group >> 12);
+    end = putFormCharacter(end, forms, group >> 6);
+    end = putFormCharacter(end, forms, group);
   }
   if (rest > 0) {
     const std::uint32_t group = in[whole] << 16 | (rest == 2 ? in[whole + 1] << 8 : 0);
-    for (const int shift : {18, 12, 6}) {
-      if (shift == 6 && rest == 1) break;
-      const Form& form = table[group >> shift & 0x3f];
-      std::memcpy(end, form.text, 4);
-      end += form.length;
-    }
+    end = putFormCharacter(end, forms, group >> 18);
+    end = putFormCharacter(end, forms, group >> 12);
+    if (rest == 2) end = putFormCharacter(end, forms, group >> 6);
     for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::memcpy(end, "%3D", 3);
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
