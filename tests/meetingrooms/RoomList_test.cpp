@@ -155,20 +155,17 @@ TEST_F(RoomListTest, AnOlderSearchReplyNeverOverwritesANewerOne) {
   auto gate = std::make_shared<loopback::ReplyGate>();
   server().holdNext("searchMeetRoom", gate);
   ASSERT_TRUE(tapOn("明天"));
-  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getRandomToken").empty(); }));
-  harness().advance(1);
-  // The user picks another day before the first answer.
-  server().script("searchMeetRoom",
-                  loopback::Reply::success(kit::Value::fromJSON(R"({"rs": [{"code": "MR0104", "name": "白杨厅",
-                                                                   "freeTimeStr": "9:00-10:00"}]})")));
-  list->requestRoomListWithDict(kit::Value());
-  ASSERT_TRUE(waitFor([&] { return list->dataSource().size() == 1; }));
+  // The server has the first search; its answer waits at the gate.
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 1; }));
+  // The user narrows the search before the first answer: rooms with video.
+  list->requestRoomListWithDict(kit::Value::dictionary({{"device", kit::Value("2")}}));
+  ASSERT_TRUE(waitFor([&] { return list->dataSource().size() == 13; }));
   gate->open();
   ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() >= 2; }));
   ASSERT_TRUE(settled());
   harness().advance(1);
-  ASSERT_EQ(list->dataSource().size(), 1u);
-  EXPECT_EQ(list->dataSource().front().name.asString(), "白杨厅");
+  ASSERT_EQ(list->dataSource().size(), 13u);
+  for (const auto& room : list->dataSource()) EXPECT_EQ(room.video.asString(), "1") << room.name.asString();
 }
 
 TEST_F(RoomListTest, FailedIndexShowsARetryTip) {
