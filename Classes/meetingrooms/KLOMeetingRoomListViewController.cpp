@@ -16,6 +16,7 @@
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMRMainDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
+#include "meetingrooms/MyLikeMroom.h"
 #include "meetingrooms/MyOrderMroom.h"
 #include "shell/KLOCustomBasicView.h"
 #include "shell/KLOCustomTapViewSegment.h"
@@ -58,7 +59,8 @@ void KLOMeetingRoomListViewController::registerClass() {
                            });
     // The screens the list opens that are not built yet.
     MyOrderMroom::registerClass();
-    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController", "MyLikeMroom"})
+    MyLikeMroom::registerClass();
+    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController"})
       registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
   });
 }
