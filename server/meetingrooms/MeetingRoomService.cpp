@@ -243,10 +243,11 @@ class RoomBook {
       if ((people == "1" && n >= 10) || (people == "2" && (n < 10 || n > 20)) || (people == "3" && n <= 20))
         return false;
     }
-    if (const auto device = chosen("device"); !device.empty()) {
-      const char* key = device == "1" ? "projection" : device == "2" ? "video" : "phone";
-      if (room[key].asString() != "1") return false;
-    }
+    // The devices as a bit set: 1 projector, 2 video, 4 telephone.
+    const int devices = kit::intValue(p["device"].asString());
+    const std::pair<int, const char*> flags[] = {{1, "projection"}, {2, "video"}, {4, "phone"}};
+    for (const auto& [bit, key] : flags)
+      if ((devices & bit) && room[key].asString() != "1") return false;
     return true;
   }
 

@@ -4,6 +4,7 @@
 #include "tests/meetingrooms/BookingScreenSupport.h"
 
 #include "core/PublicMethods.h"
+#include "foundation/TextForms.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "server/ReplyGate.h"
@@ -178,6 +179,35 @@ TEST_F(RoomListTest, FailedIndexShowsARetryTip) {
   ASSERT_TRUE(tapOn("小LO开小差了，请点击重试"));
   ASSERT_TRUE(waitFor([&] { return !list->dataSource().empty(); }));
   EXPECT_FALSE(UiDriver::findText("小LO开小差了，请点击重试"));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+TEST_F(RoomListTest, TheFilterSearchesAndSetsTheFreeMode) {
+  auto list = openList();
+  ASSERT_TRUE(list->filterV());
+  auto filter = list->filterV();
+  filter->showFilterTab(*filter->button(2));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 3});  // 20人以上
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("searchMeetRoom").empty(); }));
+  ASSERT_TRUE(settled());
+  const auto search = server().requests().last("searchMeetRoom");
+  EXPECT_EQ(search->params["people"].asString(), "3");
+  EXPECT_EQ(search->params["status"].asString(), "1");
+  EXPECT_EQ(search->params["code"].asString(), "SZ01");
+  for (const auto& room : list->dataSource()) EXPECT_GT(kit::intValue(room.people.asString()), 20) << room.name.asString();
+  EXPECT_EQ(list->free(), "1");
+
+  filter->showFilterTab(*filter->button(0));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 0});  // 全部
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 2; }));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(list->free(), "0");
+  EXPECT_EQ(list->dataSource().front().free.asString(), "3") << "rows ask for their slots with status 3";
 }
 
 }  // namespace
