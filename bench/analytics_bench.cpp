@@ -1,8 +1,9 @@
 // The analytics log store against raw SQLite. The store runs each insert as
-// its own statement (and so its own transaction, as an event arrives); the
-// raw side runs the same statements on its own file inside one transaction.
-// Trims: the store's count and delete against the same two in one
-// transaction.
+// its own statement (and so its own transaction, as an event arrives) on a
+// write-ahead log; the raw side runs the same statements on its own file
+// inside one transaction, and, to split the gap, one transaction each on
+// the same kind of log. Trims: the store's count and delete against the
+// same two in one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BareRatio.h"
 #include "analytics/KLAConstants.h"
 #include "analytics/KLADataService.h"
 #include "foundation/Sandbox.h"
@@ -45,8 +47,13 @@ KLADataService& store() {
 // file, to fill it quickly).
 class RawLog {
  public:
-  explicit RawLog(const std::filesystem::path& file = sandbox() / "RAWLOG") {
+  enum class Journal { Default, WriteAheadLog };
+  explicit RawLog(const std::filesystem::path& file = sandbox() / "RAWLOG", Journal journal = Journal::Default) {
     sqlite3_open(file.c_str(), &db_);
+    if (journal == Journal::WriteAheadLog) {
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=NORMAL");
+    }
     exec("CREATE TABLE IF NOT EXISTS KLALOG (ID INTEGER PRIMARY KEY AUTOINCREMENT,LOG TEXT)");
     sqlite3_prepare_v2(db_, "INSERT INTO KLALOG VALUES(NULL,?)", -1, &insert_, nullptr);
     sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM KLALOG", -1, &count_, nullptr);
@@ -107,11 +114,13 @@ void BM_RawInsertInOneTransaction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_RawInsertInOneTransaction)->Unit(benchmark::kMillisecond);
+KTLO_BARE_PAIR(BM_StoreInsert, BM_RawInsertInOneTransaction, 5);
 
-// The raw statements one transaction each, as the store runs them: how much
-// of the gap is the transactions and how much the store.
+// The raw statements one transaction each on a write-ahead log, as the
+// store runs them: how much of the gap is the transactions and how much the
+// store.
 void BM_RawInsertEachItsOwnTransaction(benchmark::State& state) {
-  RawLog raw;
+  RawLog raw(sandbox() / "RAWWALLOG", RawLog::Journal::WriteAheadLog);
   for (auto _ : state) {
     for (int i = 0; i < kRows; ++i) raw.insert(kRow);
     state.PauseTiming();
@@ -121,6 +130,7 @@ void BM_RawInsertEachItsOwnTransaction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_RawInsertEachItsOwnTransaction)->Unit(benchmark::kMillisecond);
+KTLO_BARE_PAIR(BM_StoreInsert, BM_RawInsertEachItsOwnTransaction, 0);
 
 // The table holds 11,000 rows and is trimmed to its newest 10,000, as a
 // session start does. Filling is not timed; both sides fill in one
@@ -156,5 +166,6 @@ void BM_RawTrimInOneTransaction(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawTrimInOneTransaction)->Unit(benchmark::kMillisecond);
+KTLO_BARE_PAIR(BM_StoreTrim, BM_RawTrimInOneTransaction, 0);
 
 }  // namespace

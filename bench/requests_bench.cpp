@@ -1,9 +1,11 @@
 // The request path against its bare parts: sealing a 1 KiB parameter text
 // beside nettle's DES-ECB and MD5 of the same text; a chain request (token,
 // then the sealed business request) on loopback beside the same two
-// exchanges made with bare libcurl; and a load run of 1,000 chain requests
-// queued at once, checking that at most four are on the wire and that every
-// chain calls exactly one block once.
+// exchanges made with bare libcurl, with the same header fields on the wire;
+// and a load run of 1,000 chain requests queued at once, checking that at
+// most four are on the wire and that every chain calls exactly one block
+// once, beside 1,000 bare libcurl chains run four at a time on one multi
+// handle.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -18,13 +20,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "BareRatio.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOChainRequest.h"
 #include "core/KTLONetworkAgent.h"
 #include "core/PublicMethods.h"
+#include "foundation/Locale.h"
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "foundation/Value.h"
@@ -135,6 +141,7 @@ void BM_Seal_BareNettle(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_Seal_BareNettle);
+KTLO_BARE_PAIR(BM_Seal_DESAndMD5, BM_Seal_BareNettle, 1.2);
 
 // ---- one chain request -------------------------------------------------------------------
 
@@ -158,6 +165,25 @@ void BM_Chain_Agent(benchmark::State& state) {
 }
 BENCHMARK(BM_Chain_Agent)->Unit(benchmark::kMicrosecond);
 
+// The header fields the agent sends, made once: the language, then the
+// identity fields.
+curl_slist* agentHeaders() {
+  kit::HttpHeaders fields;
+  std::string language = kit::Locale::currentLocale().localeIdentifier();
+  std::replace(language.begin(), language.end(), '_', '-');
+  fields.set("Accept-Language", language + ";q=1");
+  PublicMethods::writeToHeader(fields);
+  curl_slist* headers = nullptr;
+  for (const auto& [name, value] : fields) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  return headers;
+}
+
+// What the agent's transfers ask for beside the fields: the same bytes on the wire.
+void likeTheAgent(CURL* easy, curl_slist* headers) {
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+}
+
 size_t collect(char* data, size_t size, size_t count, void* out) {
   static_cast<std::string*>(out)->append(data, size * count);
   return size * count;
@@ -166,12 +192,8 @@ size_t collect(char* data, size_t size, size_t count, void* out) {
 void BM_Chain_BareCurl(benchmark::State& state) {
   auto& lb = loopbackServer();
   CURL* easy = curl_easy_init();
-  // The same identity headers the app sends, made once.
-  kit::HttpHeaders identity;
-  PublicMethods::writeToHeader(identity);
-  curl_slist* headers = nullptr;
-  for (const auto& [name, value] : identity) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_slist* headers = agentHeaders();
+  likeTheAgent(easy, headers);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
   std::string body;
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
@@ -201,6 +223,38 @@ void BM_Chain_BareCurl(benchmark::State& state) {
   curl_easy_cleanup(easy);
 }
 BENCHMARK(BM_Chain_BareCurl)->Unit(benchmark::kMicrosecond);
+KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareCurl, 1.2);
+
+// What the client's design adds to every request whatever its transfer
+// costs: two hand-offs, the main loop waking the HTTP worker (libcurl's
+// wake-up of its poll) and the worker posting back to the main loop. Here
+// alone, with no transfer; a chain request makes two round trips.
+void BM_HandOffsMainToWorkerToMain(benchmark::State& state) {
+  loopbackServer();
+  CURLM* multi = curl_multi_init();
+  std::atomic<bool> stop{false};
+  std::atomic<int> asked{0};
+  int answered = 0;  // main thread only
+  std::thread worker([&] {
+    int served = 0;
+    while (!stop) {
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      for (; served < asked.load(); ++served) kit::RunLoop::main().post([&answered] { ++answered; });
+    }
+  });
+  for (auto _ : state) {
+    const int before = answered;
+    ++asked;
+    curl_multi_wakeup(multi);
+    kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+  }
+  stop = true;
+  curl_multi_wakeup(multi);
+  worker.join();
+  kit::testing::AppHarness::shared().pump();
+  curl_multi_cleanup(multi);
+}
+BENCHMARK(BM_HandOffsMainToWorkerToMain)->Unit(benchmark::kMicrosecond);
 
 // ---- load run ------------------------------------------------------------------------------
 
@@ -239,5 +293,90 @@ void BM_Load_1000Chains(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kChains);
 }
 BENCHMARK(BM_Load_1000Chains)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One of four slots of the bare load run: a chain's token step, then its
+// business step, then the next chain's token step on the same handle.
+struct BareSlot {
+  CURL* easy = nullptr;
+  std::string body;
+  std::string form;
+  bool business = false;
+};
+
+void BM_Load_1000ChainsBareCurl(benchmark::State& state) {
+  constexpr int kChains = 1000;
+  auto& lb = loopbackServer();
+  curl_slist* headers = agentHeaders();
+  const std::string tokenUrl = lb.base() + "/kloMobile/getRandomToken?";
+  const std::string businessUrl = lb.base() + "/kloMobile/" + kMessage + "?";
+  const std::string suffix = std::string("&userName=") + kUser + "&equipNo=" + kEquipNo;
+  CURLM* multi = curl_multi_init();
+  std::vector<BareSlot> slots(KTLONetworkAgent::kMaxConcurrentOperations);
+  for (auto& slot : slots) {
+    slot.easy = curl_easy_init();
+    likeTheAgent(slot.easy, headers);
+    curl_easy_setopt(slot.easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(slot.easy, CURLOPT_WRITEDATA, &slot.body);
+    curl_easy_setopt(slot.easy, CURLOPT_PRIVATE, &slot);
+  }
+  auto startToken = [&](BareSlot& slot) {
+    slot.body.clear();
+    slot.business = false;
+    curl_easy_setopt(slot.easy, CURLOPT_URL, tokenUrl.c_str());
+    curl_easy_setopt(slot.easy, CURLOPT_HTTPGET, 1L);
+    curl_multi_add_handle(multi, slot.easy);
+  };
+  for (auto _ : state) {
+    int started = 0, succeeded = 0, finished = 0;
+    for (auto& slot : slots) {
+      if (started < kChains) {
+        ++started;
+        startToken(slot);
+      }
+    }
+    while (finished < kChains) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        curl_multi_remove_handle(multi, easy);
+        BareSlot* slot = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &slot);
+        if (!slot->business) {
+          const std::string token = kit::Value::fromJSON(slot->body)["content"]["randomToken"].asString();
+          slot->form = PublicMethods::DESAndMD5_token("userName=alice&daKaType=1", token).value_or("") + suffix;
+          slot->body.clear();
+          slot->business = true;
+          curl_easy_setopt(easy, CURLOPT_URL, businessUrl.c_str());
+          curl_easy_setopt(easy, CURLOPT_POSTFIELDS, slot->form.c_str());
+          curl_multi_add_handle(multi, easy);
+          continue;
+        }
+        ++finished;
+        if (kit::Value::fromJSON(slot->body)["errorCode"].asString() == "0") ++succeeded;
+        if (started < kChains) {
+          ++started;
+          startToken(*slot);
+        }
+      }
+      if (finished < kChains) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    state.PauseTiming();
+    lb.server.requests().clear();
+    if (succeeded != kChains) {
+      state.SkipWithError("a bare business request was refused");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  for (auto& slot : slots) curl_easy_cleanup(slot.easy);
+  curl_multi_cleanup(multi);
+  curl_slist_free_all(headers);
+  state.SetItemsProcessed(state.iterations() * kChains);
+}
+BENCHMARK(BM_Load_1000ChainsBareCurl)->Unit(benchmark::kMillisecond)->Iterations(5);
+KTLO_BARE_PAIR(BM_Load_1000Chains, BM_Load_1000ChainsBareCurl, 0);
 
 }  // namespace

@@ -241,8 +241,6 @@ def main():
     png(os.path.join(res, "pageUpFor4.png"), 40, 40, round_button(False))
     png(os.path.join(res, "pageDownFor4.png"), 40, 40, round_button(True))
     png(os.path.join(res, "btn255x80.png"), 115, 40, rounded_button((0xE4, 0x39, 0x3C), 115, 40, 4))
-    for folder, colour in skin_folders(res):
-        png(os.path.join(folder, "btn255x80@2x.png"), 115, 40, rounded_button(colour, 115, 40, 4))
     png(os.path.join(res, "userIcon.png"), 61, 61,
         bust(30.5, (24, 11), (36, 62, 24), (0xC8, 0xC8, 0xC8, 255), (0xEE, 0xEE, 0xEE, 255)))
     png(os.path.join(res, "userIconMask.png"), 16, 16, badge)

@@ -1,7 +1,10 @@
 #include "server/CompanyServices.h"
 
+#include "server/DemoFiles.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/approvals/ApprovalsService.h"
+#include "server/attendance/AttendanceService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -10,6 +13,7 @@
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
+#include "server/webapps/WebAppService.h"
 
 namespace loopback {
 
@@ -39,11 +43,14 @@ void installCompanyServices(Server& server) {
   AccountService::install(server);
   installInnerNetworkProbe(server);
   AdvertService::install(server);
+  DemoFiles::install(server);
   ChatAppServices::install(server);
   MessageBoxService::install(server);
   SignInService::install(server);
-  HomeService::install(server);
+  HomeService::install(server, ApprovalsService::install(server));
   MeetingRoomService::install(server);
+  AttendanceService::install(server);
+  WebAppService::install(server);
 }
 
 }  // namespace loopback

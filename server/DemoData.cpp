@@ -29,10 +29,26 @@ bool DemoData::isSafeName(const std::string& messageName) {
   return !segmentStart;
 }
 
-std::optional<Reply> DemoData::find(const std::string& messageName) const {
+std::string DemoData::userFolder(const std::string& userName) const {
+  if (folder_.empty() || userName.empty()) return "";
+  std::ifstream in(folder_ / "users.json", std::ios::binary);
+  if (!in) return "";
+  std::stringstream text;
+  text << in.rdbuf();
+  const kit::Value users = kit::Value::fromJSON(text.str())["users"];
+  if (!users.isDictionary() || !users.contains(userName) || !users[userName].isString()) return "";
+  const std::string folder = users[userName].asString();
+  return isSafeName(folder) && folder.find('/') == std::string::npos ? folder : "";
+}
+
+std::optional<Reply> DemoData::find(const std::string& messageName, const std::string& userName) const {
   if (folder_.empty() || !isSafeName(messageName)) return std::nullopt;
-  const auto path = folder_ / (messageName + ".json");
   std::error_code ec;
+  auto path = folder_ / (messageName + ".json");
+  if (const std::string own = userFolder(userName); !own.empty()) {
+    auto mine = folder_ / "users" / own / (messageName + ".json");
+    if (std::filesystem::is_regular_file(mine, ec)) path = mine;
+  }
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

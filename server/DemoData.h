@@ -2,11 +2,18 @@
 // The demo replies: "<folder>/<message name>.json", read at each request so
 // edits show at once. Message names made of path segments ("hr/getOvertimeInfo")
 // map to sub-folders; a name that could leave the folder has no demo data.
+// An employee of "users.json" ({"users": {account name: folder}}) may have
+// replies of their own in "<folder>/users/<their folder>/", which win over
+// the shared ones; account names never become paths themselves.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "server/Reply.h"
+
+namespace kit {
+class Value;
+}
 
 namespace loopback {
 
@@ -21,7 +28,9 @@ class DemoData {
 
   // The file's JSON as the reply; a file that is not JSON gives an error
   // envelope with HTTP 500. nullopt when there is no file for the name.
-  std::optional<Reply> find(const std::string& messageName) const;
+  std::optional<Reply> find(const std::string& messageName, const std::string& userName = "") const;
+  // The employee's own folder under "users/", or "" when they have none.
+  std::string userFolder(const std::string& userName) const;
 
  private:
   std::filesystem::path folder_;

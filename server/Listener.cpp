@@ -30,10 +30,23 @@ constexpr const char* kHidden[] = {"Content-Type", "Content-Encoding"};
 // character; longer paths are refused before any matching.
 constexpr std::size_t kMaxPathLength = 2000;
 
+// A connection holds one worker while it is read; a client that opens many
+// and then sends nothing (or a few bytes now and then) would otherwise hold
+// every worker. Idle kept-alive connections are closed after a second and
+// each read waits at most two, and there are enough workers for the
+// connections the app and a test keep open at once.
+constexpr time_t kIdleSeconds = 1;
+constexpr time_t kReadSeconds = 2;
+constexpr std::size_t kWorkers = 32;
+
 // Set while a routed request is answered on this worker: the library's error
 // hook then leaves the route's own error replies alone. The logger, which
 // runs after every response, clears it.
 thread_local bool tRouted = false;
+// Set when a body was refused before its end: what is left of it is still
+// on the wire, so the connection ends once the reply is out (the logger
+// runs after the reply is written).
+thread_local bool tCloseAfterReply = false;
 
 bool sameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
@@ -90,13 +103,18 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
   }
   tls_ = tls != nullptr;
 
+  maxBodyBytes_ = maxBodyBytes;
   auto serve = [this](const httplib::Request& request, httplib::Response& response) { this->serve(request, response); };
+  // Bodies are read here, not by the library: its own limit holds only for
+  // bodies sent with a length, not for chunked ones.
+  auto serveBody = [this](const httplib::Request& request, httplib::Response& response,
+                          const httplib::ContentReader& reader) { this->serveBody(request, response, reader); };
   const std::string any = ".*";
   http->Get(any, serve);
-  http->Post(any, serve);
-  http->Put(any, serve);
-  http->Patch(any, serve);
-  http->Delete(any, serve);
+  http->Post(any, serveBody);
+  http->Put(any, serveBody);
+  http->Patch(any, serveBody);
+  http->Delete(any, serveBody);
   http->Options(any, serve);
   http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     if (request.path.size() > kMaxPathLength) {
@@ -112,8 +130,17 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
         return answerFault(request, response) ? httplib::Server::HandlerResponse::Handled
                                               : httplib::Server::HandlerResponse::Unhandled;
       }));
-  http->set_logger([](const httplib::Request&, const httplib::Response&) { tRouted = false; });
+  http->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    tRouted = false;
+    if (tCloseAfterReply) {
+      tCloseAfterReply = false;
+      drop(request);
+    }
+  });
   http->set_payload_max_length(maxBodyBytes);
+  http->set_keep_alive_timeout(kIdleSeconds);
+  http->set_read_timeout(kReadSeconds, 0);
+  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   // Small replies on kept-alive connections otherwise wait ~40 ms for the
   // client's delayed acknowledgement.
   http->set_tcp_nodelay(true);
@@ -189,6 +216,40 @@ void Listener::serve(const httplib::Request& request, httplib::Response& respons
     return;
   }
   write(reply, response);
+}
+
+void Listener::serveBody(const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& reader) {
+  std::string body;
+  bool tooLarge = false;
+  const bool whole = reader([&](const char* data, std::size_t length) {
+    if (length > maxBodyBytes_ - body.size()) {
+      tooLarge = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  });
+  // The library's own mutable request, handed on as const.
+  auto& mutableRequest = const_cast<httplib::Request&>(request);
+  mutableRequest.body = std::move(body);
+  if (!whole || tooLarge) {
+    tRouted = true;
+    const int status = tooLarge || response.status == 413 ? 413 : 400;
+    response.status = status;
+    HttpRequest converted = convert(request);
+    Reply reply;
+    try {
+      reply = fault_ ? fault_(converted, status) : Reply::error("bad request", status);
+    } catch (...) {
+      reply = Reply::error("bad request", status);
+    }
+    write(reply, response);
+    response.set_header("Connection", "close");
+    tCloseAfterReply = true;
+    return;
+  }
+  serve(request, response);
 }
 
 bool Listener::answerFault(const httplib::Request& request, httplib::Response& response) {

@@ -17,6 +17,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
+class ContentReader;
 }  // namespace httplib
 
 namespace loopback {
@@ -51,6 +52,8 @@ class Listener {
 
  private:
   void serve(const httplib::Request& request, httplib::Response& response);
+  // Reads the body (at most maxBodyBytes_, chunked or not) before serving.
+  void serveBody(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
   bool answerFault(const httplib::Request& request, httplib::Response& response);
   HttpRequest convert(const httplib::Request& request) const;
   void waitDelay(double seconds);
@@ -64,6 +67,7 @@ class Listener {
   std::thread thread_;
   int port_ = 0;
   bool tls_ = false;
+  std::size_t maxBodyBytes_ = 0;
 
   std::mutex mutex_;
   std::condition_variable stopping_;

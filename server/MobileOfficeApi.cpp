@@ -55,7 +55,7 @@ Reply MobileOfficeApi::tokenReply(RecordedRequest& record) {
 
 Reply MobileOfficeApi::messageReply(const std::string& messageName, RecordedRequest& record) {
   if (auto scripted = scripts_.take(messageName)) return *scripted;
-  if (auto demo = demoData_.find(messageName)) return *demo;
+  if (auto demo = demoData_.find(messageName, record.userName)) return *demo;
   return refuse(record, "no reply for message \"" + messageName + "\": neither scripted nor in the demo data", 404);
 }
 

@@ -9,8 +9,15 @@ void RequestLog::add(RecordedRequest record) {
     std::lock_guard lock(mutex_);
     record.sequence = nextSequence_++;
     records_.push_back(std::move(record));
+    if (limit_ > 0 && records_.size() > limit_)
+      records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(records_.size() - limit_));
   }
   changed_.notify_all();
+}
+
+void RequestLog::setLimit(std::size_t limit) {
+  std::lock_guard lock(mutex_);
+  limit_ = limit;
 }
 
 void RequestLog::clear() {

@@ -18,8 +18,11 @@ class RequestLog {
  public:
   using Predicate = std::function<bool(const RecordedRequest&)>;
 
-  // Numbers the record and wakes the waiters.
+  // Numbers the record and wakes the waiters; beyond the limit the oldest
+  // record goes.
   void add(RecordedRequest record);
+  // 0 keeps every record (tests); a long-running server keeps the latest.
+  void setLimit(std::size_t limit);
   void clear();
 
   std::size_t size() const;
@@ -47,6 +50,7 @@ class RequestLog {
   mutable std::condition_variable changed_;
   std::vector<RecordedRequest> records_;
   std::uint64_t nextSequence_ = 1;
+  std::size_t limit_ = 0;
 };
 
 }  // namespace loopback

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "server/Certificate.h"
+#include "server/ReplyGate.h"
 
 namespace loopback {
 
@@ -43,6 +45,21 @@ std::string faultReason(int status, std::size_t maxBodyBytes) {
 
 std::filesystem::path ServerOptions::defaultDataFolder() {
   return std::filesystem::path(KTLO_SOURCE_DIR) / "server" / "data";
+}
+
+int portOf(const std::string& address) {
+  auto scheme = address.find("://");
+  auto hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  auto hostEnd = address.find('/', hostStart);
+  std::string authority = address.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+  auto colon = authority.rfind(':');
+  if (colon == std::string::npos || authority.find(']', colon) != std::string::npos) return 0;
+  int port = 0;
+  for (char c : authority.substr(colon + 1)) {
+    if (c < '0' || c > '9' || port > 65535) return 0;
+    port = port * 10 + (c - '0');
+  }
+  return port <= 65535 ? port : 0;
 }
 
 bool isLoopbackHost(const std::string& host) {
@@ -113,12 +130,14 @@ bool Server::startListener(ListenerKind kind, std::string* error) {
     tls = {certificate_, privateKey_};
   }
   int port = listener(kind).port() != 0 ? listener(kind).port() : configuredPort(kind);
-  if (!listener(kind).start(options_.host, port, kind == ListenerKind::Https ? &tls : nullptr, options_.maxBodyBytes,
-                            failure)) {
-    if (error) *error = failure;
-    return false;
+  const Listener::Tls* useTls = kind == ListenerKind::Https ? &tls : nullptr;
+  bool started = listener(kind).start(options_.host, port, useTls, options_.maxBodyBytes, failure);
+  if (!started && port != 0 && options_.fallBackToFreePort) {
+    failure.clear();
+    started = listener(kind).start(options_.host, 0, useTls, options_.maxBodyBytes, failure);
   }
-  return true;
+  if (!started && error) *error = failure;
+  return started;
 }
 
 bool Server::isListening(ListenerKind kind) const { return listener(kind).isRunning(); }
@@ -207,20 +226,73 @@ Reply Server::handle(HttpRequest& request) {
       reply = refuse(record, "internal error", 500);
     }
   }
+  takeNextChanges(record, reply);
+  if (reply.contentType.rfind("application/json", 0) == 0 || reply.contentType.rfind("text/", 0) == 0)
+    reply.body = withAddresses(std::move(reply.body), request.listener);
+  keep(record, reply);
+  return reply;
+}
+
+void Server::takeNextChanges(const RecordedRequest& record, Reply& reply) {
+  const std::string& messageName = record.messageName;
+  std::lock_guard lock(holdsMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  if (auto resend = dropResends_.find(messageName); resend != dropResends_.end()) {
+    const bool inTime = now <= resend->second;
+    dropResends_.erase(resend);
+    if (inTime) {
+      reply.dropConnection = true;
+      return;
+    }
+  }
+  if (auto it = faults_.find(messageName); it != faults_.end() && !it->second.empty()) {
+    const ReplyFault& fault = it->second.front();
+    fault.applyTo(reply);
+    if (fault.drop && fault.dropResend) dropResends_[messageName] = now + std::chrono::seconds(1);
+    it->second.pop_front();
+  }
   if (!reply.gate) {
-    std::lock_guard lock(holdsMutex_);
-    if (auto it = holds_.find(record.messageName); it != holds_.end() && !it->second.empty()) {
+    if (auto it = holds_.find(messageName); it != holds_.end() && !it->second.empty()) {
       reply.gate = it->second.front();
       it->second.pop_front();
     }
   }
-  keep(record, reply);
-  return reply;
+  if (reply.gate) {
+    reply.gate->markWaiting(record.time);
+    holding_.push_back(reply.gate);
+  }
+  std::erase_if(holding_, [](const std::shared_ptr<ReplyGate>& gate) { return gate->isOpen(); });
+}
+
+std::string Server::withAddresses(std::string text, ListenerKind kind) const {
+  if (text.find('{') == std::string::npos) return text;
+  const std::pair<const char*, std::string> names[] = {
+      {"{server}", baseUrl(kind)},
+      {"{outer}", baseUrl(ListenerKind::Outer)},
+      {"{inner}", baseUrl(ListenerKind::Inner)},
+  };
+  for (const auto& [name, address] : names) {
+    const std::string from = name;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + address.size()))
+      text.replace(at, from.size(), address);
+  }
+  return text;
 }
 
 void Server::holdNext(const std::string& messageName, std::shared_ptr<ReplyGate> gate) {
   std::lock_guard lock(holdsMutex_);
   holds_[messageName].push_back(std::move(gate));
+}
+
+std::size_t Server::heldReplies() const {
+  std::lock_guard lock(holdsMutex_);
+  return static_cast<std::size_t>(
+      std::count_if(holding_.begin(), holding_.end(), [](const auto& gate) { return !gate->isOpen(); }));
+}
+
+void Server::faultNext(const std::string& messageName, ReplyFault fault) {
+  std::lock_guard lock(holdsMutex_);
+  faults_[messageName].push_back(std::move(fault));
 }
 
 Reply Server::handleFault(HttpRequest& request, int status) {

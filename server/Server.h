@@ -4,13 +4,16 @@
 // company network") and an HTTPS listener with a certificate made at start.
 // All three serve the same routes: the mobile-office API at
 // "/kloMobile/<name>" (MobileOfficeApi) and whatever route() adds. Every
-// request is recorded (requests()).
+// request is recorded (requests()). In a text reply "{server}" becomes the
+// address of the listener that took the request, "{outer}" and "{inner}"
+// those of the two HTTP listeners, so demo data follows the ports in use.
 //
 // Used in-process by tests (ephemeral ports on 127.0.0.1, stopped at the end
 // or by the destructor) and by the program ktlo-server. Its methods may be
 // called from any thread except a route handler's; handlers run on the
 // listeners' worker threads.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -19,12 +22,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/DemoData.h"
 #include "server/HttpRequest.h"
 #include "server/Listener.h"
 #include "server/MobileOfficeApi.h"
 #include "server/Reply.h"
+#include "server/ReplyFault.h"
 #include "server/RequestLog.h"
 #include "server/Router.h"
 #include "server/ScriptBook.h"
@@ -42,6 +47,9 @@ struct ServerOptions {
   int innerPort = 0;
   int httpsPort = 0;
   bool https = true;
+  // A configured port that is taken gives way to a free one (the simulator);
+  // otherwise start() fails.
+  bool fallBackToFreePort = false;
   // Where "sessions.json" is kept; empty keeps the sessions in memory only.
   std::filesystem::path stateFolder;
   // The demo replies, "<name>.json".
@@ -87,6 +95,10 @@ class Server {
   void script(const std::string& messageName, Reply reply, ScriptMode mode = ScriptMode::Once);
   // The next reply for a message name, whoever makes it, waits for the gate.
   void holdNext(const std::string& messageName, std::shared_ptr<ReplyGate> gate);
+  // Replies that wait for a gate not yet open, their requests received.
+  std::size_t heldReplies() const;
+  // The next reply for a message name is changed by the fault.
+  void faultNext(const std::string& messageName, ReplyFault fault);
   // See Router::add.
   void route(const std::string& method, const std::string& pathPattern, RouteHandler handler);
 
@@ -102,6 +114,8 @@ class Server {
   Reply handleFault(HttpRequest& request, int status);
   RecordedRequest recordOf(const HttpRequest& request) const;
   void keep(RecordedRequest& record, const Reply& reply);
+  void takeNextChanges(const RecordedRequest& record, Reply& reply);
+  std::string withAddresses(std::string text, ListenerKind kind) const;
   bool prepareCertificate(std::string& error);
   Listener& listener(ListenerKind kind) { return *listeners_[static_cast<std::size_t>(kind)]; }
   const Listener& listener(ListenerKind kind) const { return *listeners_[static_cast<std::size_t>(kind)]; }
@@ -112,8 +126,11 @@ class Server {
   SessionStore sessions_;
   TokenBook tokens_;
   ScriptBook scripts_;
-  std::mutex holdsMutex_;
+  mutable std::mutex holdsMutex_;
   std::map<std::string, std::deque<std::shared_ptr<ReplyGate>>> holds_;
+  std::vector<std::shared_ptr<ReplyGate>> holding_;  // handed to replies, maybe still shut
+  std::map<std::string, std::deque<ReplyFault>> faults_;
+  std::map<std::string, std::chrono::steady_clock::time_point> dropResends_;
   DemoData demoData_;
   MobileOfficeApi mobileOffice_;
   Router router_;
@@ -125,5 +142,7 @@ class Server {
 
 // True for 127.x.x.x, ::1 and "localhost".
 bool isLoopbackHost(const std::string& host);
+// The port of an address such as "http://127.0.0.1:18080/"; 0 when it names none.
+int portOf(const std::string& address);
 
 }  // namespace loopback

@@ -32,14 +32,7 @@ constexpr const char* kUsage =
 // The port of a base address setting such as "http://127.0.0.1:18080".
 int settingPort(const char* name) {
   auto base = kit::BuildSettings::find(name);
-  if (!base) return 0;
-  auto colon = base->rfind(':');
-  if (colon == std::string::npos) return 0;
-  int port = 0;
-  std::string_view digits = std::string_view(*base).substr(colon + 1);
-  while (!digits.empty() && digits.back() == '/') digits.remove_suffix(1);
-  auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-  return (failure == std::errc() && end == digits.data() + digits.size() && port > 0 && port < 65536) ? port : 0;
+  return base ? loopback::portOf(*base) : 0;
 }
 
 bool parsePort(std::string_view text, int& port) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "analytics/KLAConstants.h"
 #include "data/Database.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Sandbox.h"
 #include "foundation/Strings.h"
@@ -23,6 +25,13 @@ constexpr const char* kCountSql = "SELECT COUNT(*) FROM %@";
 
 std::string withTable(const char* pattern, const std::string& tableName) {
   return kit::replaceAll(pattern, "%@", kit::Database::quoteIdentifier(tableName));
+}
+
+// The pragma answers the mode now in force; it stays as it was when the
+// log cannot be used.
+bool useWriteAheadLog(kit::Database& database) {
+  kit::Statement mode = database.prepare("PRAGMA journal_mode=WAL");
+  return mode.step() && mode.columnText(0) == "wal";
 }
 
 }  // namespace
@@ -46,13 +55,32 @@ void KLADataService::open() {
   std::string relative = KLAConstants::getDataFilePath();
   relative.erase(0, relative.find_first_not_of('/'));
   const std::filesystem::path folder = kit::Sandbox::library() / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  kit::FileSystem::shared().makeFolders(folder);
   auto database = std::make_unique<kit::Database>();
   kit::DatabaseStatus status = database->open(folder / kDatabaseName);
+  if (status.isCorrupt()) {
+    // Left in place it would fail the same way on every start, and nothing
+    // would ever be recorded again.
+    std::string error;
+    const auto aside = kit::Database::setAsideDamagedFile(folder / kDatabaseName, &error);
+    kit::Log::error(kLogCategory, "damaged log store (" + status.description() + ") " +
+                                      (aside ? "set aside as " + aside->filename().string() + "; starting a new one"
+                                             : "could not be set aside: " + error));
+    if (aside) status = database->open(folder / kDatabaseName);
+  }
   if (!status.ok()) {
     kit::Log::error(kLogCategory, "log store not opened, nothing will be recorded: " + status.description());
     return;
+  }
+  // Write-ahead log: a commit appends to the log without waiting for the
+  // disk, and a crash loses at most the last rows, never the file's
+  // consistency. The syncing level comes first, so that turning a new file
+  // into a log file waits for the disk once less. A file system without
+  // shared memory keeps the rollback journal; the store works either way.
+  database->exec("PRAGMA synchronous=NORMAL");
+  if (!useWriteAheadLog(*database)) {
+    database->exec("PRAGMA synchronous=FULL");
+    kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
   }
   database_ = std::move(database);
 }
@@ -87,9 +115,20 @@ void KLADataService::createTable(const std::string& tableName) {
 }
 
 bool KLADataService::insertLocked(const std::string& tableName, const std::string& log) {
+  // Each cause is logged the first time only: events keep coming, and a
+  // line per event would bury everything else. Guarded by mutex_.
+  static std::set<std::string> logged;
+  auto failed = [&](const std::string& cause) {
+    if (logged.insert(cause).second) kit::Log::error(kLogCategory, "event not recorded: " + cause);
+    return false;
+  };
+  if (!database_) return failed("no log store");
   kit::Statement* insert = statement(kInsertSql, tableName);
-  if (!insert || !insert->bindText(1, log)) return false;
-  return insert->run().ok();
+  if (!insert) return failed("cannot prepare the insert into " + tableName);
+  if (!insert->bindText(1, log)) return failed("cannot bind the event: " + insert->status().description());
+  const kit::DatabaseStatus status = insert->run();
+  if (!status.ok()) return failed(status.description());
+  return true;
 }
 
 void KLADataService::insertIntoTable_log(const std::string& tableName, const std::optional<std::string>& log) {

@@ -1,5 +1,6 @@
 #include "analytics/KLAReport.h"
 
+#include <mutex>
 #include <optional>
 
 #include "analytics/KLAConstants.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr const char* kLogCategory = "analytics";
 
 kit::DispatchQueue& uploadQueue() { return kit::DispatchQueue::global(kit::DispatchQueue::Priority::Default); }
+
+// The batch pass and the interval pass run on a pool and may overlap. Each
+// chunk is read, sent and deleted under this one claim: otherwise both read
+// the same oldest rows, send them twice, and then delete twice as many,
+// rows that were never sent among them.
+std::mutex& sendClaim() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 // The oldest rows of a table, read for sending.
 struct Chunk {
@@ -86,6 +96,7 @@ void KLAReport::startBatchReport() {
 }
 
 bool KLAReport::sendLogInTable(const std::string& tableName) {
+  std::lock_guard claim(sendClaim());
   auto& store = KLADataService::getDataService();
   auto chunk = readSendableChunk(store, tableName);
   if (!chunk) return false;
@@ -98,6 +109,7 @@ bool KLAReport::sendLogInTable(const std::string& tableName) {
 }
 
 bool KLAReport::sendErrorLog() {
+  std::lock_guard claim(sendClaim());
   auto& store = KLADataService::getDataService();
   auto chunk = readSendableChunk(store, KLAConstants::kErrorTable);
   if (!chunk) return false;

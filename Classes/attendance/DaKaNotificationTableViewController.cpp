@@ -73,6 +73,9 @@ void DaKaNotificationTableViewController::viewDidLoad() {
   hourArray_.clear();
   for (int h = 0; h < 24; ++h) hourArray_.push_back((h < 10 ? "0" : "") + std::to_string(h));
   minuteArray_ = {"00", "10", "20", "30", "40", "50"};
+  // The wheel has no hour "24": a stored "24:30" is midnight and half past.
+  for (Text* time : {&startWorkTime_, &endWorkTime_})
+    if (*time && time->value().rfind("24:", 0) == 0) *time = "00" + time->value().substr(2);
   opened_ = kit::Value::dictionary();
   for (const char* key : kKeys) opened_.set(key, kit::Value(field(*this, key)));
   if (networkIndex_ == "11")
@@ -189,8 +192,12 @@ void DaKaNotificationTableViewController::createDatePicker(int tag) {
     hourStr_ = text.substr(0, colon);
     minuteStr_ = text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
     if (hourStr_ != "(null)" && minuteStr_ != "(null)") {
-      picker->selectRow_inComponent_animated(indexIn(hourArray_, *hourStr_), 0, true);
-      picker->selectRow_inComponent_animated(indexIn(minuteArray_, *minuteStr_), 1, true);
+      const long hourRow = indexIn(hourArray_, *hourStr_), minuteRow = indexIn(minuteArray_, *minuteStr_);
+      picker->selectRow_inComponent_animated(hourRow, 0, true);
+      picker->selectRow_inComponent_animated(minuteRow, 1, true);
+      // What a later pick keeps of the other wheel is what that wheel shows.
+      hourStr_ = hourArray_[static_cast<std::size_t>(hourRow)];
+      minuteStr_ = minuteArray_[static_cast<std::size_t>(minuteRow)];
     }
   }
   app.endIgnoringInteractionEvents();
@@ -249,10 +256,12 @@ void DaKaNotificationTableViewController::SaveNotificationDaKaVCConfigurationInf
       if (field(*this, key)) body.set(key, kit::Value(*field(*this, key)));
   }
   auto self = selfAs<DaKaNotificationTableViewController>();
-  MesgBoxRequestHelper::saveSetting(body, [self, body](const kit::Value& reply) {
-    if (!reply.isDictionary()) return;
-    if (auto delegate = self->delegate()) delegate->refreshMainMode(body);
-  });
+  MesgBoxRequestHelper::saveSetting(
+      body,
+      [self, body](const kit::Value&) {
+        if (auto delegate = self->delegate()) delegate->refreshMainMode(body);
+      },
+      MesgBoxRequestHelper::NonObjectReply::Ignored);
 }
 
 // ---- by key -------------------------------------------------------------------------

@@ -10,8 +10,10 @@
 // through theconnection()), the wait ends too and no block is called.
 // Call it on a thread whose run loop nobody else is serving, the main thread
 // as a rule.
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "foundation/Bytes.h"
@@ -30,11 +32,22 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
   static std::shared_ptr<AsynURLConnection> requestWithURL_str_success_fail(const std::string& url,
                                                                             const std::string& str,
                                                                             SuccessBlock success, FailBlock fail);
+  // The same on an object made beforehand (make it shared), so that another
+  // thread holding it can end the wait with cancel() while it runs.
+  void startRequestWithURL_str_success_fail(const std::string& url, const std::string& str, SuccessBlock success,
+                                            FailBlock fail);
+  // Any thread: true ends the waiting (no block runs afterwards unless one
+  // is running already).
+  void setFinished(bool finished) { finished_ = finished; }
+  // Any thread: marks it finished and cancels its connection; a request not
+  // started yet is not sent.
+  void cancel();
 
   const kit::Bytes& data() const { return data_; }
   // Set when the reply finished loading or the connection failed; stays
   // unset after a cancel.
   bool finished() const { return finished_; }
+  // The running connection; read it on the waiting thread, or use cancel().
   const std::shared_ptr<kit::URLConnection>& theconnection() const { return theconnection_; }
 
   // ---- connection delegate
@@ -52,6 +65,8 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
   kit::Bytes data_;
   SuccessBlock successBlock_;
   FailBlock failBlock_;
-  bool finished_ = false;
+  std::atomic<bool> finished_{false};
+  std::atomic<bool> cancelled_{false};
+  std::mutex connectionMutex_;  // theconnection_ against a cancel from another thread
   std::shared_ptr<kit::URLConnection> theconnection_;
 };

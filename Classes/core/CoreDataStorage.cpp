@@ -5,11 +5,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/Database.h"
 #include "data/ManagedObjectContext.h"
 #include "data/ManagedObjectModel.h"
 #include "data/PersistentStoreCoordinator.h"
 #include "foundation/Bundle.h"
 #include "foundation/Dispatch.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Sandbox.h"
@@ -178,8 +180,8 @@ CoreDataStorage::Path CoreDataStorage::persistentStoreDirectory() const {
     }
   }
   Path directory = base / component;
-  std::filesystem::create_directories(directory, ec);
-  if (ec) kit::Log::error(kLogCategory, "cannot create " + directory.string() + ": " + ec.message());
+  std::string error;
+  if (!kit::FileSystem::shared().makeFolders(directory, &error)) kit::Log::error(kLogCategory, error);
   return directory;
 }
 
@@ -228,9 +230,21 @@ void CoreDataStorage::makeCoordinator() {
   willCreatePersistentStoreWithPath(path);
   std::optional<kit::StoreError> error;
   if (addPersistentStoreWithPath_error(path, &error)) return;
+  if (path && error && kit::DatabaseStatus(error->sqliteCode, error->message).isCorrupt()) {
+    // A damaged file would fail the same way on every start: kept aside,
+    // and the store starts anew under its name.
+    std::string why;
+    if (auto aside = kit::Database::setAsideDamagedFile(*path, &why)) {
+      kit::Log::error(kLogCategory, "damaged store " + path->filename().string() + " (" + error->description() +
+                                        ") set aside as " + aside->filename().string() + "; starting a new one");
+      if (addPersistentStoreWithPath_error(path, &error)) return;
+    } else {
+      kit::Log::error(kLogCategory, "damaged store " + path->filename().string() + " could not be set aside: " + why);
+    }
+  }
   const kit::StoreError reason =
       error.value_or(kit::StoreError::make(kit::StoreError::Code::CannotOpenStore, "store not added"));
-  // Left as it is on disk; the storage runs without a store.
+  // The storage runs without a store.
   kit::Log::error(kLogCategory,
                   "cannot add the store " + (path ? path->string() : std::string("in memory")) + ": " + reason.description());
   didNotAddPersistentStoreWithPath_error(path, reason);

@@ -1,5 +1,8 @@
 #include "core/DesEncryption.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "crypto/Base64.h"
 #include "crypto/Des.h"
 #include "foundation/Bytes.h"
@@ -34,10 +37,25 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
+// Parameter texts are ASCII as a rule: eight bytes at a time settle it.
+bool isAscii(std::string_view text) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) & 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string DesEncryption::utf8Only(std::string_view text) {
-  if (kit::isValidUTF8(text)) return std::string(text);
+  if (isAscii(text) || kit::isValidUTF8(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -52,13 +70,15 @@ std::string DesEncryption::utf8Only(std::string_view text) {
   return out;
 }
 
+bool DesEncryption::fitsCipher(std::size_t plainBytes) {
+  // PKCS#7 always adds 1 to 8 bytes.
+  return (plainBytes / kit::Des::kBlockSize + 1) * kit::Des::kBlockSize <= kMaxCipherBytes;
+}
+
 std::optional<std::string> DesEncryption::encryptUseDES_key(std::string_view text, std::string_view key) {
   const std::string plain = utf8Only(text);
-  // PKCS#7 always adds 1 to 8 bytes.
-  const std::size_t cipherLength = (plain.size() / kit::Des::kBlockSize + 1) * kit::Des::kBlockSize;
-  if (cipherLength > kMaxCipherBytes) return std::nullopt;
-  const kit::Bytes cipher = kit::Des::encryptEcb(kit::bytesOf(plain), kit::Des::keyFromText(key));
-  return kit::Base64::encode(cipher);
+  if (!fitsCipher(plain.size())) return std::nullopt;
+  return kit::Base64::encode(kit::Des::encryptEcbText(plain, kit::Des::keyFromText(key)));
 }
 
 std::optional<std::string> DesEncryption::decryptUseDES_key(std::string_view base64, std::string_view key) {

@@ -28,6 +28,9 @@ class DesEncryption {
   // the key, or the plain bytes are not UTF-8; never a partial text.
   static std::optional<std::string> decryptUseDES_key(std::string_view base64, std::string_view key);
 
+  // Whether a plain text of this many bytes (already UTF-8 only) can be sealed.
+  static bool fitsCipher(std::size_t plainBytes);
+
   // The text with every byte sequence that is not well-formed UTF-8 left
   // out (what the phone's UTF-8 conversion drops).
   static std::string utf8Only(std::string_view text);

@@ -100,13 +100,15 @@ void KTLOChainRequest::startSpecificRequestWithRandomToken(const std::string& to
       PublicMethods::DESAndMD5_token(KTLONetworkUtilityHelper::getStringFromRequestParaDict(parameters), token);
 
   kit::UserDefaults& defaults = kit::UserDefaults::standardUserDefaults();
-  const std::string query =
+  std::string query =
       sealed.value_or("") + kit::format("&userName=%@&equipNo=%@", {kit::Value(defaults.stringForKey("userName")),
                                                                     kit::Value(defaults.stringForKey("openUDIDStr"))});
   const bool post = requestParaDict_["requestMethod"] == kit::Value("post");
-  kit::Value dictionary =
-      post ? kit::Value::dictionary({{"urlString", address}, {"paraString", query}, {"requestMethod", "post"}})
-           : kit::Value::dictionary({{"urlString", kit::format("%@%@", {address, query})}});
+  kit::Value dictionary = kit::Value::dictionary({{"urlString", post ? address : address + query}});
+  if (post) {
+    dictionary.set("paraString", std::move(query));  // the body, moved rather than copied
+    dictionary.set("requestMethod", "post");
+  }
   if (timeoutInterval_) dictionary.set("timeoutInterval", *timeoutInterval_);
   specificRequest_ = KTLOBaseRequest::initWithRequestParaDictionary(dictionary);
 

@@ -40,7 +40,10 @@ void setParameters(kit::HttpRequest& http, std::int32_t serializerType, const ki
     return;
   }
   if (argument.contains("paraString")) {
-    http.setParameterText(KTLONetworkUtilityHelper::textOf(argument["paraString"]).value_or(""));
+    // Read in place: the body is copied once, into the request.
+    const kit::Value& text = argument["paraString"];
+    if (text.isString()) http.setParameterText(text.asString());
+    else http.setParameterText(KTLONetworkUtilityHelper::textOf(text).value_or(""));
     return;
   }
   http.setFormParameters(argument.asDictionary());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -14,8 +13,10 @@
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
-#include "core/MD5Encryption.h"
 #include "core/UTF8Transcoding.h"
+#include "crypto/Base64.h"
+#include "crypto/Des.h"
+#include "crypto/Digest.h"
 #include "crypto/SecureRandom.h"
 #include "device/CaptureDevice.h"
 #include "foundation/BuildSettings.h"
@@ -23,6 +24,7 @@
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/DeviceProfile.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/PropertyList.h"
@@ -60,6 +62,9 @@
 namespace {
 
 constexpr const char* kLog = "PublicMethods";
+constexpr std::string_view kTokenField = "&token=";
+constexpr std::string_view kEncryptField = "encrypt=";
+constexpr std::string_view kChecksumField = "&checksum=";
 constexpr const char* kSkinFolder = "imageContent";
 constexpr const char* kSkinFile = "imagePath.plist";
 constexpr const char* kSkinKey = "imagePath1";
@@ -109,16 +114,23 @@ std::optional<std::string> PublicMethods::DESAndMD5_token(std::string_view param
     kit::Log::warning(kLog, "no session key stored: the request is not sealed");
     return std::nullopt;
   }
-  const std::string plain = kit::format("%@&token=%@", {std::string(parameters), std::string(token)});
-  const auto cipher = DesEncryption::encryptUseDES_key(plain, *sessionKey);
-  if (!cipher) {
+  std::string joined;
+  joined.reserve(parameters.size() + kTokenField.size() + token.size());
+  joined.append(parameters).append(kTokenField).append(token);
+  // The cipher and the checksum are over exactly the same text.
+  const std::string plain = DesEncryption::utf8Only(joined);
+  if (!DesEncryption::fitsCipher(plain.size())) {
     kit::Log::warning(kLog, "parameter text too long to seal");
     return std::nullopt;
   }
-  // The checksum is over exactly the text that was encrypted.
-  const auto checksum = MD5Encryption::strWithMD5(DesEncryption::utf8Only(plain));
-  return kit::format("encrypt=%@&checksum=%@", {UTF8Transcoding::urlEncodeUsingEncoding(*cipher),
-                                                UTF8Transcoding::urlEncodeUsingEncoding(checksum.value_or(""))});
+  // Percent-encoded as the Base64 is made; the checksum's hex digits need no escapes.
+  const std::string encrypt =
+      kit::Base64::encodePercentEncoded(kit::Des::encryptEcbText(plain, kit::Des::keyFromText(*sessionKey)));
+  const std::string checksum = kit::Digest::md5Hex(plain);
+  std::string sealed;
+  sealed.reserve(kEncryptField.size() + encrypt.size() + kChecksumField.size() + checksum.size());
+  sealed.append(kEncryptField).append(encrypt).append(kChecksumField).append(checksum);
+  return sealed;
 }
 
 void PublicMethods::writeToHeader(kit::HttpRequest& request) { writeToHeader(request.headers); }
@@ -130,9 +142,22 @@ void PublicMethods::writeToHeader(kit::HttpHeaders& headers) {
   const std::string userName = kit::UserDefaults::standardUserDefaults().stringForKey("userName").value_or("");
   const std::pair<const char*, std::string> fields[] = {
       {"deviceID", getOpenUDID()}, {"APPVersion", version}, {"ERP", userName}, {"OSInfo", "iOS"}};
-  for (const auto& [name, value] : fields) {
+  // Every request carries the same four values as a rule: each field's
+  // last cipher text is kept (per thread) while its key and value stay.
+  struct Sealed {
+    std::string key, value;
+    std::optional<std::string> text;
+    bool made = false;
+  };
+  thread_local std::array<Sealed, std::size(fields)> last;
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    const auto& [name, value] = fields[i];
+    Sealed& kept = last[i];
+    if (!kept.made || kept.key != key || kept.value != value) {
+      kept = {key, value, DesEncryption::encryptUseDES_key(value, key), true};
+    }
     // A value too long to encrypt leaves its header out, as a nil value would.
-    if (auto sealed = DesEncryption::encryptUseDES_key(value, key)) headers.set(name, *sealed);
+    if (kept.text) headers.set(name, *kept.text);
     else headers.remove(name);
   }
 }
@@ -220,18 +245,16 @@ std::shared_ptr<kit::Image> PublicMethods::setBackView() { return getSkinUIImage
 std::shared_ptr<kit::Image> PublicMethods::setTabBackView() { return getSkinUIImage("tab_background@2x"); }
 
 bool PublicMethods::writeToDocment(const kit::Value& dictionary) {
-  std::error_code ec;
-  std::filesystem::create_directories(skinFilePath().parent_path(), ec);
-  if (ec) {
-    kit::Log::warning(kLog, "cannot make the skin folder: " + ec.message());
+  std::string error;
+  if (!kit::FileSystem::shared().makeFolders(skinFilePath().parent_path(), &error)) {
+    kit::Log::warning(kLog, "cannot make the skin folder: " + error);
     return false;
   }
   return kit::PropertyList::writeToFile_atomically(dictionary, skinFilePath().string(), true);
 }
 
 kit::Value PublicMethods::readFrameDocment() {
-  std::error_code ec;
-  if (!std::filesystem::exists(skinFilePath(), ec)) return kit::Value();
+  if (!kit::FileSystem::shared().exists(skinFilePath())) return kit::Value();
   kit::Value file = kit::PropertyList::dictionaryWithContentsOfFile(skinFilePath().string());
   if (file.isNil()) kit::Log::warning(kLog, "the skin file is not a dictionary; read as empty");
   return file;
@@ -338,30 +361,18 @@ std::optional<std::filesystem::path> localPicPath(const std::string& name) {
 }
 
 void removeLocalPic(const std::string& name) {
-  if (auto path = localPicPath(name)) {
-    std::error_code ec;
-    std::filesystem::remove(*path, ec);
-  }
+  if (auto path = localPicPath(name)) kit::FileSystem::shared().remove(*path);
 }
 
 // Readers see the old picture or the new one, never a part.
 bool writeAtomically(const kit::Bytes& data, const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
+  kit::FileSystem& fs = kit::FileSystem::shared();
+  std::string error;
+  const bool written =
+      fs.makeFolders(path.parent_path(), &error) &&
+      fs.writeAtomically(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &error);
+  if (!written) kit::Log::warning(kCleanUpLog, "picture not kept: " + error);
+  return written;
 }
 
 }  // namespace
@@ -523,10 +534,9 @@ std::optional<std::filesystem::path> listFilePath(const std::string& name) {
 bool writeList(const std::string& name, const kit::Value& value) {
   auto path = listFilePath(name);
   if (!path) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
   std::string error;
-  if (!kit::PropertyList::writeFile(value, *path, &error)) {
+  if (!kit::FileSystem::shared().makeFolders(path->parent_path(), &error) ||
+      !kit::PropertyList::writeFile(value, *path, &error)) {
     kit::Log::warning(kFilesLog, "list " + name + " not written: " + error);
     return false;
   }
@@ -535,9 +545,16 @@ bool writeList(const std::string& name, const kit::Value& value) {
 
 kit::Value readList(const std::string& name, kit::Value::Type kind) {
   auto path = listFilePath(name);
-  if (!path || !std::filesystem::exists(*path)) return kit::Value();
+  if (!path || !kit::FileSystem::shared().exists(*path)) return kit::Value();
   std::string error;
   kit::Value value = kit::PropertyList::readFile(*path, &error);
+  if (value.isNil()) {
+    // A damaged list would fail the same way on every read: keep it aside.
+    const auto aside = kit::FileSystem::shared().setAside(*path);
+    kit::Log::warning(kFilesLog, "list " + name + " unreadable (" + error + ")" +
+                                     (aside ? "; set aside as " + aside->filename().string() : std::string()));
+    return kit::Value();
+  }
   if (value.type() != kind) {
     kit::Log::warning(kFilesLog, "list " + name + " unreadable: " + (error.empty() ? "another kind" : error));
     return kit::Value();

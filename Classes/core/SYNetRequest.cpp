@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Strings.h"
@@ -17,16 +18,7 @@ kit::HttpError errorOf(kit::HttpError::Kind kind, std::string text) { return kit
 
 // Moves the finished download into place, across file systems too.
 bool moveInto(const std::filesystem::path& from, const std::filesystem::path& to, std::string& reason) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (!ec) return true;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    reason = ec.message();
-    return false;
-  }
-  std::filesystem::remove(from, ec);
-  return true;
+  return kit::FileSystem::shared().move(from, to, &reason);
 }
 
 }  // namespace

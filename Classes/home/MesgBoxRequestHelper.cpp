@@ -70,10 +70,15 @@ bool MesgBoxRequestHelper::checkReply(const kit::Value& reply) {
   return true;
 }
 
-void MesgBoxRequestHelper::saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved) {
+void MesgBoxRequestHelper::saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved,
+                                       NonObjectReply nonObject) {
   send(
       "msgBox/saveSetting", body,
-      [saved = std::move(saved)](const kit::Value& reply) {
+      [saved = std::move(saved), nonObject](const kit::Value& reply) {
+        if (!reply.isDictionary()) {
+          if (nonObject == NonObjectReply::Fails) PublicMethods::saveFailShowInWindows();
+          return;
+        }
         if (kit::intOf(reply["errorCode"]) != 0) {
           PublicMethods::saveFailShowInWindows();
           return;

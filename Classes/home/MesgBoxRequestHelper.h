@@ -34,9 +34,15 @@ class MesgBoxRequestHelper {
   // Whether the reply is a dictionary whose "errorCode" is not 1; when not,
   // the toast says why (kNotDictionaryText, else the reply's "errorMsg").
   static bool checkReply(const kit::Value& reply);
+  // What a save makes of a reply that is not a JSON object: a failed save,
+  // or (the clock-in reminders) nothing at all.
+  enum class NonObjectReply { Fails, Ignored };
   // "msgBox/saveSetting" with the body. A failed call or a non-zero
-  // "errorCode" shows the save-failed toast; any other reply goes to `saved`.
-  static void saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved = {});
+  // "errorCode" shows the save-failed toast; so does a reply that is not an
+  // object unless it is Ignored; any other reply (an "errorCode" of 0 or
+  // none) goes to `saved`.
+  static void saveSetting(const kit::Value& body, std::function<void(const kit::Value& reply)> saved = {},
+                          NonObjectReply nonObject = NonObjectReply::Fails);
   // Whether the integer value of the reply's "errorCode" is 1.
   static bool errorCodeIsOne(const kit::Value& reply);
   // The reply's "errorMsg" as text (a number in its text form), else nil.

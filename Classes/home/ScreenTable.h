@@ -1,8 +1,7 @@
 #pragma once
 // The table a list or settings screen fills its view with: plain, sized
-// with the view, its content starting below the status and navigation
-// bars (and, on a tab's screen, ending above the tab bar), as the phone
-// insets a screen's first scroll view. Class operations only; main thread
+// with the view (which lies below the navigation bar), its content ending
+// above the tab bar on a tab's screen. Class operations only; main thread
 // only.
 #include <memory>
 

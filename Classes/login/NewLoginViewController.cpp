@@ -612,6 +612,11 @@ void NewLoginViewController::loginReply(const std::optional<Parameter::Array>& l
     if (*reply.operationCode == "0001") showYanZheng();
     return;
   }
+  // A reply of another shape has no reason to show: it is a failed sign-in.
+  if (!reply.errorMsg || reply.errorMsg->empty()) {
+    failureToast(replyFailureCode(kLoginPace));
+    return;
+  }
   if (auto l = errorLabel()) {
     l->setText(reply.errorMsg);
     l->setHidden(false);
@@ -645,6 +650,10 @@ void NewLoginViewController::smsLoginReply(const std::optional<Parameter::Array>
     return;
   }
   removeAnimation();
+  if (!reply.errorMsg || reply.errorMsg->empty()) {
+    failureToast(replyFailureCode(kSmsLoginPace));
+    return;
+  }
   toast(4, reply.errorMsg, 3);
 }
 

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kLockAfterSeconds = 300;
 constexpr double kDefaultWakeMinutes = 60;
 constexpr const char* kInstallLinkPrefix = "itms-services://?action=download-manifest&url=";
 
@@ -97,9 +96,8 @@ void AppDelegate::requestInnerStatus() {
         auto self = weak.lock();
         const kit::Value reply = done->responseDataDict();
         if (!self || !reply.isDictionary() || !reply["content"].isDictionary()) return;
-        // The server's 0 means inside.
+        // The server's 0 means inside; a reply without "errorCode" reads 0.
         const bool inner = !KTLONetworkUtilityHelper::errorCodeSaysFailure(reply["errorCode"]) &&
-                           reply["errorCode"].isNil() == false && kit::intOf(reply["errorCode"]) == 0 &&
                            reply["content"].contains("isInner") && kit::intOf(reply["content"]["isInner"]) == 0;
         self->postInnerStatus(inner ? "1" : "0");
       },
@@ -258,8 +256,7 @@ void AppDelegate::feedBackUserInfoAndAppInfo() {
         if (!self) return;
         const kit::Value reply = done->responseDataDict();
         if (reply.isDictionary()) {
-          if (!reply["errorCode"].isNil() && kit::intOf(reply["errorCode"]) == 0 &&
-              !KTLONetworkUtilityHelper::errorCodeSaysFailure(reply["errorCode"])) {
+          if (!KTLONetworkUtilityHelper::errorCodeSaysFailure(reply["errorCode"])) {  // 0 or none
             defaults().setObject_forKey(kit::Value(PublicMethods::getDateStrWithNsdate(kit::Date::now())),
                                         "upLoadUserAppInfoDate");
             defaults().setBool_forKey(true, "upLoadUserAppInfo");

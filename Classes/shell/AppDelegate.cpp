@@ -28,10 +28,16 @@
 #include "login/KTLockView.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
+#include "attendance/KLOAttendanceClasses.h"
 #include "home/KTLONewHomeViewController.h"
 #include "home/MessageCenterViewController.h"
+#include "approvals/BLDetailViewController.h"
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
+#include "webapps/KLONativeHeadH5ViewController.h"
+#include "webapps/PlatformForH5LandscapeViewController.h"
+#include "webapps/PlatformForH5ViewController.h"
+#include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -81,11 +87,17 @@ void AppDelegate::registerClasses() {
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
+    KLOAttendanceClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "BLDetailViewController", "PlatformForH5ViewController"})
+    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController"})
       registry.declarePending(screen, Kind::Screen);
+    BLDetailViewController::registerClass();
+    // Web applications.
+    PlatformForH5ViewController::registerClass();
+    PlatformForH5LandscapeViewController::registerClass();
+    KLONativeHeadH5ViewController::registerClass();
+    WebViewController::registerClass();
     ThirdH5::install();
   });
 }
@@ -127,7 +139,7 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& ap
 void AppDelegate::showLoginView() {
   registerClasses();
   if (auto key = kit::Application::shared().keyWindow())
-    if (auto& root = key->rootViewController(); root && root->className() == kLoginScreen) return;
+    if (dynamic_cast<const NewLoginViewController*>(key->rootViewController().get())) return;  // or a subclass
   if (!newLoginVC_) {
     newLoginVC_ = kit::ClassRegistry::shared().createAs<kit::ViewController>(
         kLoginScreen, "initWithNibName:bundle:", {kit::Value(kLoginScreen), kit::Value()});
@@ -379,7 +391,7 @@ void AppDelegate::routePush(const kit::Value& userInfo) {
   auto& defaults = kit::UserDefaults::standardUserDefaults();
   if (!defaults.objectForKey("isHaveLocalPsw").isNil()) {
     auto away = defaults.objectForKey("oldDate").asDate();
-    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= 300) showLockPageforKTLO();
+    if (away && kit::Date::now().timeIntervalSinceDate(*away) >= kLockAfterSeconds) showLockPageforKTLO();
   }
   kit::PushService::resetBadge();
 }

@@ -44,6 +44,9 @@ class AppDelegate : public kit::Responder,
   static constexpr double kRootFadeDuration = 0.8;
   // The lock page is the key window's subview with this tag.
   static constexpr int kLockPageTag = 19900;
+  // With a gesture lock, this long away (by "oldDate") brings the lock page
+  // back: on return from the background and when a push is opened.
+  static constexpr double kLockAfterSeconds = 300;
 
   AppDelegate();
   ~AppDelegate() override;

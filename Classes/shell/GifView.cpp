@@ -1,8 +1,6 @@
 #include "shell/GifView.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Timer.h"
 #include "ui/GraphicsContext.h"
@@ -17,9 +15,8 @@ GifView::GifView(const kit::Rect& frame)
 GifView::~GifView() { stopTimer(); }
 
 std::shared_ptr<GifView> GifView::initWithFrame_filePath(const kit::Rect& frame, const std::string& filePath) {
-  std::ifstream in(filePath, std::ios::binary);
   kit::Bytes data;
-  if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (auto bytes = kit::FileSystem::shared().read(filePath)) data.assign(bytes->begin(), bytes->end());
   else kit::Log::warning(kLogCategory, "cannot read the GIF file " + filePath);
   return start(frame, data, filePath);
 }

@@ -1,10 +1,8 @@
 #include "shell/KLGIFLoadingView.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "foundation/Bundle.h"
 #include "foundation/Bytes.h"
+#include "foundation/FileSystem.h"
 #include "ui/WebView.h"
 #include "ui/Window.h"
 
@@ -13,9 +11,9 @@ namespace {
 std::optional<kit::Bytes> gifData(const std::string& name) {
   auto path = kit::Bundle::mainBundle().pathForResource_ofType(name, "gif");
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return kit::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::optional<std::string> bytes = kit::FileSystem::shared().read(*path);
+  if (!bytes) return std::nullopt;
+  return kit::Bytes(bytes->begin(), bytes->end());
 }
 
 }  // namespace

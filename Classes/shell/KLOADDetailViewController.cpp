@@ -179,8 +179,9 @@ void KLOADDetailViewController::messageComposeViewController_didFinishWithResult
                                                                                  kit::MessageComposeResult result) {
   controller.dismissViewControllerAnimated_completion(true);
   if (adType_ == 0 && webView_) {
+    // Back where it was laid at load: the view already lies below the bar.
     const kit::Rect screen = kit::Screen::bounds();
-    webView_->setFrame({0, 64, screen.width(), screen.height() - 64});
+    webView_->setFrame({0, 0, screen.width(), screen.height() - 64});
   }
   if (result == kit::MessageComposeResult::Sent)
     if (auto key = kit::Application::shared().keyWindow())

@@ -70,6 +70,8 @@ void KTLOAlertview::build() {
   textView_->layer().borderColor = kit::Color::gray();
   textView_->layer().cornerRadius = 2;
   textView_->setEditable(false);
+  textView_->setAlwaysBounceVertical(true);
+  textView_->setShowsVerticalScrollIndicator(true);
   panel_->addSubview(textView_);
 
   const double buttonsY = textView_->frame().maxY() + 10;
@@ -122,10 +124,10 @@ void KTLOAlertview::fillNotes() {
   attributes.paragraphStyle = paragraph;
   releaseNotes_ = kit::AttributedString(releaseNotesText(), attributes);
 
-  textView_->setText(releaseNotes_.string());
   textView_->setFont(*attributes.font);
   textView_->setTextColor(attributes.foregroundColor);
   textView_->setTextAlignment(kit::TextAlignment::Left);
+  textView_->setAttributedText(releaseNotes_);
 }
 
 void KTLOAlertview::applyForce() {

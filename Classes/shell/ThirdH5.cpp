@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/NavigationController.h"
+#include "ui/PlayerViewController.h"
 #include "ui/TabBarController.h"
 #include "ui/View.h"
 #include "ui/ViewController.h"
@@ -10,10 +11,10 @@
 namespace {
 
 constexpr const char* kLandscapeScreen = "PlatformForH5LandscapeViewController";
-constexpr const char* kPlayerScreen = "AVPlayerViewController";
 
+// Exactly the landscape container; the player or any subclass of it.
 bool isLandscapeScreen(const kit::ViewController* c) { return c && c->className() == kLandscapeScreen; }
-bool isPlayer(const kit::ViewController* c) { return c && c->className() == kPlayerScreen; }
+bool isPlayer(const kit::ViewController* c) { return dynamic_cast<const kit::PlayerViewController*>(c) != nullptr; }
 
 // Which screen a container's rule looks at; a plain screen is its own.
 const kit::ViewController* testedBy(const kit::ViewController& controller,

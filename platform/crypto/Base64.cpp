@@ -1,6 +1,7 @@
 #include "crypto/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace kit {
 
@@ -66,19 +67,19 @@ std::string Base64::encode(const Bytes& bytes) { return encode(bytes, Options{})
 
 std::string Base64::encode(const Bytes& bytes, const Options& options) {
   const std::string_view alphabet = alphabetOf(options.alphabet);
-  std::string flat;
-  flat.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  const std::size_t whole = bytes.size() / 3 * 3;
+  const std::size_t rest = bytes.size() - whole;
+  std::string flat(whole / 3 * 4, '\0');
+  char* out = flat.data();
+  for (std::size_t i = 0; i < whole; i += 3, out += 4) {
     const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-    flat.push_back(alphabet[group >> 18 & 0x3f]);
-    flat.push_back(alphabet[group >> 12 & 0x3f]);
-    flat.push_back(alphabet[group >> 6 & 0x3f]);
-    flat.push_back(alphabet[group & 0x3f]);
+    out[0] = alphabet[group >> 18 & 0x3f];
+    out[1] = alphabet[group >> 12 & 0x3f];
+    out[2] = alphabet[group >> 6 & 0x3f];
+    out[3] = alphabet[group & 0x3f];
   }
-  const std::size_t rest = bytes.size() - i;
   if (rest > 0) {
-    const std::uint32_t group = bytes[i] << 16 | (rest == 2 ? bytes[i + 1] << 8 : 0);
+    const std::uint32_t group = bytes[whole] << 16 | (rest == 2 ? bytes[whole + 1] << 8 : 0);
     flat.push_back(alphabet[group >> 18 & 0x3f]);
     flat.push_back(alphabet[group >> 12 & 0x3f]);
     if (rest == 2) flat.push_back(alphabet[group >> 6 & 0x3f]);
@@ -94,6 +95,50 @@ std::string Base64::encode(const Bytes& bytes, const Options& options) {
     lines.append(flat, at, options.lineLength);
   }
   return lines;
+}
+
+std::string Base64::encodePercentEncoded(const Bytes& bytes) {
+  // What each 6-bit value becomes, as four bytes to store at once: one
+  // character, or the three of its escape; then how many of them count.
+  struct Form {
+    char text[4];
+    std::size_t length;
+  };
+  static const std::array<Form, 64> forms = [] {
+    std::array<Form, 64> all{};
+    for (std::size_t i = 0; i < 64; ++i) all[i] = {{kStandard[i]}, 1};
+    all[62] = {{'%', '2', 'B'}, 3};
+    all[63] = {{'%', '2', 'F'}, 3};
+    return all;
+  }();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  const std::size_t rest = bytes.size() - whole;
+  // Room for the worst case and one spare byte for the last four-byte
+  // store; cut to what was written at the end.
+  std::string out((bytes.size() + 2) / 3 * 12 + 1, '\0');
+  char* end = out.data();
+  const Form* table = forms.data();
+  const std::uint8_t* in = bytes.data();
+  for (std::size_t i = 0; i < whole; i += 3) {
+    const std::uint32_t group = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
+    for (const int shift : {18, 12, 6, 0}) {
+      const Form& form = table[group >> shift & 0x3f];
+      std::memcpy(end, form.text, 4);
+      end += form.length;
+    }
+  }
+  if (rest > 0) {
+    const std::uint32_t group = in[whole] << 16 | (rest == 2 ? in[whole + 1] << 8 : 0);
+    for (const int shift : {18, 12, 6}) {
+      if (shift == 6 && rest == 1) break;
+      const Form& form = table[group >> shift & 0x3f];
+      std::memcpy(end, form.text, 4);
+      end += form.length;
+    }
+    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::memcpy(end, "%3D", 3);
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
+  return out;
 }
 
 std::optional<Bytes> Base64::decode(std::string_view text, Alphabet alphabet) {

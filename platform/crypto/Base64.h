@@ -29,6 +29,10 @@ class Base64 {
   static std::string encode(const Bytes& bytes);
   static std::string encode(const Bytes& bytes, const Options& options);
 
+  // encode(bytes) as a form or query value carries it: "+", "/" and "=" as
+  // "%2B", "%2F" and "%3D", in one pass.
+  static std::string encodePercentEncoded(const Bytes& bytes);
+
   // Strict: skips spaces, tabs, CR and LF anywhere; "=" padding is optional
   // but, when present, only at the end and making whole groups of four. Fails
   // on any other character, a character of the other alphabet, or a lone

@@ -29,6 +29,8 @@ class Des {
   // Always one block longer than the plain text rounded down to whole blocks
   // (the empty text gives one block of padding).
   static Bytes encryptEcb(const Bytes& plain, const Key& key);
+  // The same for the bytes of a text, without a copy of them first.
+  static Bytes encryptEcbText(std::string_view plain, const Key& key);
 
   // Fails on an empty cipher text, a length that isn't a multiple of 8 or bad
   // padding (which is what a wrong key gives, as a rule).

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "data/DatabaseConnection.h"
+#include "foundation/FileSystem.h"
 
 namespace kit {
 
@@ -36,6 +37,22 @@ DatabaseStatus Database::open(const Path& path, OpenMode mode) {
   Path absolute = std::filesystem::absolute(path, ec);
   if (ec) return DatabaseStatus(SQLITE_CANTOPEN, "bad database path: " + ec.message());
   return openHandle(absolute.string(), flags, false, absolute);
+}
+
+std::optional<Database::Path> Database::setAsideDamagedFile(const Path& path, std::string* error) {
+  FileSystem& fs = FileSystem::shared();
+  auto aside = fs.setAside(path, error);
+  if (!aside) return std::nullopt;
+  // A journal or log left beside the new file would be played into it.
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    Path companion = path;
+    companion += suffix;
+    if (!fs.exists(companion)) continue;
+    Path moved = *aside;
+    moved += suffix;
+    if (!fs.rename(companion, moved)) fs.remove(companion);
+  }
+  return aside;
 }
 
 DatabaseStatus Database::openInMemory() {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,13 @@ class Database {
 
   // "name" with inner quotes doubled, for names of tables and columns.
   static std::string quoteIdentifier(std::string_view name);
+
+  // Renames a damaged database file to "<name>.corrupt-N" (see
+  // FileSystem::setAside), with its journal and write-ahead log beside it,
+  // so a new store can start under the old name and the old one is kept
+  // for a look. No connection may have the file open. The new name, or
+  // nullopt (with the reason) when the file could not be moved.
+  static std::optional<Path> setAsideDamagedFile(const Path& path, std::string* error = nullptr);
 
  private:
   DatabaseStatus openHandle(const std::string& name, int flags, bool inMemory, Path path);

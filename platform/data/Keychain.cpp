@@ -1,16 +1,8 @@
 #include "data/Keychain.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Sandbox.h"
@@ -46,15 +38,9 @@ bool validItems(const Value& stored, std::string_view service) {
 }
 
 bool setAside(const Keychain::Path& file, std::string_view service, const std::string& reason) {
-  std::error_code ec;
-  for (int n = 1; n < 10000; ++n) {
-    Keychain::Path aside = file;
-    aside += ".corrupt-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) break;
+  if (auto aside = FileSystem::shared().setAside(file)) {
     Log::warning(kLogCategory, "unreadable keychain file of service " + std::string(service) + " (" + reason +
-                                   ") set aside as " + aside.filename().string());
+                                   ") set aside as " + aside->filename().string());
     return true;
   }
   Log::error(kLogCategory, "unreadable keychain file of service " + std::string(service) + " (" + reason +
@@ -64,18 +50,16 @@ bool setAside(const Keychain::Path& file, std::string_view service, const std::s
 
 ServiceFile load(const Keychain::Path& folder, const std::string& fileName, std::string_view service) {
   ServiceFile file{folder / fileName, {}, Keychain::Status::Success};
-  std::error_code ec;
-  if (!std::filesystem::exists(file.path, ec)) return file;
-  std::ifstream in(file.path, std::ios::binary);
-  if (!in) {
+  FileSystem& fs = FileSystem::shared();
+  if (!fs.exists(file.path)) return file;
+  const std::optional<std::string> bytes = fs.read(file.path);
+  if (!bytes) {
     file.status = Keychain::Status::IOError;
     Log::error(kLogCategory, "cannot read the keychain file of service " + std::string(service));
     return file;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
   std::string reason;
-  const Value stored = PropertyList::fromData(bytes.str(), &reason);
+  const Value stored = PropertyList::fromData(*bytes, &reason);
   if (!validItems(stored, service)) {
     const bool moved = setAside(file.path, service, reason.empty() ? "not this service's items" : reason);
     file.status = moved ? Keychain::Status::CorruptFileSetAside : Keychain::Status::IOError;
@@ -85,40 +69,22 @@ ServiceFile load(const Keychain::Path& folder, const std::string& fileName, std:
   return file;
 }
 
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
+bool ensureFolder(const Keychain::Path& folder) {
+  FileSystem& fs = FileSystem::shared();
+  if (fs.isFolder(folder)) return true;
+  if (!fs.makeFolders(folder)) return false;
+  std::error_code ec;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   return true;
 }
 
-void syncFolder(const Keychain::Path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool ensureFolder(const Keychain::Path& folder) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return true;
-  std::filesystem::create_directories(folder, ec);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-  return std::filesystem::is_directory(folder, ec);
-}
-
-// The new contents go to a 0600 temporary file beside the old one, reach
-// the disk, and then replace it in one rename.
+// The new contents go to a 0600 file beside the old one, reach the disk,
+// and then replace it in one rename.
 Keychain::Status store(const Keychain::Path& folder, const ServiceFile& file, std::string_view service) {
-  std::error_code ec;
+  FileSystem& fs = FileSystem::shared();
   if (file.items.empty()) {
-    std::filesystem::remove(file.path, ec);
-    if (ec) return Keychain::Status::IOError;
-    syncFolder(folder);
+    if (!fs.remove(file.path)) return Keychain::Status::IOError;
+    fs.syncFolder(folder);
     return Keychain::Status::Success;
   }
   Value contents = Value::dictionary({{kServiceKey, Value(std::string(service))}, {kItemsKey, Value(file.items)}});
@@ -126,25 +92,12 @@ Keychain::Status store(const Keychain::Path& folder, const ServiceFile& file, st
   const std::optional<std::string> xml = PropertyList::toXML(contents, &reason);
   if (!xml) return Keychain::Status::InvalidParameter;
   if (!ensureFolder(folder)) return Keychain::Status::IOError;
-
-  static std::atomic<unsigned> counter{0};
-  Keychain::Path temp = folder / ("." + file.path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                  std::to_string(++counter));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::error(kLogCategory, "cannot write the keychain file of service " + std::string(service) + ": " +
-                                 std::strerror(errno));
+  std::string error;
+  if (!fs.writeAtomically(file.path, *xml, FileSystem::WriteOptions{0600, true}, &error)) {
+    // The reason names the file, which is named after the service; no item is in it.
+    Log::error(kLogCategory, "cannot write the keychain file of service " + std::string(service) + ": " + error);
     return Keychain::Status::IOError;
   }
-  const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, *xml) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), file.path.c_str()) != 0) {
-    Log::error(kLogCategory, "cannot write the keychain file of service " + std::string(service) + ": " +
-                                 std::strerror(errno));
-    ::unlink(temp.c_str());
-    return Keychain::Status::IOError;
-  }
-  syncFolder(folder);
   return Keychain::Status::Success;
 }
 

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Sandbox.h"
@@ -39,6 +41,20 @@ std::string makeIdentifier() {
   return out;
 }
 
+// KTLO_SCREEN="375x667" pretends to be a phone of that size (points).
+void applyScreenSetting(double& width, double& height) {
+  const char* setting = std::getenv("KTLO_SCREEN");
+  if (!setting) return;
+  double w = 0, h = 0;
+  char rest = 0;
+  if (std::sscanf(setting, "%lfx%lf%c", &w, &h, &rest) == 2 && w >= 100 && h >= 100 && w <= 2000 && h <= 2000) {
+    width = w;
+    height = h;
+  } else {
+    Log::warning(kLogCategory, std::string("KTLO_SCREEN is not WIDTHxHEIGHT in points: ") + setting);
+  }
+}
+
 }  // namespace
 
 DeviceProfile& DeviceProfile::current() {
@@ -46,11 +62,15 @@ DeviceProfile& DeviceProfile::current() {
   return *profile;
 }
 
-DeviceProfile::DeviceProfile() { facts_.macAddress = hostInterfaceAddress(); }
+DeviceProfile::DeviceProfile() {
+  facts_.macAddress = hostInterfaceAddress();
+  applyScreenSetting(facts_.screenWidth, facts_.screenHeight);
+}
 
 void DeviceProfile::reset() {
   Facts fresh;
   fresh.macAddress = hostInterfaceAddress();
+  applyScreenSetting(fresh.screenWidth, fresh.screenHeight);
   std::lock_guard lock(mutex_);
   facts_ = std::move(fresh);
   identifierOverride_.reset();
@@ -88,14 +108,16 @@ std::string DeviceProfile::deviceIdentifier() const {
 }
 
 std::string DeviceProfile::loadOrMakeIdentifier(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
+  FileSystem& fs = FileSystem::shared();
+  if (fs.exists(file)) {
     std::string error;
     const Value stored = PropertyList::readFile(file, &error);
     const Value& id = stored[kIdentifierKey];
     if (id.isString() && isIdentifier(id.asString())) return id.asString();
-    Log::warning(kLogCategory, "unreadable device identifier file, making a new identifier" +
-                                   (error.empty() ? std::string() : ": " + error));
+    const auto aside = fs.setAside(file);
+    Log::warning(kLogCategory, "unreadable device identifier file" +
+                                   (aside ? " set aside as " + aside->filename().string() : std::string()) +
+                                   ", making a new identifier" + (error.empty() ? std::string() : ": " + error));
   }
   std::string made = makeIdentifier();
   std::string error;

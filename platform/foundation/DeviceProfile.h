@@ -3,8 +3,10 @@
 // system, screen, carrier and radio, and the network interface's hardware
 // address (the device's locale and time zone are kit::Locale and
 // kit::TimeZone). Defaults describe an iPhone 5s on iOS 9.3 with a
-// 320 x 568 point screen at scale 2; tests and the simulator change any fact
-// with the setters, and reset() puts the defaults back.
+// 320 x 568 point screen at scale 2 (the setting KTLO_SCREEN, "375x667",
+// gives another size); tests and the simulator change any fact with the
+// setters, and reset() puts the defaults back. The screen size is also
+// kit::Screen's: set it before the first window is made.
 //
 // The device identifier is made once per sandbox: 40 lower-case hexadecimal
 // characters, random, kept in Library/DeviceIdentifier.plist, so it is stable
@@ -47,7 +49,7 @@ class DeviceProfile {
   // "AA:BB:CC:DD:EE:FF" upper case: the host's first non-loopback interface
   // with a hardware address; nullopt when there is none.
   std::optional<std::string> macAddress() const;
-  // See above. A file that cannot be read is replaced by a new identifier.
+  // See above. A file that cannot be read is set aside and a new identifier made.
   std::string deviceIdentifier() const;
 
   void setModel(std::string value);

@@ -28,6 +28,11 @@ class MainQueue final : public DispatchQueue {
     done.get_future().wait();
   }
   bool isCurrent() const override { return RunLoop::isMainThread(); }
+
+ protected:
+  std::function<void(Task)> poster() const override {
+    return [](Task task) { RunLoop::main().post(std::move(task)); };
+  }
 };
 
 // A pool of worker threads fed from one queue; serial queues have one worker.
@@ -52,15 +57,7 @@ class WorkerQueue final : public DispatchQueue {
     }
   }
 
-  void async(Task task) override {
-    {
-      std::lock_guard lock(core_->mutex);
-      core_->queue.push_back(std::move(task));
-      if (static_cast<int>(core_->threads.size()) < core_->workers && core_->idle == 0)
-        core_->threads.emplace_back([core = core_] { work(core); });
-    }
-    core_->cv.notify_one();
-  }
+  void async(Task task) override { enqueue(core_, std::move(task)); }
 
   void sync(Task task) override {
     if (isCurrent()) {
@@ -77,6 +74,11 @@ class WorkerQueue final : public DispatchQueue {
 
   bool isCurrent() const override { return tCurrentQueue == core_.get(); }
 
+ protected:
+  std::function<void(Task)> poster() const override {
+    return [core = core_](Task task) { enqueue(core, std::move(task)); };
+  }
+
  private:
   struct Core {
     std::mutex mutex;
@@ -85,8 +87,28 @@ class WorkerQueue final : public DispatchQueue {
     std::vector<std::thread> threads;
     int workers = 1;
     int idle = 0;
+    int live = 0;  // workers that have not ended, joined or not
     bool stopping = false;
   };
+
+  // A task that arrives after the queue object is gone (a delayed one) is
+  // run by a worker still draining, or by one started just for it.
+  static void enqueue(const std::shared_ptr<Core>& core, Task task) {
+    {
+      std::lock_guard lock(core->mutex);
+      core->queue.push_back(std::move(task));
+      if (core->stopping) {
+        if (core->live == 0) {
+          ++core->live;
+          std::thread([core] { work(core); }).detach();
+        }
+      } else if (static_cast<int>(core->threads.size()) < core->workers && core->idle == 0) {
+        ++core->live;
+        core->threads.emplace_back([core] { work(core); });
+      }
+    }
+    core->cv.notify_one();
+  }
 
   static void work(std::shared_ptr<Core> core) {
     tCurrentQueue = core.get();
@@ -97,7 +119,10 @@ class WorkerQueue final : public DispatchQueue {
         ++core->idle;
         core->cv.wait(lock, [&] { return core->stopping || !core->queue.empty(); });
         --core->idle;
-        if (core->queue.empty()) break;  // stopping, and drained
+        if (core->queue.empty()) {  // stopping, and drained
+          --core->live;
+          break;
+        }
         task = std::move(core->queue.front());
         core->queue.pop_front();
       }
@@ -130,7 +155,7 @@ std::shared_ptr<DispatchQueue> DispatchQueue::serial(std::string label) {
 
 void DispatchQueue::asyncAfter(double delaySeconds, Task task) {
   // Delays are kept by the main loop's clock so manual time drives them too.
-  RunLoop::main().postAfter(delaySeconds, [this, task = std::move(task)]() mutable { async(std::move(task)); });
+  RunLoop::main().postAfter(delaySeconds, [post = poster(), task = std::move(task)]() mutable { post(std::move(task)); });
 }
 
 void dispatchOnce(std::once_flag& flag, const std::function<void()>& block) { std::call_once(flag, block); }

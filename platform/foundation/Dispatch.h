@@ -29,12 +29,18 @@ class DispatchQueue {
   // Runs the task on the queue and waits for it. On the queue's own thread
   // (where the phone would deadlock) it runs inline.
   virtual void sync(Task task) = 0;
+  // Runs the task on this queue after the delay (on the main loop's clock).
+  // The delay holds the queue's state, not the queue object: a serial queue
+  // whose last owner lets go meanwhile still runs the task, as the phone's
+  // queues are kept by the blocks waiting for them.
   void asyncAfter(double delaySeconds, Task task);
   virtual bool isCurrent() const = 0;
   const std::string& label() const { return label_; }
 
  protected:
   explicit DispatchQueue(std::string label) : label_(std::move(label)) {}
+  // Puts a task on this queue's state; may outlive the queue object.
+  virtual std::function<void(Task)> poster() const = 0;
 
  private:
   std::string label_;

@@ -8,15 +8,19 @@ namespace kit {
 
 namespace {
 
-bool isAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+constexpr bool isAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-bool keeps(unsigned char c, PercentSet set) {
-  if (isAlnum(c)) return true;
-  constexpr std::string_view kUnreserved = "-._~";
-  constexpr std::string_view kURLLegal = "-._~!*'();/?:@&=+$,#";
-  const std::string_view kept = set == PercentSet::Unreserved ? kUnreserved : kURLLegal;
-  return c != 0 && kept.find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Which bytes a set keeps as they are, one table per set.
+struct KeptBytes {
+  bool kept[256] = {};
+  constexpr explicit KeptBytes(std::string_view marks) {
+    for (int c = 0; c < 256; ++c) kept[c] = isAlnum(static_cast<unsigned char>(c));
+    for (char c : marks) kept[static_cast<unsigned char>(c)] = true;
+  }
+};
+
+constexpr KeptBytes kUnreserved("-._~");
+constexpr KeptBytes kURLLegal("-._~!*'();/?:@&=+$,#");
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -29,18 +33,21 @@ int hexValue(char c) {
 
 std::string percentEncode(std::string_view text, PercentSet keep) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3);
+  const bool* kept = (keep == PercentSet::Unreserved ? kUnreserved : kURLLegal).kept;
+  std::string out(text.size() * 3, '\0');
+  char* end = out.data();
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (keeps(c, keep)) {
-      out += ch;
+    if (kept[c]) {
+      *end++ = ch;
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+      end[0] = '%';
+      end[1] = kHex[c >> 4];
+      end[2] = kHex[c & 0xF];
+      end += 3;
     }
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

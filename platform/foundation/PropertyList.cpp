@@ -1,19 +1,16 @@
 #include "foundation/PropertyList.h"
 
-#include <fcntl.h>
 #include <plist/plist.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
+#include <vector>
+#include <algorithm>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 
 namespace kit {
@@ -180,13 +177,16 @@ Value fromNode(plist_t node, int depth, std::string* error) {
       plist_get_real_val(node, &d);
       return Value(d);
     }
-    case PLIST_STRING:
+    case PLIST_STRING: {
+      // By pointer and length: libplist's copying getter asserts (and so
+      // aborts) on a text that holds a NUL, which a damaged file may.
+      std::uint64_t length = 0;
+      const char* p = plist_get_string_ptr(node, &length);
+      return Value(p ? std::string(p, length) : std::string());
+    }
     case PLIST_KEY: {
       char* s = nullptr;
-      if (plist_get_node_type(node) == PLIST_KEY)
-        plist_get_key_val(node, &s);
-      else
-        plist_get_string_val(node, &s);
+      plist_get_key_val(node, &s);
       return Value(takeString(s));
     }
     case PLIST_DATA: {
@@ -254,42 +254,141 @@ bool xmlNestsTooDeeply(std::string_view xml) {
   return false;
 }
 
-// ---- files -----------------------------------------------------------------
+// libplist reads a binary list recursively and copies every object as often
+// as it is referred to, so a damaged or hostile file could overflow the
+// stack or expand a few kilobytes into gigabytes. The object table is walked
+// here first, without recursion: every offset and reference must lie inside
+// the file, no object may contain itself, nesting stays within kMaxDepth and
+// the list, expanded, within kMaxExpandedObjects.
+constexpr std::uint64_t kMaxExpandedObjects = 1u << 20;
 
-bool writeAll(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
+std::uint64_t bigEndian(std::string_view bytes, std::uint64_t at, unsigned width) {
+  std::uint64_t v = 0;
+  for (unsigned i = 0; i < width; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+class BinaryWalk {
+ public:
+  explicit BinaryWalk(std::string_view bytes) : bytes_(bytes) {}
+
+  bool check(std::string* error) {
+    if (!readTrailer()) return fail(error, "damaged binary property list (trailer)");
+    states_.assign(objects_, State{});
+    std::vector<Frame> stack;
+    if (!enter(top_, stack)) return fail(error, reason_);
+    while (!stack.empty()) {
+      Frame& frame = stack.back();
+      if (frame.next < frame.children.size()) {
+        const std::uint64_t child = frame.children[frame.next++];
+        if (!enter(child, stack)) return fail(error, reason_);
+        continue;
+      }
+      // Every child is done: this object's height and expanded size are known.
+      State& state = states_[frame.object];
+      std::uint64_t height = 1, size = 1;
+      for (std::uint64_t child : frame.children) {
+        height = std::max<std::uint64_t>(height, states_[child].height + 1u);
+        size += states_[child].size;
+        if (size > kMaxExpandedObjects) return fail(error, "binary property list expands too far");
+      }
+      if (height > static_cast<std::uint64_t>(kMaxDepth)) return fail(error, "property list nested too deeply");
+      state.height = static_cast<std::uint32_t>(height);
+      state.size = size;
+      state.mark = Mark::Done;
+      stack.pop_back();
     }
-    p += w;
-    n -= static_cast<std::size_t>(w);
+    return true;
   }
-  return true;
-}
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  auto name = path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  return path.parent_path() / name;
-}
+ private:
+  enum class Mark : std::uint8_t { New, Open, Done };
+  struct State {
+    Mark mark = Mark::New;
+    std::uint32_t height = 0;
+    std::uint64_t size = 0;
+  };
+  struct Frame {
+    std::uint64_t object;
+    std::vector<std::uint64_t> children;
+    std::size_t next = 0;
+  };
 
-bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-  const auto tmp = temporaryBeside(path);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    setError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
+  static bool fail(std::string* error, const std::string& text) {
+    setError(error, text);
     return false;
   }
-  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
-  setError(error, "cannot write " + path.string() + ": " + std::strerror(ok ? errno : savedErrno));
-  ::unlink(tmp.c_str());
-  return false;
-}
+
+  bool readTrailer() {
+    constexpr std::uint64_t kHeader = 8, kTrailer = 32;
+    const std::uint64_t n = bytes_.size();
+    if (n < kHeader + kTrailer + 1) return false;
+    const std::uint64_t t = n - kTrailer;
+    offsetWidth_ = static_cast<unsigned char>(bytes_[t + 6]);
+    refWidth_ = static_cast<unsigned char>(bytes_[t + 7]);
+    objects_ = bigEndian(bytes_, t + 8, 8);
+    top_ = bigEndian(bytes_, t + 16, 8);
+    table_ = bigEndian(bytes_, t + 24, 8);
+    if (offsetWidth_ < 1 || offsetWidth_ > 8 || refWidth_ < 1 || refWidth_ > 8) return false;
+    if (objects_ == 0 || top_ >= objects_ || table_ < kHeader || table_ > t) return false;
+    if (objects_ > (t - table_) / offsetWidth_) return false;
+    objectsEnd_ = table_;
+    return true;
+  }
+
+  // The count after an object's marker, and where its contents start.
+  bool count(std::uint64_t at, unsigned info, std::uint64_t& value, std::uint64_t& start) {
+    if (info != 0xF) {
+      value = info;
+      start = at + 1;
+      return true;
+    }
+    if (at + 2 > objectsEnd_) return false;
+    const auto marker = static_cast<unsigned char>(bytes_[at + 1]);
+    if ((marker >> 4) != 0x1) return false;
+    const unsigned width = 1u << (marker & 0xF);
+    if (width > 8 || at + 2 + width > objectsEnd_) return false;
+    value = bigEndian(bytes_, at + 2, width);
+    start = at + 2 + width;
+    return true;
+  }
+
+  bool enter(std::uint64_t object, std::vector<Frame>& stack) {
+    State& state = states_[object];
+    if (state.mark == Mark::Done) return true;
+    if (state.mark == Mark::Open) {
+      reason_ = "binary property list contains itself";
+      return false;
+    }
+    reason_ = "damaged binary property list (object " + std::to_string(object) + ")";
+    const std::uint64_t at = bigEndian(bytes_, table_ + object * offsetWidth_, offsetWidth_);
+    if (at < 8 || at >= objectsEnd_) return false;
+    const auto marker = static_cast<unsigned char>(bytes_[at]);
+    const unsigned type = marker >> 4;
+    Frame frame{object, {}, 0};
+    if (type == 0xA || type == 0xC || type == 0xD) {
+      std::uint64_t n = 0, start = 0;
+      if (!count(at, marker & 0xF, n, start)) return false;
+      const std::uint64_t refs = type == 0xD ? 2 * n : n;
+      if (n > objectsEnd_ || refs > (objectsEnd_ - start) / refWidth_) return false;
+      frame.children.reserve(refs);
+      for (std::uint64_t i = 0; i < refs; ++i) {
+        const std::uint64_t ref = bigEndian(bytes_, start + i * refWidth_, refWidth_);
+        if (ref >= objects_) return false;
+        frame.children.push_back(ref);
+      }
+    }
+    state.mark = Mark::Open;
+    stack.push_back(std::move(frame));
+    return true;
+  }
+
+  std::string_view bytes_;
+  unsigned offsetWidth_ = 0, refWidth_ = 0;
+  std::uint64_t objects_ = 0, top_ = 0, table_ = 0, objectsEnd_ = 0;
+  std::vector<State> states_;
+  std::string reason_;
+};
 
 }  // namespace
 
@@ -307,6 +406,7 @@ Value PropertyList::fromData(std::string_view bytes, std::string* error) {
     setError(error, "property list nested too deeply");
     return Value();
   }
+  if (binary && !BinaryWalk(bytes).check(error)) return Value();
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
   if (!root) {
@@ -325,19 +425,10 @@ Value PropertyList::fromData(const Bytes& bytes, std::string* error) {
 }
 
 Value PropertyList::readFile(const Path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    setError(error, "cannot open " + path.string());
-    return Value();
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    setError(error, "cannot read " + path.string());
-    return Value();
-  }
+  const std::optional<std::string> text = FileSystem::shared().read(path, error);
+  if (!text) return Value();
   std::string reason;
-  Value value = fromData(text.str(), &reason);
+  Value value = fromData(*text, &reason);
   if (value.isNil()) setError(error, path.filename().string() + ": " + reason);
   return value;
 }
@@ -359,7 +450,7 @@ std::optional<std::string> PropertyList::toXML(const Value& value, std::string* 
 
 bool PropertyList::writeFile(const Value& value, const Path& path, std::string* error) {
   auto xml = toXML(value, error);
-  return xml && writeAtomically(path, *xml, error);
+  return xml && FileSystem::shared().writeAtomically(path, *xml, error);
 }
 
 bool PropertyList::isPropertyListValue(const Value& value, std::string* reason) { return check(value, "", reason); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/Bundle.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/RunLoop.h"
@@ -67,8 +68,7 @@ void UserDefaults::flushAtExit() {
 UserDefaults::UserDefaults(Path file) : file_(std::move(file)) {}
 
 void UserDefaults::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) {
+  if (!FileSystem::shared().exists(file_)) {
     Log::debug(kLogCategory, "no saved defaults at " + file_.filename().string());
     return;
   }
@@ -84,18 +84,10 @@ void UserDefaults::load() {
 }
 
 void UserDefaults::setAsideCorruptFile(const std::string& reason) {
-  std::error_code ec;
-  for (int n = 1; n < 10000; ++n) {
-    Path aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::filesystem::rename(file_, aside, ec);
-    if (!ec) {
-      Log::warning(kLogCategory, "unreadable preferences file " + file_.filename().string() + " (" + reason +
-                                     ") set aside as " + aside.filename().string() + "; starting empty");
-      return;
-    }
-    break;
+  if (auto aside = FileSystem::shared().setAside(file_)) {
+    Log::warning(kLogCategory, "unreadable preferences file " + file_.filename().string() + " (" + reason +
+                                   ") set aside as " + aside->filename().string() + "; starting empty");
+    return;
   }
   std::lock_guard lock(mutex_);
   writable_ = false;
@@ -207,9 +199,8 @@ bool UserDefaults::save(bool quietWhenFolderGone) {
     snapshot = values_;
     version = changes_;
   }
-  std::error_code ec;
   // At exit after the sandbox was removed there is nothing left to keep.
-  if (quietWhenFolderGone && !std::filesystem::is_directory(file_.parent_path(), ec)) return true;
+  if (quietWhenFolderGone && !FileSystem::shared().isFolder(file_.parent_path())) return true;
   std::string error;
   if (!PropertyList::writeFile(snapshot, file_, &error)) {
     Log::error(kLogCategory, "cannot save defaults: " + error);

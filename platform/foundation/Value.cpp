@@ -331,9 +331,38 @@ std::string phoneSeparators(const std::string& json) {
   return out;
 }
 
+// Conversion to Value recurses once per level: text from a server or a
+// push nesting deeper than any reply we know is refused before parsing.
+// Brackets inside strings do not count.
+bool nestsDeeperThan(std::string_view text, int most) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Value Value::fromJSON(std::string_view text, std::string* error) {
+  if (nestsDeeperThan(text, kMaxJSONDepth)) {
+    if (error) *error = "JSON nested deeper than " + std::to_string(kMaxJSONDepth) + " levels";
+    return Value();
+  }
   try {
     return fromNlohmann(ordered_json::parse(text.begin(), text.end()));
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "foundation/BuildSettings.h"
 #include "net/TransferSink.h"
 
 namespace kit {
@@ -42,6 +43,20 @@ HttpError::Kind kindOf(CURLcode code) {
   }
 }
 
+// The largest decoded reply body kept, when the setting is missing or unreadable.
+constexpr std::uint64_t kDefaultReplyBodyMaxBytes = 64ull << 20;
+
+std::uint64_t replyBodyMaxBytes() {
+  const auto text = BuildSettings::find("ReplyBodyMaxBytes");
+  if (!text) return kDefaultReplyBodyMaxBytes;
+  try {
+    const unsigned long long v = std::stoull(*text);
+    return v > 0 ? v : kDefaultReplyBodyMaxBytes;
+  } catch (const std::exception&) {
+    return kDefaultReplyBodyMaxBytes;
+  }
+}
+
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
@@ -55,11 +70,19 @@ void CurlTransfer::globalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlTransfer::CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink)
-    : request_(request), sink_(sink) {
+CurlTransfer::CurlTransfer(const HttpRequest& request, const TlsTrust& trust, TransferSink& sink, CURL* reuse)
+    : request_(request), sink_(sink), bodyLimit_(replyBodyMaxBytes()) {
   globalInit();
-  easy_ = curl_easy_init();
+  easy_ = reuse ? reuse : curl_easy_init();
   if (easy_) configure(trust);
+}
+
+CURL* CurlTransfer::release() {
+  CURL* easy = easy_;
+  easy_ = nullptr;
+  // Drops the options that point into this transfer (header list, buffers, callbacks).
+  if (easy) curl_easy_reset(easy);
+  return easy;
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -152,16 +175,27 @@ void CurlTransfer::addHeaderLine(std::string_view line) {
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* t = static_cast<CurlTransfer*>(self);
   t->sendHeadOnce();
+  // Counted after decoding: a small compressed reply may inflate without end.
+  t->bodyBytes_ += size * count;
+  if (t->bodyBytes_ > t->bodyLimit_) {
+    t->bodyTooLarge_ = true;
+    return 0;
+  }
   if (!t->sink_.data(reinterpret_cast<const std::uint8_t*>(data), size * count)) return 0;
   return size * count;
 }
 
 HttpResponse CurlTransfer::currentHead() const {
+  HttpResponse head = headWithoutFields();
+  head.headers = replyHeaders_;
+  return head;
+}
+
+HttpResponse CurlTransfer::headWithoutFields() const {
   HttpResponse head;
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   head.statusCode = static_cast<int>(status);
-  head.headers = replyHeaders_;
   char* url = nullptr;
   curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
   head.url = url ? url : request_.url;
@@ -183,8 +217,10 @@ HttpResponse CurlTransfer::finish(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
   HttpResponse response;
   if (easy_) {
-    response = currentHead();
+    response = headWithoutFields();
     if (response.statusCode > 0) sendHeadOnce();
+    // The transfer is over: its header fields move into the reply.
+    response.headers = std::move(replyHeaders_);
   } else {
     response.url = request_.url;
   }
@@ -192,6 +228,10 @@ HttpResponse CurlTransfer::finish(int curlCode) {
     HttpError error;
     error.kind = kindOf(code);
     error.text = errorText_[0] ? std::string(errorText_) : std::string(curl_easy_strerror(code));
+    if (bodyTooLarge_) {
+      error.kind = HttpError::Kind::Network;
+      error.text = "reply body larger than " + std::to_string(bodyLimit_) + " bytes";
+    }
     response.error = std::move(error);
   }
   return response;

@@ -14,6 +14,9 @@ namespace kit {
 
 namespace {
 
+// Finished transfers' handles kept for reuse, at most.
+constexpr std::size_t kSpareHandles = 8;
+
 std::mutex gTrustMutex;
 TlsTrust gDefaultTrust;
 
@@ -30,7 +33,7 @@ class CollectingSink final : public TransferSink {
   void complete(HttpResponse& response) override { response.body = std::move(body_); }
   void deliver(std::shared_ptr<const HttpResponse> response) override {
     auto self = std::static_pointer_cast<CollectingSink>(shared_from_this());
-    RunLoop::main().post([self, response] {
+    RunLoop::main().post([self, response = std::move(response)] {
       self->gate().run([&] {
         auto completion = std::move(self->completion_);
         self->completion_ = nullptr;
@@ -132,6 +135,13 @@ void HttpClientCore::run() {
     std::unique_ptr<CurlTransfer> transfer;
   };
   std::map<CURL*, Active> active;
+  // Handles of finished transfers, set up anew for the next ones rather
+  // than made from nothing each time.
+  std::vector<CURL*> spare;
+  auto recycle = [&](CurlTransfer& transfer) {
+    if (spare.size() >= kSpareHandles) return;
+    if (CURL* easy = transfer.release()) spare.push_back(easy);
+  };
 
   // The transfer is over (done, failed, or could not start): hand the reply
   // on unless a pause or a cancel came first.
@@ -196,7 +206,12 @@ void HttpClientCore::run() {
       trustNow = effectiveTrust();
     }
     for (auto& op : toStart) {
-      auto transfer = std::make_unique<CurlTransfer>(op->request_, trustNow, *op->sink_);
+      CURL* reuse = nullptr;
+      if (!spare.empty()) {
+        reuse = spare.back();
+        spare.pop_back();
+      }
+      auto transfer = std::make_unique<CurlTransfer>(op->request_, trustNow, *op->sink_, reuse);
       CURL* easy = transfer->easy();
       if (!easy || curl_multi_add_handle(multi, easy) != CURLM_OK) {
         finish(op, *transfer, CURLE_FAILED_INIT);
@@ -218,11 +233,13 @@ void HttpClientCore::run() {
       active.erase(it);
       curl_multi_remove_handle(multi, easy);
       finish(done.op, *done.transfer, result);
+      recycle(*done.transfer);
       slotFreed = true;
     }
     if (!slotFreed) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   for (auto& [easy, entry] : active) curl_multi_remove_handle(multi, easy);
+  for (CURL* easy : spare) curl_easy_cleanup(easy);
 }
 
 // ---- HttpClient ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "testing/UiDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "foundation/Log.h"
@@ -9,12 +10,20 @@
 #include "ui/ActionSheet.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
+#include "foundation/ClassRegistry.h"
 #include "ui/Button.h"
+#include "ui/CollectionView.h"
+#include "ui/CollectionViewCell.h"
+#include "ui/ImageView.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ProgressHUD.h"
 #include "ui/TextField.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include "ui/TextView.h"
 #include "ui/TouchDelivery.h"
+#include "ui/ViewController.h"
 #include "ui/Window.h"
 
 namespace kit::testing {
@@ -76,6 +85,45 @@ std::string number(double d) {
   return os.str();
 }
 
+// What a pending class's placeholder (a view, or a screen's view) was
+// asked: its initialiser, arguments and the keys set on it.
+std::string placeholderFacts(const View& v) {
+  const Placeholder* p = dynamic_cast<const Placeholder*>(&v);
+  if (!p && v.viewController()) p = dynamic_cast<const Placeholder*>(v.viewController());
+  if (!p) return "";
+  const PlaceholderRecord& r = p->placeholderRecord();
+  std::string out = " pending=" + r.className + " init=" + r.initializer;
+  if (!r.arguments.empty()) out += " args=" + Value(r.arguments).toJSON();
+  for (const auto& [key, value] : r.setters) out += " set " + key + "=" + value.toJSON();
+  return out;
+}
+
+// The cell of a selectable table row or collection item that holds the
+// view: a touch that lands on the cell selects the row the view belongs to.
+const View* selectableCellAround(const View& view) {
+  for (const View* v = &view; v; v = v->superview()) {
+    const bool cell = dynamic_cast<const TableViewCell*>(v) || dynamic_cast<const CollectionViewCell*>(v);
+    if (!cell) continue;
+    for (const View* up = v->superview(); up; up = up->superview()) {
+      if (auto* table = dynamic_cast<const TableView*>(up)) return table->allowsSelection() && !table->isEditing() ? v : nullptr;
+      if (auto* items = dynamic_cast<const CollectionView*>(up)) return items->allowsSelection() ? v : nullptr;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+bool touchReached(const std::shared_ptr<View>& touched, const View& view) {
+  if (!touched) return false;
+  if (touched->isDescendantOfView(&view)) return true;
+  // A label takes no touches: a finger on it touches the row's cell under
+  // it, which selects the row. A control that refused the touch did not
+  // get it, row or not.
+  if (dynamic_cast<const Control*>(&view)) return false;
+  const View* cell = selectableCellAround(view);
+  return cell && view.isDescendantOfView(touched.get()) && touched->isDescendantOfView(cell);
+}
+
 void dumpInto(const View& v, int depth, bool visibleOnly, std::ostringstream& os) {
   if (visibleOnly && !drawnVisible(v)) return;
   os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << v.className();
@@ -86,7 +134,7 @@ void dumpInto(const View& v, int depth, bool visibleOnly, std::ostringstream& os
   if (!text.empty()) os << " \"" << replaceAll(text, "\n", "\\n") << "\"";
   if (v.tag() != 0) os << " tag=" << v.tag();
   if (!v.accessibilityIdentifier().empty()) os << " id=" << v.accessibilityIdentifier();
-  if (v.isHidden()) os << " hidden";
+  if (v.isHidden() || v.alpha() <= 0.01) os << " hidden";
   if (v.alpha() < 1) os << " alpha=" << number(v.alpha());
   if (auto* c = dynamic_cast<const Control*>(&v)) {
     if (!c->isEnabled()) os << " disabled";
@@ -95,6 +143,7 @@ void dumpInto(const View& v, int depth, bool visibleOnly, std::ostringstream& os
   if (auto* field = dynamic_cast<const TextField*>(&v); field && field->isSecureTextEntry()) os << " secure";
   if (v.isFirstResponder()) os << " focused";
   if (!v.isUserInteractionEnabled()) os << " no-touch";
+  os << placeholderFacts(v);
   os << "\n";
   for (auto& sub : v.subviews()) dumpInto(*sub, depth + 1, visibleOnly, os);
 }
@@ -196,7 +245,7 @@ bool UiDriver::tap(View& view) {
   if (!TouchDelivery::begin(*w, p)) return false;
   auto touched = TouchDelivery::touchedView();
   TouchDelivery::end(*w, p);
-  return touched && touched->isDescendantOfView(&view);
+  return touchReached(touched, view);
 }
 
 bool UiDriver::tapText(const std::string& text) {
@@ -265,6 +314,63 @@ bool UiDriver::swipe(View& view, SwipeDirection direction, double distance) {
     case SwipeDirection::Down: t.y = distance; break;
   }
   return pan(view, t);
+}
+
+bool UiDriver::flick(View& view, SwipeDirection direction, double distance, double seconds) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+  Window* w = view.window();
+  if (!w) return false;
+  // The part of the view inside its window, in window coordinates.
+  const Rect shown = view.convertRect_toView(view.bounds(), nullptr).intersection(w->bounds());
+  if (shown.isEmpty()) return false;
+  Point from = shown.center(), step{0, 0};
+  switch (direction) {
+    case SwipeDirection::Left: from.x = shown.x() + shown.width() * 0.8; step.x = -distance; break;
+    case SwipeDirection::Right: from.x = shown.x() + shown.width() * 0.2; step.x = distance; break;
+    case SwipeDirection::Up: from.y = shown.y() + shown.height() * 0.8; step.y = -distance; break;
+    case SwipeDirection::Down: from.y = shown.y() + shown.height() * 0.2; step.y = distance; break;
+  }
+  const Rect f = w->frame();
+  const Point screenFrom{from.x + f.x(), from.y + f.y()};
+  auto top = windowAt(screenFrom, visibleWindowsTopFirst());
+  if (!top) return false;
+  const Point start = inWindow(*top, screenFrom);
+  if (!TouchDelivery::begin(*top, start)) return false;
+  auto touched = TouchDelivery::touchedView();
+  const int steps = std::max(1, static_cast<int>(std::ceil(distance / 10)));
+  for (int i = 1; i <= steps; ++i) {
+    if (seconds > 0) AppHarness::shared().advance(seconds / steps);
+    TouchDelivery::move(*top, {start.x + step.x * i / steps, start.y + step.y * i / steps});
+  }
+  TouchDelivery::end(*top, {start.x + step.x, start.y + step.y});
+  if (touchReached(touched, view)) return true;
+  // A view that takes no touches itself is swiped through: the finger on
+  // it moves what lies under it (a row's label, the row). A control that
+  // refused the touch got nothing.
+  return touched && !dynamic_cast<const Control*>(&view) && view.isDescendantOfView(touched.get()) &&
+         touched.get() != top.get();
+}
+
+bool UiDriver::fingerAlong(const std::vector<Point>& screenPoints, double seconds) {
+  if (screenPoints.empty() || Application::shared().isIgnoringInteractionEvents()) return false;
+  auto w = windowAt(screenPoints.front(), visibleWindowsTopFirst());
+  if (!w) return false;
+  Point last = inWindow(*w, screenPoints.front());
+  if (!TouchDelivery::begin(*w, last)) return false;
+  const std::size_t segments = screenPoints.size() - 1;
+  for (std::size_t i = 1; i < screenPoints.size(); ++i) {
+    const Point to = inWindow(*w, screenPoints[i]);
+    const double length = std::hypot(to.x - last.x, to.y - last.y);
+    // A finger held still still reports where it is while the time passes.
+    const int steps = std::max(5, static_cast<int>(std::ceil(length / 10)));
+    for (int s = 1; s <= steps; ++s) {
+      if (seconds > 0) AppHarness::shared().advance(seconds / static_cast<double>(segments) / steps);
+      TouchDelivery::move(*w, {last.x + (to.x - last.x) * s / steps, last.y + (to.y - last.y) * s / steps});
+    }
+    last = to;
+  }
+  TouchDelivery::end(*w, last);
+  return true;
 }
 
 bool UiDriver::scroll(View& view, Point offset) {
@@ -345,8 +451,20 @@ std::vector<Toast> UiDriver::toasts() {
   std::vector<Toast> out;
   for (auto& v : allViews(true))
     if (auto hud = std::dynamic_pointer_cast<ProgressHUD>(v); hud && hud->isShowing())
-      out.push_back({hud->labelText().value_or(""), hud->detailsLabelText().value_or("")});
+      out.push_back({hud->labelText().value_or(""), hud->detailsLabelText().value_or(""), styleOf(*hud)});
   return out;
+}
+
+std::string UiDriver::styleOf(const ProgressHUD& hud) {
+  if (hud.mode() == ProgressHUD::Mode::Indeterminate) return "spinner";
+  if (hud.mode() == ProgressHUD::Mode::Text) return "text";
+  auto* image = dynamic_cast<const ImageView*>(hud.customView().get());
+  if (image && image->image()) {
+    std::string name = image->image()->source();
+    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    return "icon " + name;
+  }
+  return hud.customView() ? "custom view" : "text";
 }
 
 // ---- reading the screen ---------------------------------------------------------------

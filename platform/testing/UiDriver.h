@@ -23,6 +23,7 @@ class View;
 class Window;
 class AlertView;
 class ActionSheet;
+class ProgressHUD;
 }  // namespace kit
 
 namespace kit::testing {
@@ -32,6 +33,8 @@ enum class SwipeDirection { Left, Right, Up, Down };
 struct Toast {
   std::string label;
   std::string details;
+  // How it looks: "spinner", "text", "icon <picture>" or "custom view".
+  std::string style;
 };
 
 class UiDriver {
@@ -64,8 +67,9 @@ class UiDriver {
 
   // ---- touching
   // Taps the view's centre; true when the touch reached the view (or one
-  // of its subviews), false when it was covered, disabled or off screen,
-  // or the application ignores interaction.
+  // of its subviews, or, for a view inside a table row or collection item
+  // that takes no touches itself, the cell around it), false when it was
+  // covered, disabled or off screen, or the application ignores interaction.
   static bool tap(const std::shared_ptr<View>& view);
   static bool tap(View& view);
   // The first visible view with the text.
@@ -75,6 +79,18 @@ class UiDriver {
   // Holds the touch down while the clock moves by seconds.
   static bool longPress(View& view, double seconds = 0.6);
   static bool swipe(View& view, SwipeDirection direction, double distance = 100);
+  // A flick across the view: the finger goes down inside the view where it
+  // leaves room for the distance (toward the far side when the view is
+  // small), moves in steps with the clock moving seconds in all, and lifts.
+  // True when the touch reached the view (see tap) or, for a view that is
+  // no control, the view under it that took the finger (not the window).
+  static bool flick(View& view, SwipeDirection direction, double distance = 120, double seconds = 0.15);
+  // One finger along points of the screen, on the top-most window that
+  // takes the first point: down at the first, through each in turn in
+  // steps of at most 10 points, up at the last. The clock moves seconds in
+  // all, spread evenly over the segments, so a repeated point holds the
+  // finger still. False when the first point reached nothing.
+  static bool fingerAlong(const std::vector<Point>& screenPoints, double seconds);
   // Drags by translation from the view's centre.
   static bool pan(View& view, Point translation);
   // One finger down at the first point (in the view's coordinates), moved
@@ -108,6 +124,7 @@ class UiDriver {
   static bool answerAlert(const std::string& buttonTitle);
   // Visible HUDs, top-most window first.
   static std::vector<Toast> toasts();
+  static std::string styleOf(const ProgressHUD& hud);
 
   // ---- reading the screen
   // One line per view, indented by depth: class, frame, text, state.

@@ -8,6 +8,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/Strings.h"
 #include "ui/Placeholders.h"
+#include "ui/PlayerViewController.h"
 #include "ui/Window.h"
 
 namespace kit {
@@ -54,6 +55,7 @@ bool Application::launch(std::shared_ptr<ApplicationDelegate> delegate, const Va
     return false;
   }
   installPlaceholders();
+  PlayerViewController::registerClass();
   delegate_ = std::move(delegate);
   launched_ = true;
   state_ = State::Inactive;
@@ -158,6 +160,11 @@ void Application::setStatusBarOrientation(InterfaceOrientation orientation) {
 }
 
 // ---- URLs -------------------------------------------------------------------------
+
+Rect Application::statusBarFrame() const {
+  if (statusBarHidden_) return Rect();
+  return {0, 0, Screen::bounds().width(), Screen::kStatusBarHeight};
+}
 
 bool Application::openURL(const std::string& url) {
   openedURLs_.push_back(url);

@@ -181,7 +181,8 @@ class Application : public Responder {
   void setStatusBarOrientation_animated(InterfaceOrientation orientation, bool animated) {
     setStatusBarOrientation(orientation);
   }
-  Rect statusBarFrame() const { return statusBarHidden_ ? Rect() : Rect(0, 0, 320, 20); }
+  // The screen's width, 20 points high; empty while hidden.
+  Rect statusBarFrame() const;
 
   // ---- other applications' URLs
   // Recorded; answers canOpenURL.

@@ -117,6 +117,10 @@ Color Button::currentTitleColor() const {
 
 void Button::stateDidChange() { refresh(); }
 
+void Button::tintColorDidChange() {
+  if (type_ != ButtonType::Custom) refresh();
+}
+
 double Button::contentAlpha() const { return type_ != ButtonType::Custom && isHighlighted() ? 0.2 : 1; }
 
 // Puts the current state's title and image into the label and image view.

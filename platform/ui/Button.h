@@ -78,6 +78,8 @@ class Button : public Control {
 
  protected:
   void stateDidChange() override;
+  // A system button's title follows the tint it inherits.
+  void tintColorDidChange() override;
 
  private:
   template <class T>

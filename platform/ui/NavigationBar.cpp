@@ -223,7 +223,7 @@ NavigationBar::Appearance& NavigationBar::appearance() {
   return *a;
 }
 
-NavigationBar::NavigationBar() : NavigationBar(Rect(0, 20, Screen::bounds().width(), kHeight)) {}
+NavigationBar::NavigationBar() : NavigationBar(Rect(0, Screen::kStatusBarHeight, Screen::bounds().width(), kHeight)) {}
 
 NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
   if (appearance().tintColor) setTintColor(appearance().tintColor);
@@ -367,11 +367,23 @@ void NavigationBar::reloadItemViews() {
 
 void NavigationBar::layoutSubviews() { placeItemViews(); }
 
+bool NavigationBar::isOpaqueBar() const {
+  return !translucent_ || backgroundImageForBarMetrics(BarMetrics::Default) != nullptr;
+}
+
+Rect NavigationBar::backgroundRect() const {
+  const Rect b = bounds();
+  const double y = frame().y();
+  if (y <= 0 || y > Screen::kStatusBarHeight) return b;
+  return {b.x(), b.y() - y, b.width(), b.height() + y};
+}
+
 void NavigationBar::drawRect(GraphicsContext& context, const Rect&) {
   const Rect b = bounds();
+  const Rect back = backgroundRect();
   context.setFillColor(barTintColor().value_or(Color::white(0.97)));
-  context.fillRect(b);
-  if (auto image = backgroundImageForBarMetrics(BarMetrics::Default)) context.drawImage_inRect(image, b);
+  context.fillRect(back);
+  if (auto image = backgroundImageForBarMetrics(BarMetrics::Default)) context.drawImage_inRect(image, back);
   if (auto shadow = shadowImage()) {
     const double h = shadow->size().height > 0 ? shadow->size().height : 0.5;
     context.drawImage_inRect(shadow, {0, b.height(), b.width(), h});

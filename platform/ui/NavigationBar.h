@@ -155,7 +155,7 @@ class NavigationBar : public View {
   };
   static Appearance& appearance();
 
-  // Under the status bar, the screen's width.
+  // Right below the status bar, the screen's width.
   NavigationBar();
   explicit NavigationBar(const Rect& frame);
   ~NavigationBar() override;
@@ -185,6 +185,10 @@ class NavigationBar : public View {
   void setBarStyle(BarStyle style) { barStyle_ = style; }
   bool isTranslucent() const { return translucent_; }
   void setTranslucent(bool on) { translucent_ = on; }
+  // Whether the screens go below the bar: it is not translucent, or it
+  // draws a background picture (every skin's bar carries one), as the
+  // phone's opaque bars do. Under a translucent bar they fill the view.
+  bool isOpaqueBar() const;
 
   // ---- the views shown for the top item (for tests and the driver)
   const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
@@ -194,7 +198,9 @@ class NavigationBar : public View {
 
   void layoutSubviews() override;
   // The bar tint (or the default light grey), the background image over
-  // it, and the shadow image along the bottom edge.
+  // it, and the shadow image along the bottom edge. A bar right below the
+  // status bar draws its background up under it too, as on the phone.
+  Rect backgroundRect() const;
   bool drawsItself() const override { return true; }
   void drawRect(GraphicsContext& context, const Rect& rect) override;
 

@@ -65,18 +65,32 @@ void NavigationController::layoutChildViews() {
   if (!v) return;
   makeBar();
   if (bar_->superview() != v.get()) v->addSubview(bar_);
-  if (auto top = topViewController()) {
-    auto topView = top->view();
-    if (topView->superview() != v.get()) {
-      topView->setFrame(v->bounds());
-      v->insertSubview_belowSubview(topView, bar_.get());
-    }
-  }
+  if (auto top = topViewController()) placeContent(top->view());
+}
+
+Rect NavigationController::contentFrame() {
+  auto v = view();
+  makeBar();
+  const Rect b = v->bounds();
+  if (barHidden_ || !bar_->isOpaqueBar()) return b;
+  const double top = std::clamp(bar_->frame().maxY(), 0.0, b.height());
+  return {b.x(), b.y() + top, b.width(), b.height() - top};
+}
+
+void NavigationController::placeContent(const std::shared_ptr<View>& content) {
+  auto v = viewIfLoaded();
+  if (!v || !content) return;
+  content->setFrame(contentFrame());
+  content->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+  if (content->superview() == v.get()) return;
+  if (bar_ && bar_->superview() == v.get()) v->insertSubview_belowSubview(content, bar_.get());
+  else v->addSubview(content);
 }
 
 void NavigationController::setNavigationBarHidden_animated(bool hidden, bool animated) {
   barHidden_ = hidden;
   if (bar_) bar_->setHidden(hidden);
+  if (auto top = topViewController(); top && viewIfLoaded()) placeContent(top->view());
 }
 
 std::shared_ptr<ViewController> NavigationController::visibleViewController() const {
@@ -167,13 +181,8 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
   const bool onScreen = isAppearingOrAppeared();
   const bool animate = animated && onScreen;
   if (to) {
-    auto toView = to->view();
-    if (toView->superview() != v.get()) {
-      toView->setFrame(v->bounds());
-      makeBar();
-      if (bar_->superview() == v.get()) v->insertSubview_belowSubview(toView, bar_.get());
-      else v->addSubview(toView);
-    }
+    makeBar();
+    placeContent(to->view());
   }
   if (onScreen) {
     if (from && from != to) from->beginAppearanceTransition_animated(false, animate);

@@ -1,7 +1,9 @@
 #pragma once
 // A stack of screens with a navigation bar: push, pop, pop to a screen or
-// the root, each animated or not. The top screen's view fills the
-// controller's view under the bar; a push or pop calls, in the phone's
+// the root, each animated or not. The bar sits below the status bar; the
+// top screen's view fills the controller's view below the bar when the bar
+// is shown and opaque (64 points down on the phone), and the whole view
+// when the bar is hidden or translucent. A push or pop calls, in the phone's
 // order, viewWillDisappear of the old top, viewWillAppear of the new,
 // (the delegate's will-show), then - at once, or when kit::Clock has moved
 // by kTransitionDuration for an animated one - viewDidDisappear of the old
@@ -64,6 +66,8 @@ class NavigationController : public ViewController {
   void setDelegate(std::weak_ptr<NavigationControllerDelegate> delegate) { delegate_ = std::move(delegate); }
 
   void loadView() override;
+  // Where the top screen's view goes (see above), in this controller's view.
+  Rect contentFrame();
 
  protected:
   void layoutChildViews() override;
@@ -75,6 +79,8 @@ class NavigationController : public ViewController {
   void transition(const std::shared_ptr<ViewController>& from, bool animated, bool isPush,
                   std::vector<std::shared_ptr<ViewController>> leaving);
   void syncBarItems(bool animated);
+  // Puts the view in the content frame, below the bar.
+  void placeContent(const std::shared_ptr<View>& content);
   void updateBottomBar();
 
   std::vector<std::shared_ptr<ViewController>> stack_;

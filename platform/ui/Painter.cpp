@@ -276,7 +276,11 @@ std::shared_ptr<Image> Painter::render(View& view, double scale) {
 }
 
 bool Painter::writePNG(View& view, const std::filesystem::path& path, double scale) {
-  Bytes png = render(view, scale)->pngData();
+  return writePNG(*render(view, scale), path);
+}
+
+bool Painter::writePNG(const Image& image, const std::filesystem::path& path) {
+  Bytes png = image.pngData();
   if (png.empty()) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -29,6 +29,7 @@ class Painter {
   static std::shared_ptr<Image> render(View& view, double scale = 1);
   // render, as a PNG file; false when it could not be written.
   static bool writePNG(View& view, const std::filesystem::path& path, double scale = 1);
+  static bool writePNG(const Image& image, const std::filesystem::path& path);
   // A picture drawn by code into a canvas of size points (the phone's
   // image contexts): draw records, then the drawing is painted.
   static std::shared_ptr<Image> renderDrawing(Size size, double scale,

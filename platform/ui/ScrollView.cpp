@@ -287,8 +287,11 @@ void ScrollView::finishGlide() {
 
 void ScrollView::settleIntoRange() {
   if (dragging_ || (motion_.active && motion_.kind != MotionKind::Settle)) return;
-  Point target = clampOffset(contentOffset());
-  if (near(target, contentOffset())) return;
+  // A settle on its way (a refresh header revealing itself) may be headed
+  // out of the range the content now has: it comes to rest inside instead.
+  const Point from = motion_.active ? motion_.to : contentOffset();
+  Point target = clampOffset(from);
+  if (near(target, from)) return;
   glide(target, kAnimationDuration, MotionKind::Settle);
 }
 

@@ -82,6 +82,8 @@ struct Laid {
   PangoLayout* layout = nullptr;
   int keptLines = 0;
   double width = 0, height = 0;
+  // How far right of the box every line starts; Pango's own indent moves
+  // the first line (or, hanging, the others) from there.
   double headIndent = 0;
   ~Laid() {
     if (layout) g_object_unref(layout);
@@ -131,8 +133,10 @@ void layOut(Laid& laid, const AttributedString& rawText, Size constraint, const 
   pango_font_description_free(desc);
 
   ParagraphStyle ps = text.paragraphStyle().value_or(ParagraphStyle{});
-  laid.headIndent = std::max(0.0, ps.headIndent);
-  pango_layout_set_indent(layout, static_cast<int>((ps.firstLineHeadIndent - laid.headIndent) * kUnits));
+  // The first line starts at firstLineHeadIndent, the others at headIndent.
+  const double firstIndent = std::max(0.0, ps.firstLineHeadIndent), restIndent = std::max(0.0, ps.headIndent);
+  laid.headIndent = std::min(firstIndent, restIndent);
+  pango_layout_set_indent(layout, static_cast<int>((firstIndent - restIndent) * kUnits));
   if (ps.lineSpacing > 0) pango_layout_set_spacing(layout, static_cast<int>(ps.lineSpacing * kUnits));
   if (ps.lineHeightMultiple > 0 || ps.minimumLineHeight > 0 || ps.maximumLineHeight > 0) {
     // Pango takes one factor of the font's height; the phone's minimum and

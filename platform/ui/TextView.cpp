@@ -20,12 +20,55 @@ Range clamp(Range r, std::size_t length) {
 
 TextView::TextView() = default;
 
-TextView::TextView(const Rect& frame) : View(frame) {}
+TextView::TextView(const Rect& frame) : ScrollView(frame) { updateContentSize(); }
 
 void TextView::setText(std::optional<std::string> text) {
+  attributed_.reset();
   text_ = text.value_or("");
   selection_ = {utf16Length(text_), 0};
+  updateContentSize();
   setNeedsDisplay();
+}
+
+void TextView::setAttributedText(std::optional<AttributedString> text) {
+  text_ = text ? text->string() : std::string();
+  attributed_ = std::move(text);
+  selection_ = {utf16Length(text_), 0};
+  updateContentSize();
+  setNeedsDisplay();
+}
+
+void TextView::setFont(const Font& font) {
+  font_ = font;
+  updateContentSize();
+  setNeedsDisplay();
+}
+
+void TextView::setTextContainerInset(const EdgeInsets& i) {
+  inset_ = i;
+  updateContentSize();
+  setNeedsDisplay();
+}
+
+void TextView::setFrame(const Rect& frame) {
+  ScrollView::setFrame(frame);
+  updateContentSize();
+}
+
+AttributedString TextView::displayedText() const {
+  TextAttributes a;
+  a.font = font_;
+  a.foregroundColor = textColor_;
+  ParagraphStyle paragraph;
+  paragraph.alignment = alignment_;
+  a.paragraphStyle = paragraph;
+  if (!attributed_) return AttributedString(text_, a);
+  // The view's looks where the attributed text sets none of its own.
+  return attributed_->withDefaultAttributes(a);
+}
+
+void TextView::updateContentSize() {
+  setContentSize({bounds().width(), sizeThatFits({bounds().width(), 0}).height});
 }
 
 void TextView::setEditable(bool on) {
@@ -73,7 +116,9 @@ bool TextView::applyUserEdit(Range range, const std::string& replacement) {
   if (auto d = delegate_.lock(); d && !d->textView_shouldChangeTextInRange_replacementText(*this, range, replacement))
     return false;
   text_ = substringToIndex(text_, range.location) + replacement + substringFromIndex(text_, range.end());
+  attributed_.reset();  // the user's typing is plain text
   selection_ = {range.location + utf16Length(replacement), 0};
+  updateContentSize();
   setNeedsDisplay();
   if (auto d = delegate_.lock()) d->textViewDidChange(*this);
   post(notifications::kTextViewTextDidChange);
@@ -97,28 +142,26 @@ bool TextView::deleteBackward() {
 bool TextView::replaceRange_withText(Range range, const std::string& text) { return applyUserEdit(range, text); }
 
 Rect TextView::textRect() const {
-  Rect r = bounds().insetBy(inset_);
+  const double width = bounds().width(), height = std::max(bounds().height(), contentSize().height);
+  Rect r = Rect(0, 0, width, height).insetBy(inset_);
   return r.insetBy({0, kLinePadding, 0, kLinePadding});
 }
 
 Size TextView::sizeThatFits(Size size) const {
   double width = size.width > 0 ? size.width : bounds().width();
-  TextAttributes a;
-  a.font = font_;
   double inner = width - inset_.left - inset_.right - 2 * kLinePadding;
-  Size s = TextMeasure::sizeOfText(AttributedString(text_.empty() ? std::string(" ") : text_, a), {inner, 0});
+  AttributedString measured = displayedText();
+  if (text_.empty()) measured = AttributedString(" ", measured.attributesAtIndex(0));
+  Size s = TextMeasure::sizeOfText(measured, {inner, 0});
   return {width, std::ceil(s.height) + inset_.top + inset_.bottom};
 }
 
 void TextView::drawRect(GraphicsContext& context, const Rect&) {
   if (text_.empty()) return;
-  TextAttributes a;
-  a.font = font_;
-  a.foregroundColor = textColor_;
   TextBox box;
   box.alignment = alignment_;
   box.verticalAlignment = VerticalAlignment::Top;
-  context.drawAttributedText_inRect(AttributedString(text_, a), textRect(), box);
+  context.drawAttributedText_inRect(displayedText(), textRect(), box);
 }
 
 void TextView::touchesEnded(const std::vector<Touch>& touches) {

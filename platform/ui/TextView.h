@@ -1,6 +1,10 @@
 #pragma once
-// A multi-line text input (it does not scroll here: the text is laid from
-// the top of the bounds and cut at the bottom). The user's edits, while it
+// A multi-line text input, a scroll view over its text as on the phone: the
+// text is laid from the top of the content, whose height is the text's, so
+// a longer text scrolls (and a view told to bounce vertically bounces even
+// when it all fits). The text is plain (one font, colour and alignment) or
+// attributed; the attributes' paragraph style (line height, indents)
+// shapes the lines. The user's edits, while it
 // is the first responder, go through the delegate, which may refuse each;
 // accepted ones tell the delegate and post
 // kit::notifications::kTextViewTextDidChange with the view as sender.
@@ -12,6 +16,7 @@
 
 #include "foundation/Strings.h"
 #include "ui/AttributedString.h"
+#include "ui/ScrollView.h"
 #include "ui/TextField.h"
 #include "ui/View.h"
 
@@ -38,15 +43,19 @@ class TextViewDelegate {
   virtual void textViewDidChangeSelection(TextView& view) {}
 };
 
-class TextView : public View {
+class TextView : public ScrollView {
  public:
   TextView();
   explicit TextView(const Rect& frame);
 
   const std::string& text() const { return text_; }
+  // Plain text: drops attributed text.
   void setText(std::optional<std::string> text);
+  // The attributed text given, or none; setting it sets text() to its string.
+  const std::optional<AttributedString>& attributedText() const { return attributed_; }
+  void setAttributedText(std::optional<AttributedString> text);
   const Font& font() const { return font_; }
-  void setFont(const Font& font) { font_ = font; setNeedsDisplay(); }
+  void setFont(const Font& font);
   const Color& textColor() const { return textColor_; }
   void setTextColor(std::optional<Color> color) { textColor_ = color.value_or(Color::black()); setNeedsDisplay(); }
   TextAlignment textAlignment() const { return alignment_; }
@@ -60,7 +69,7 @@ class TextView : public View {
   ReturnKeyType returnKeyType() const { return returnKeyType_; }
   void setReturnKeyType(ReturnKeyType t) { returnKeyType_ = t; }
   const EdgeInsets& textContainerInset() const { return inset_; }
-  void setTextContainerInset(const EdgeInsets& i) { inset_ = i; setNeedsDisplay(); }
+  void setTextContainerInset(const EdgeInsets& i);
 
   const std::weak_ptr<TextViewDelegate>& delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -77,10 +86,15 @@ class TextView : public View {
   Range selectedRange() const { return selection_; }
   void setSelectedRange(Range range);
 
-  // Where the text is laid: the bounds less the container inset and a
-  // 5-point line padding each side.
+  // Where the text is laid, in content coordinates: the width less the
+  // container inset and a 5-point line padding each side, from the top
+  // inset down.
   Rect textRect() const;
+  // What is drawn: the attributed text, or the text in the view's font,
+  // colour and alignment.
+  AttributedString displayedText() const;
   Size sizeThatFits(Size size) const override;
+  void setFrame(const Rect& frame) override;
   bool drawsItself() const override { return true; }
   void drawRect(GraphicsContext& context, const Rect& rect) override;
   // A text view keeps its touches (they do not travel up the chain).
@@ -91,9 +105,12 @@ class TextView : public View {
 
  private:
   bool applyUserEdit(Range range, const std::string& replacement);
+  // The content is as high as the laid text with the insets.
+  void updateContentSize();
   void post(const char* name);
 
   std::string text_;
+  std::optional<AttributedString> attributed_;
   Font font_ = Font::systemFontOfSize(12);
   Color textColor_ = Color::black();
   TextAlignment alignment_ = TextAlignment::Left;

@@ -151,6 +151,17 @@ bool View::clipsToBounds() const { return layer_->masksToBounds; }
 
 void View::setClipsToBounds(bool c) { layer_->masksToBounds = c; }
 
+void View::setTintColor(std::optional<Color> color) {
+  tintColor_ = color;
+  tellTintChanged();
+}
+
+void View::tellTintChanged() {
+  tintColorDidChange();
+  for (auto& sub : subviews_)
+    if (!sub->tintColor_) sub->tellTintChanged();
+}
+
 std::optional<Color> View::tintColor() const {
   for (const View* v = this; v; v = v->superview())
     if (v->tintColor_) return v->tintColor_;
@@ -200,6 +211,7 @@ void View::attach(const std::shared_ptr<View>& view, std::size_t index) {
   view->superview_ = this;
   view->setWindowForTree(window_);
   view->didMoveToSuperview();
+  if (!view->tintColor_) view->tellTintChanged();
   didAddSubview(view.get());
   setNeedsLayout();
 }

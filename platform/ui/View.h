@@ -94,7 +94,8 @@ class View : public Responder {
   ContentMode contentMode() const { return contentMode_; }
   void setContentMode(ContentMode mode) { contentMode_ = mode; setNeedsDisplay(); }
   std::optional<Color> tintColor() const;  // inherited from the superviews when unset
-  void setTintColor(std::optional<Color> color) { tintColor_ = color; }
+  // Tells this view and the views that inherit its tint (tintColorDidChange).
+  void setTintColor(std::optional<Color> color);
   bool isOpaque() const { return opaque_; }
   void setOpaque(bool opaque) { opaque_ = opaque; }
   Layer& layer();
@@ -132,6 +133,9 @@ class View : public Responder {
   virtual void willMoveToWindow(Window* newWindow) {}
   virtual void didMoveToWindow() {}
   virtual void didAddSubview(View* subview) {}
+  // The tint this view shows changed: it was set, or the view moved under
+  // another superview. Views that draw in their tint refresh here.
+  virtual void tintColorDidChange() {}
   virtual void willRemoveSubview(View* subview) {}
 
   // ---- layout
@@ -199,6 +203,7 @@ class View : public Responder {
   bool hidden_ = false;
   bool opaque_ = true;
   std::optional<Color> backgroundColor_;
+  void tellTintChanged();
   std::optional<Color> tintColor_;
   ContentMode contentMode_ = ContentMode::ScaleToFill;
   unsigned autoresizingMask_ = AutoresizingNone;

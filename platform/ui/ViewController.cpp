@@ -121,7 +121,9 @@ void ViewController::forwardEnd() {
 void ViewController::setTitle(std::optional<std::string> title) {
   title_ = title;
   navigationItem()->setTitle(title);
-  if (tabBarItem_) tabBarItem_->setTitle(title);
+  // An item the tab was given keeps its own title; only one made for the
+  // screen follows the screen's title.
+  if (tabBarItem_ && !tabBarItemGiven_) tabBarItem_->setTitle(title);
 }
 
 std::shared_ptr<NavigationItem> ViewController::navigationItem() {
@@ -144,6 +146,7 @@ std::shared_ptr<TabBarItem> ViewController::tabBarItem() {
 }
 
 void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+  tabBarItemGiven_ = item != nullptr;
   tabBarItem_ = std::move(item);
   if (auto* tabs = tabBarController()) tabs->reloadTabBarItems();
 }

@@ -94,7 +94,8 @@ class ViewController : public Responder {
 
   // ---- titles and items
   const std::optional<std::string>& title() const { return title_; }
-  // Also the navigation item's title, as on the phone.
+  // Also the navigation item's title, as on the phone, and the tab bar
+  // item's unless the screen was given that item (setTabBarItem).
   virtual void setTitle(std::optional<std::string> title);
   std::shared_ptr<NavigationItem> navigationItem();
   std::shared_ptr<TabBarItem> tabBarItem();
@@ -176,6 +177,7 @@ class ViewController : public Responder {
   bool loadingView_ = false;
   Appearance appearance_ = Appearance::Disappeared;
   bool appearanceAnimated_ = false;
+  bool tabBarItemGiven_ = false;
   std::optional<std::string> title_;
   std::shared_ptr<NavigationItem> navigationItem_;
   std::shared_ptr<TabBarItem> tabBarItem_;

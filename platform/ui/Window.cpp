@@ -1,9 +1,22 @@
 #include "ui/Window.h"
 
+#include "foundation/DeviceProfile.h"
 #include "ui/Application.h"
 #include "ui/ViewController.h"
 
 namespace kit {
+
+Rect Screen::bounds() {
+  const auto& device = DeviceProfile::current();
+  return {0, 0, device.screenWidth(), device.screenHeight()};
+}
+
+Rect Screen::applicationFrame() {
+  const Rect b = bounds();
+  return {0, kStatusBarHeight, b.width(), b.height() - kStatusBarHeight};
+}
+
+double Screen::scale() { return DeviceProfile::current().screenScale(); }
 
 Window::Window(const Rect& frame) : View(frame) {
   setWindowForTree(this);

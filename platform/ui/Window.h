@@ -14,13 +14,16 @@ namespace kit {
 
 class ViewController;
 
-// The phone's screen: 320 x 568 points at scale 2.
+// The phone's screen: the device profile's size (320 x 568 points at
+// scale 2 unless set otherwise), so the screen and the device facts the app
+// reads are one size. Set it before the first window is made.
 class Screen {
  public:
-  static Rect bounds() { return {0, 0, 320, 568}; }
-  // Below the 20-point status bar.
-  static Rect applicationFrame() { return {0, 20, 320, 548}; }
-  static double scale() { return 2; }
+  static constexpr double kStatusBarHeight = 20;
+  static Rect bounds();
+  // Below the status bar.
+  static Rect applicationFrame();
+  static double scale();
 };
 
 using WindowLevel = double;

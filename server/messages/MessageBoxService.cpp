@@ -229,12 +229,6 @@ class Box {
   std::map<std::string, UserBox> boxes_;
 };
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 }  // namespace
 
 void MessageBoxService::install(Server& server) {
@@ -249,8 +243,6 @@ void MessageBoxService::install(Server& server) {
     if (record.userName.empty()) return refuse(record, "the request names no user");
     Reply reply = box->answer(record.messageName, record.userName, record.params);
     if (reply.status != 200) record.refused = true;
-    const std::string host = request.header("Host");
-    if (!host.empty()) reply.body = replaceAll(reply.body, "{server}", "http://" + host);
     return reply;
   });
   // The name pattern keeps the path inside the icons folder.

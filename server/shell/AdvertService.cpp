@@ -9,12 +9,6 @@ namespace loopback {
 
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 void serveFiles(Server& server, const std::string& pattern, std::string subfolder, std::string type) {
   server.route("GET", pattern, [&server, subfolder, type](const HttpRequest& request, RecordedRequest& record) {
     record.messageName = "advert/files";
@@ -32,13 +26,6 @@ void serveFiles(Server& server, const std::string& pattern, std::string subfolde
 }  // namespace
 
 void AdvertService::install(Server& server) {
-  server.route("GET|POST", "/kloMobile/(advert/startAdvert)", [&server](const HttpRequest& request,
-                                                                         RecordedRequest& record) {
-    Reply reply = server.mobileOffice().handle(request, record);
-    const std::string host = request.header("Host");
-    if (!host.empty()) reply.body = replaceAll(reply.body, "{server}", "http://" + host);
-    return reply;
-  });
   // The name patterns keep the path inside the advert folder.
   serveFiles(server, "/advert/pictures/([A-Za-z0-9_-]+\\.png)", "pictures", "image/png");
   serveFiles(server, "/advert/([A-Za-z0-9_-]+\\.html)", "", "text/html;charset=UTF-8");

@@ -1,9 +1,8 @@
 #pragma once
-// The advert side of the loopback server: the advert configuration
-// ("advert/startAdvert", sealed like every business message) with "{server}"
-// in its texts replaced by this server's own address, so the demo picture
-// and page load from wherever the server listens; and the demo advert
-// pictures at "/advert/pictures/<name>.png" from the data folder.
+// The advert side of the loopback server: the demo advert pictures at
+// "/advert/pictures/<name>.png" and pages at "/advert/<name>.html" from the
+// data folder. The configuration ("advert/startAdvert") is demo data like
+// any business message; its "{server}" addresses follow the server in use.
 namespace loopback {
 
 class Server;

@@ -5,7 +5,9 @@
 #include "AnalyticsTestSupport.h"
 #include "analytics/KLALibrary.h"
 #include "data/Database.h"
+#include "foundation/Log.h"
 #include "foundation/TextForms.h"
+#include "testing/FaultySqliteVfs.h"
 
 namespace {
 
@@ -131,21 +133,64 @@ TEST(KLADataService, RowTextsAndTableNamesNeverBecomeStatementText) {
   EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
 }
 
-TEST(KLADataService, ADamagedFileIsLeftAloneAndTheStoreDoesNothing) {
+// A damaged file left in place failed every later start, and nothing was
+// ever recorded again: it is set aside, kept as it was, and a new store begins.
+TEST(KLADataService, ADamagedFileIsSetAsideAndANewStoreRecords) {
   const auto folder = kit::Sandbox::applicationSupport();
   std::filesystem::create_directories(folder);
   const std::string garbage = "this is not a database, but someone's bytes";
   std::ofstream(folder / "KLALOG", std::ios::binary) << garbage;
+  std::ofstream(folder / "KLALOG-journal", std::ios::binary) << "a journal of the damaged file";
 
   auto& store = openStore();
-  EXPECT_FALSE(store.isOpen());
+  EXPECT_TRUE(store.isOpen());
   store.insert(row(1));
-  EXPECT_TRUE(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5).isNil());
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
 
-  std::ifstream in(folder / "KLALOG", std::ios::binary);
+  std::ifstream in(folder / "KLALOG.corrupt-1", std::ios::binary);
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, garbage);
+  EXPECT_FALSE(std::filesystem::exists(folder / "KLALOG-journal")) << "never played into the new store";
+}
+
+// Events keep coming while inserts fail: one line per cause, not per event.
+TEST(KLADataService, AFailingInsertIsLoggedOncePerCause) {
+  std::vector<std::string> errors;
+  kit::Log::setSink([&](kit::Log::Level level, std::string_view, std::string_view message) {
+    if (level == kit::Log::Level::Error) errors.emplace_back(message);
+  });
+  auto& store = openStore();
+  for (int i = 0; i < 5; ++i) store.insertIntoTable_log("NOSUCHTABLE", row(i));
+  for (int i = 0; i < 5; ++i) store.insertIntoTable_log("NOTHERTABLE", row(i));
+  store.insert(row(1));
+  kit::Log::setSink(nullptr);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("NOSUCHTABLE"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("NOTHERTABLE"), std::string::npos) << errors[1];
+  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+}
+
+// Under a disk that fills up and a crash that drops what was not synced:
+// a row the store took survives, one it refused is not half there.
+TEST(KLADataService, AcknowledgedRowsSurviveACrashAndARefusedOneLeavesNoTrace) {
+  kit::testing::FaultySqliteVfs vfs;
+  auto& store = openStore();
+  const std::string table = KLAConstants::kEventTable;
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store.insertIntoTable_log_waitingAtMost(table, row(n), 1));
+  vfs.setDiskFull(true);
+  EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(4), 1));
+  vfs.failSyncs(1);
+  vfs.setDiskFull(false);
+  EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(5), 1));
+  store.close();
+  vfs.crash();
+
+  kit::Database reader;
+  ASSERT_TRUE(reader.open(kit::Sandbox::applicationSupport() / "KLALOG").ok());
+  kit::Statement logs = reader.prepare("SELECT LOG FROM KLALOG ORDER BY ID");
+  std::vector<std::string> kept;
+  while (logs.step()) kept.push_back(logs.columnText(0));
+  EXPECT_EQ(kept, (std::vector<std::string>{row(1), row(2), row(3)}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // that cannot be parsed.
 #include "analytics/KLAReport.h"
 
+#include <algorithm>
+
 #include "AnalyticsTestSupport.h"
 #include "analytics/KLADeviceInfo.h"
 #include "analytics/KLALibrary.h"
@@ -10,6 +12,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Strings.h"
+#include "server/ReplyGate.h"
 
 namespace {
 
@@ -243,6 +246,30 @@ TEST_F(KLAReportTest, AnUnreachableNetworkSkipsALoopPass) {
   auto chunks = waitFor(1, LogCollector::kEventLogMessage);
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_GE(chunks[0].time, harness().kStartTime + 10) << "the first pass found no network and sent nothing";
+}
+
+// Both passes once read the same oldest rows: they went out twice and then
+// twice as many were deleted, some never sent. The second pass waits for the
+// first one's chunk and sends what is left.
+TEST_F(KLAReportTest, OverlappingBatchAndIntervalPassesSendEachRowOnce) {
+  seedRows(KLAConstants::kEventTable, numberedRows(1, 7));
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server->holdNext(LogCollector::kEventLogMessage, gate);
+  KLAReport::startBatchReport();
+  ASSERT_EQ(waitFor(1, LogCollector::kEventLogMessage).size(), 1u) << "the batch pass's first chunk is held";
+  KLAReport::startIntervalReport(60);
+  // The interval pass has had every chance to send while the first chunk is held.
+  harness().pumpUntil([&] { return server->requests().named(LogCollector::kEventLogMessage).size() > 1; }, 1);
+  gate->open();
+  ASSERT_TRUE(waitForEmpty(KLAConstants::kEventTable));
+  ASSERT_TRUE(harness().pumpUntil(
+      [&] { return storedCount(KLAConstants::kEventTable) == 0 && kit::RunLoop::main().nextDueTime().has_value(); },
+      10));
+  std::vector<std::int64_t> sent;
+  for (const auto& chunk : server->requests().named(LogCollector::kEventLogMessage))
+    for (std::int64_t n : numbersOf(chunk)) sent.push_back(n);
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

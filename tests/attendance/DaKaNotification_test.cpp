@@ -182,7 +182,7 @@ TEST_F(ClockInReminders, AnOnDutyTimeAfterTheOffDutyTimeIsWarnedAboutAndKept) {
 }
 
 // The wheels open at the value's first two ":"-parts; moving one wheel
-// keeps the other part as it was read.
+// keeps the other part as that wheel shows it.
 TEST_F(ClockInReminders, TheWheelsOpenAtTheFirstTwoPartsOfTheValue) {
   const struct {
     const char* value;
@@ -192,6 +192,8 @@ TEST_F(ClockInReminders, TheWheelsOpenAtTheFirstTwoPartsOfTheValue) {
       {"08:50", 8, 5, "09:50"},
       {"08:50:00", 8, 5, "09:50"},
       {"(null):30", 0, 0, "09:30"},
+      {"07:45", 7, 0, "09:00"},  // the minute wheel shows "00"
+      {"24:30", 0, 3, "09:30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -207,6 +209,25 @@ TEST_F(ClockInReminders, TheWheelsOpenAtTheFirstTwoPartsOfTheValue) {
     screen->tpBg(nullptr);
     leaveAndReadSave();
   }
+}
+
+// The wheel has no "24": a stored "24:30" shows and saves as "00:30", and
+// moving only the minutes never gives "24:xx".
+TEST_F(ClockInReminders, AStoredHourTwentyFourIsMidnightOnTheWheelAndInTheSave) {
+  auto screen = open(std::string("1"), std::string("01"), "24:30", "24:00");
+  EXPECT_EQ(detail(screen, 1), "00:30");
+  EXPECT_EQ(detail(screen, 2), "00:00");
+  ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 1}));
+  harness().advance(1);
+  auto picker = shownPicker(Screen::kOnDutyPickerTag);
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->selectedRowInComponent(0), 0);
+  ASSERT_TRUE(ScrollDriver::spinPicker(*picker, 1, 1));
+  EXPECT_EQ(screen->startWorkTime(), "00:10");
+  screen->tpBg(nullptr);
+  const kit::Value saved = leaveAndReadSave();
+  EXPECT_EQ(saved["startWorkTime"], kit::Value("00:10"));
+  EXPECT_EQ(saved["endWorkTime"], kit::Value("00:00"));
 }
 
 TEST_F(ClockInReminders, AMinuteOffTheWheelOpensAtZeroAndAFailedSaveIsToldWithoutReport) {

@@ -21,6 +21,7 @@
 #include "foundation/Dispatch.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "testing/FaultySqliteVfs.h"
 #include "foundation/Sandbox.h"
 #include "home/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLOFunctionData.h"
@@ -354,7 +355,10 @@ TEST(CoreDataStorage, HooksRunInTheirOrderWhenTheStoreIsMade) {
   EXPECT_TRUE(fs::exists(storeFolder() / "hooks.sqlite"));
 }
 
-TEST(CoreDataStorage, ACorruptStoreFileIsReportedAndLeftAsItWas) {
+// Left in place, a damaged file failed every later start and the function
+// list never had a store again: it is set aside, kept as it was, and the
+// store starts anew under its name.
+TEST(CoreDataStorage, ACorruptStoreFileIsSetAsideAndANewStoreBegins) {
   fs::create_directories(storeFolder());
   const std::string garbage = "this is not a database, but it is someone's file\n";
   std::ofstream(storeFolder() / "corrupt.sqlite", std::ios::binary) << garbage;
@@ -364,14 +368,36 @@ TEST(CoreDataStorage, ACorruptStoreFileIsReportedAndLeftAsItWas) {
   ASSERT_TRUE(storage);
   storage->executeBlock([&] {
     insertRows(storage->managedObjectContext(), 1);
-    EXPECT_FALSE(storage->save());
+    EXPECT_TRUE(storage->save());
   });
-  using Code = kit::StoreError::Code;
-  EXPECT_EQ(storage->events, (std::vector<std::string>{"willCreate corrupt.sqlite",
-                                                       named("didNotAdd", Code::CannotOpenStore), "didCreateContext",
-                                                       named("didNotSave", Code::NoStore)}));
-  EXPECT_EQ(fileText(storeFolder() / "corrupt.sqlite"), garbage);
-  EXPECT_GE(log.lines().size(), 2u);
+  EXPECT_EQ(storage->events, (std::vector<std::string>{"willCreate corrupt.sqlite", "didCreateContext"}));
+  EXPECT_EQ(fileText(storeFolder() / "corrupt.sqlite.corrupt-1"), garbage);
+  kit::Database reader;
+  ASSERT_TRUE(reader.open(storeFolder() / "corrupt.sqlite").ok());
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().front().find("corrupt.sqlite.corrupt-1"), std::string::npos) << log.lines().front();
+}
+
+// Under a disk that fills up and a crash that drops what was not synced:
+// saved rows survive, a refused save leaves nothing half-written.
+TEST(CoreDataStorage, SavedRowsSurviveACrashAndARefusedSaveLeavesNoTrace) {
+  kit::testing::FaultySqliteVfs vfs;
+  fs::create_directories(storeFolder());
+  {
+    auto storage = HookRecordingStorage::create("faults.sqlite");
+    ASSERT_TRUE(storage);
+    storage->executeBlock([&] {
+      insertRows(storage->managedObjectContext(), 3);
+      EXPECT_TRUE(storage->save());
+    });
+    vfs.setDiskFull(true);
+    storage->executeBlock([&] {
+      insertRows(storage->managedObjectContext(), 2, "later");
+      EXPECT_FALSE(storage->save());
+    });
+  }
+  vfs.crash();
+  EXPECT_EQ(storedRows(storeFolder() / "faults.sqlite"), 3);
 }
 
 TEST(CoreDataStorage, AFailedSaveRollsBackAndIsReportedWhileSavedRowsStay) {

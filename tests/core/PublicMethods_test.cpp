@@ -6,6 +6,7 @@
 
 #include "core/DesEncryption.h"
 #include "core/PublicMethods.h"
+#include "crypto/Digest.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/UserDefaults.h"
@@ -43,6 +44,55 @@ TEST(PublicMethodsSealing, SealsKnownVectors) {
     defaults().setObject_forKey(kit::Value(c.sessionKey), "randomNum");
     EXPECT_EQ(PublicMethods::DESAndMD5_token(c.parameters, c.token), c.sealed);
   }
+}
+
+// Whole sealed texts, pinned by their length and MD5: the form as the
+// server receives it must never change while the sealing path is reworked.
+TEST(PublicMethodsSealing, SealsLongAndUnusualTextsToPinnedBytes) {
+  std::string chinese;
+  for (int i = 0; i < 28; ++i) chinese += "city=上海&note=a+b/c=d&x=~-._ !*'()&";
+  struct Case {
+    const char* what;
+    std::string sessionKey;
+    std::string parameters;
+    std::string token;
+    std::size_t length;
+    const char* md5;
+  };
+  const Case cases[] = {
+      {"a 1 KiB form", "k3y0fAlice", "userName=alice&memo=" + std::string(1004, 'm'), "0123456789abcdef", 1456,
+       "348aa401c464267068f809d3d575b770"},
+      {"Chinese text and every kind of reserved character", "k3y0fAlice", chinese, "0123456789abcdef", 1642,
+       "75d9021d5e8a829abc677f11ef39945e"},
+      // Bad bytes, surrogates, overlong and cut-off sequences are dropped
+      // before both the cipher and the checksum; "é" stays.
+      {"ill-formed UTF-8", "k3y0fAlice", "a=\xff\xfe&b=\xc3\x28&c=\xed\xa0\x80&d=\xe0\x80\xaf&ok=\xc3\xa9&end=\xe4\xb8", "t",
+       100, "be189b2dd0c921872b7333297a846e14"},
+      {"a session key past 8 bytes is cut", "k3y0fAliceAndMore", "a=1", "t", 78, "39f6b7c121a71504da7bfccac4e5a3cd"},
+      {"a session key of non-ASCII bytes", "密钥", "a=1", "t", 78, "e8aa2f9035bc1e08a683dc181fbb0d25"},
+      {"a text of whole blocks gets a whole block of padding", "k3y0fAlice", "abcdefghi", "12345678", 104,
+       "dae22c202f28a8e3305338c56fb0fd23"},
+      {"the longest text sealed", "k3y0fAlice", std::string(9015, 'a'), "t", 12086,
+       "7989060df964351a757ea80a1f55729d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    defaults().setObject_forKey(kit::Value(c.sessionKey), "randomNum");
+    // Twice: nothing kept between two calls may change the second.
+    for (int round = 0; round < 2; ++round) {
+      const auto sealed = PublicMethods::DESAndMD5_token(c.parameters, c.token);
+      ASSERT_TRUE(sealed);
+      EXPECT_EQ(sealed->size(), c.length);
+      EXPECT_EQ(kit::Digest::md5Hex(*sealed), c.md5);
+    }
+  }
+  // A new session key takes effect at the next call.
+  defaults().setObject_forKey(kit::Value("KTLOmob2014"), "randomNum");
+  EXPECT_EQ(PublicMethods::DESAndMD5_token("a=1", "t"),
+            "encrypt=8fyLChmP%2FYMefPz8XWP7Wg%3D%3D&checksum=346e24edfa88664dde4c25a114c60a55");
+  defaults().setObject_forKey(kit::Value("k3y0fAlice"), "randomNum");
+  EXPECT_EQ(PublicMethods::DESAndMD5_token("a=42", "t"),
+            "encrypt=lAEd%2Bh0m%2B%2FU0BT8y10x3OA%3D%3D&checksum=35b38e151b6470fdfc6ad97943556f8b");
 }
 
 TEST(PublicMethodsSealing, SealsNothingWithoutASessionKeyOrWhenTooLong) {

@@ -214,15 +214,33 @@ TEST_F(NotificationSettings, TheToDoModeRowReadsRealTimeOnlyForRealTimeOrNoMode)
 
 TEST_F(NotificationSettings, AFailedSaveShowsTheToastAndTheOpenerKeepsItsValues) {
   auto screen = openSettings(loopback::Reply::text(kRecord, "application/json"));
-  ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 0}));
-  harness().advance(1);
-  auto todo = std::dynamic_pointer_cast<DaiBanNotificationTableViewController>(navAt(2)->topViewController());
-  flip(*todo->tableView(), 0);
-  server().script("msgBox/saveSetting", loopback::Reply::error("保存失败"));
+  // A refusal, and replies that are no JSON object: none of them saved.
+  const loopback::Reply failures[] = {loopback::Reply::error("保存失败"),
+                                      loopback::Reply::text("[1,2]", "application/json"),
+                                      loopback::Reply::text("<html>busy</html>", "text/html")};
+  std::size_t sent = 0;
+  for (const auto& failure : failures) {
+    ASSERT_TRUE(ScrollDriver::selectRow(*screen->tableView(), {0, 0}));
+    harness().advance(1);
+    auto todo = std::dynamic_pointer_cast<DaiBanNotificationTableViewController>(navAt(2)->topViewController());
+    ASSERT_TRUE(todo);
+    flip(*todo->tableView(), 0);
+    server().script("msgBox/saveSetting", failure);
+    goBack();
+    waitForSaves(++sent);
+    EXPECT_TRUE(waitFor([] { return hasToast("保存设置失败"); })) << failure.body;
+    EXPECT_EQ(screen->backlogMsgEnable(), "1") << failure.body;
+    harness().advance(3);
+  }
+}
+
+TEST_F(NotificationSettings, ASourceSwitchSavedWithAReplyThatIsNoObjectShowsTheFailure) {
+  auto screen = openSettings(loopback::Reply::text(kRecord, "application/json"));
+  flip(*screen->tableView(), 2);
+  server().script("msgBox/saveSetting", loopback::Reply::text("ok", "text/plain"));
   goBack();
   waitForSaves(1);
   EXPECT_TRUE(waitFor([] { return hasToast("保存设置失败"); }));
-  EXPECT_EQ(screen->backlogMsgEnable(), "1");
 }
 
 // When the record did not load, the reminder screens were given stand-ins:

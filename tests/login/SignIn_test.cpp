@@ -198,6 +198,12 @@ TEST_F(SignIn, FailedRepliesShowTheirCallSitesCode) {
       {"unionLogin1",
        loopback::Reply::json(kit::Value::dictionary({{"errorCode", "1"}, {"errorMsg", "不显示"}, {"content", "x"}})),
        "0501"},
+      // Valid JSON of another shape once showed nothing at all.
+      {"unionLogin1", loopback::Reply::json(kit::Value::dictionary({{"result", "ok"}})), "0501"},
+      {"unionLogin1",
+       loopback::Reply::json(kit::Value::dictionary({{"errorCode", "7"}, {"content", kit::Value::dictionary({})}})),
+       "0501"},
+      {"unionLogin1", loopback::Reply::json(kit::Value::array({1, 2})), "0501"},
       {"getRandomNum", loopback::Reply::dropped(), "0008"},
   };
   for (const Case& c : cases) {

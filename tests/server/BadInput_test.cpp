@@ -60,6 +60,65 @@ TEST_F(ServerSmallBodyTest, AHugeBodyIsRefusedWithHttp413) {
   EXPECT_EQ(fetchToken().size(), 32u);
 }
 
+// The library's own limit holds only for bodies sent with a length; a
+// chunked body once was read whole, however large.
+TEST_F(ServerSmallBodyTest, AChunkedBodyOverTheLimitIsRefusedWithHttp413) {
+  const int port = server->port(ListenerKind::Outer);
+  auto chunked = [&](std::size_t total) {
+    std::string request =
+        "POST /kloMobile/opinionFeedback? HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\n";
+    for (std::size_t sent = 0; sent < total; sent += 256) {
+      const std::size_t n = std::min<std::size_t>(256, total - sent);
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx\r\n", n);
+      request += size + std::string(n, 'x') + "\r\n";
+    }
+    return request + "0\r\n\r\n";
+  };
+  const std::string over = rawExchange(port, chunked(64 * 1024));
+  EXPECT_EQ(over.rfind("HTTP/1.1 413", 0), 0u) << over.substr(0, 80);
+  EXPECT_NE(over.find("too large"), std::string::npos) << over;
+
+  const std::string within = rawExchange(port, chunked(512));
+  EXPECT_EQ(within.rfind("HTTP/1.1 200", 0), 0u) << within.substr(0, 80);
+  auto served = server->requests().matching([](const auto& r) { return r.replyStatus == 200; });
+  ASSERT_EQ(served.size(), 1u);
+  EXPECT_EQ(served[0].body, std::string(512, 'x')) << "a chunked body within the limit arrives whole";
+  EXPECT_EQ(fetchToken().size(), 32u);
+}
+
+// Connections that are opened and then left idle are closed by the server,
+// so a crowd of them cannot hold every worker from the other clients.
+TEST_F(LoopbackServerTest, IdleConnectionsDoNotStarveOtherClients) {
+  const int port = server->port(ListenerKind::Outer);
+  std::vector<int> idle;
+  for (int i = 0; i < 48; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    idle.push_back(fd);
+  }
+  // Sent after the crowd, and given less time than one idle connection
+  // could hold a worker before.
+  httplib::Client c(server->baseUrl(ListenerKind::Outer));
+  c.set_read_timeout(4, 0);
+  c.set_write_timeout(4, 0);
+  auto result = c.Get("/kloMobile/getRandomToken?", app.headers());
+  ASSERT_TRUE(result) << httplib::to_string(result.error());
+  EXPECT_EQ(jsonOf(result)["content"]["randomToken"].asString().size(), 32u);
+
+  // The server ends the idle ones itself.
+  timeval timeout{10, 0};
+  ::setsockopt(idle.front(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  char byte;
+  EXPECT_EQ(::recv(idle.front(), &byte, 1, 0), 0) << "closed by the server, not timed out here";
+  for (int fd : idle) ::close(fd);
+}
+
 TEST_F(LoopbackServerTest, MalformedHttpGetsAnErrorEnvelope) {
   const int port = server->port(ListenerKind::Outer);
   const std::string reply = rawExchange(port, "NOT AN HTTP REQUEST\r\n\r\n");

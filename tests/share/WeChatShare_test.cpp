@@ -326,49 +326,56 @@ TEST_F(WeChatSignInTest, TokenReplyFaults) {
   const Text token = sender()->access_token();
   ASSERT_TRUE(token);
 
-  // An error reply: NO, the earlier results stay.
-  server->script(loopback::ChatAppServices::kTokenMessage,
-                 loopback::Reply::json(kit::Value::dictionary({{"errcode", 40029}, {"errmsg", "invalid code"}})));
-  sender()->login();
-  grant("CODE-BAD");
-  ASSERT_TRUE(waitForLogins(2));
-  EXPECT_FALSE(recorder->logins[1].ok);
-  EXPECT_EQ(sender()->access_token(), token);
-
-  // No body (a server error, a dropped connection): nothing is reported.
-  for (auto reply : {loopback::Reply::text("oops", "text/plain", 500), loopback::Reply::dropped()}) {
-    const auto before = tokenRequests().size();
-    // Sticky, so a client that tries again meets the same fault.
-    server->script(loopback::ChatAppServices::kTokenMessage, reply, loopback::ScriptMode::Sticky);
+  // Error replies whatever their status, and bodies that are no JSON object:
+  // NO, and the earlier results stay.
+  const loopback::Reply refusals[] = {
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 40029}, {"errmsg", "invalid code"}})),
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 40163}, {"errmsg", "code been used"}}), 400),
+      loopback::Reply::text("<html>busy</html>"),
+      loopback::Reply::text("[]", "application/json"),
+      loopback::Reply::text("oops", "text/plain", 500),
+  };
+  for (const auto& reply : refusals) {
+    const auto before = recorder->logins.size();
+    server->script(loopback::ChatAppServices::kTokenMessage, reply);
     sender()->login();
-    grant("CODE-LOST");
-    harness().pump();
-    ASSERT_GE(server->requests().waitForNamed(before + 1, loopback::ChatAppServices::kTokenMessage).size(), before + 1);
-    EXPECT_FALSE(harness().pumpUntil([&] { return recorder->logins.size() > 2; }, 0.5));
-    EXPECT_EQ(sender()->access_token(), token);
-    server->scripts().clear(loopback::ChatAppServices::kTokenMessage);
+    grant("CODE-BAD");
+    ASSERT_TRUE(waitForLogins(before + 1)) << reply.body;
+    EXPECT_FALSE(recorder->logins.back().ok) << reply.body;
+    EXPECT_EQ(sender()->access_token(), token) << reply.body;
   }
 
-  // A body that is no JSON object counts as success with no token.
-  server->script(loopback::ChatAppServices::kTokenMessage, loopback::Reply::text("<html>busy</html>"));
+  // No reply at all (a dropped connection): nothing is reported.
+  const auto before = tokenRequests().size();
+  const auto reported = recorder->logins.size();
+  // Sticky, so a client that tries again meets the same fault.
+  server->script(loopback::ChatAppServices::kTokenMessage, loopback::Reply::dropped(), loopback::ScriptMode::Sticky);
   sender()->login();
-  grant("CODE-ODD");
-  ASSERT_TRUE(waitForLogins(3));
-  EXPECT_TRUE(recorder->logins[2].ok);
-  EXPECT_FALSE(sender()->access_token());
-  EXPECT_FALSE(sender()->openid());
+  grant("CODE-LOST");
+  harness().pump();
+  ASSERT_GE(server->requests().waitForNamed(before + 1, loopback::ChatAppServices::kTokenMessage).size(), before + 1);
+  EXPECT_FALSE(harness().pumpUntil([&] { return recorder->logins.size() > reported; }, 0.5));
+  EXPECT_EQ(sender()->access_token(), token);
+  server->scripts().clear(loopback::ChatAppServices::kTokenMessage);
 }
 
 TEST_F(WeChatSignInTest, ProfileErrorReplyReportsNo) {
   sender()->login();
   grant("CODE-P");
   ASSERT_TRUE(waitForLogins(1));
-  server->script(loopback::ChatAppServices::kUserInfoMessage,
-                 loopback::Reply::json(kit::Value::dictionary({{"errcode", 40001}, {"errmsg", "invalid credential"}})));
-  sender()->getUserInfo();
-  ASSERT_TRUE(waitForLogins(2));
-  EXPECT_FALSE(recorder->logins[1].ok);
-  EXPECT_TRUE(sender()->userInfo().isNil());
+  const loopback::Reply refusals[] = {
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 40001}, {"errmsg", "invalid credential"}})),
+      loopback::Reply::json(kit::Value::dictionary({{"errcode", 42001}, {"errmsg", "access_token expired"}}), 401),
+      loopback::Reply::text("<html>busy</html>"),
+  };
+  for (const auto& reply : refusals) {
+    const auto before = recorder->logins.size();
+    server->script(loopback::ChatAppServices::kUserInfoMessage, reply);
+    sender()->getUserInfo();
+    ASSERT_TRUE(waitForLogins(before + 1)) << reply.body;
+    EXPECT_FALSE(recorder->logins.back().ok) << reply.body;
+    EXPECT_TRUE(sender()->userInfo().isNil()) << reply.body;
+  }
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ TEST_F(AdvertDetail, TheTextMessageShareComposesOrExplains) {
   EXPECT_EQ(composer->body(), "健步走-一起走猛戳>>>http://x/y");
   composer->finishWithResult(kit::MessageComposeResult::Sent);
   EXPECT_TRUE(UiDriver::findText("分享成功"));
-  EXPECT_EQ(page->webView()->frame(), kit::Rect(0, 64, 320, 504));
+  // The page's view lies below the bar: the web view fills it from its top.
+  EXPECT_EQ(page->webView()->frame(), kit::Rect(0, 0, 320, 504));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "foundation/ClassRegistry.h"
 #include "foundation/UserDefaults.h"
+#include "login/NewLoginViewController.h"
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
@@ -96,6 +97,23 @@ TEST_F(AppDelegateTest, TheLoginScreenBecomesTheRootOnceAndIsKept) {
   app->showLoginView();
   EXPECT_EQ(window->rootViewController(), root) << "the same login screen after the tabs";
   EXPECT_EQ(root->valueForKey("hiddenYanZhengMaStr"), kit::Value("NO"));
+}
+
+// A sign-in screen of a class derived from the login screen is one too.
+class DerivedLogin : public NewLoginViewController {
+ public:
+  std::string className() const override { return "DerivedLoginViewController"; }
+};
+
+TEST_F(AppDelegateTest, ALoginScreenOfADerivedClassAtTheRootIsKept) {
+  harness().advance(0.8);  // the launch's own fade to the login screen
+  auto derived = std::make_shared<DerivedLogin>();
+  window->setRootViewController(derived);
+  derived->setValue_forKey(kit::Value("YES"), "hiddenYanZhengMaStr");
+  app->showLoginView();
+  EXPECT_EQ(window->rootViewController(), derived);
+  EXPECT_EQ(derived->valueForKey("hiddenYanZhengMaStr"), kit::Value("YES"));
+  EXPECT_FALSE(window->layer().animationForKey(kit::kTransitionKey)) << "no fade: nothing was replaced";
 }
 
 TEST_F(AppDelegateTest, TheTabBarHoldsFourNewTabsWithTheirItemsAndAHiddenRedDot) {

@@ -12,6 +12,7 @@
 #include "tests/shell/StartUpSupport.h"
 #include "tests/support/LaunchedApp.h"
 #include "core/KTLOUserBasicInfo.h"
+#include "core/PublicMethods.h"
 #include "foundation/Date.h"
 #include "foundation/UserDefaults.h"
 #include "server/Server.h"
@@ -108,6 +109,16 @@ TEST_F(BackgroundForeground, ARefusedRecordIsTriedAgainOnTheNextLeaving) {
   EXPECT_TRUE(defaults().boolForKey("upLoadUserAppInfo"));
 }
 
+TEST_F(BackgroundForeground, ARecordAnsweredWithoutAnErrorCodeIsAccepted) {
+  server->script("kloUserInfoSave", Reply::text(R"({"content":{}})", "application/json"));
+  application().enterBackground();
+  ASSERT_TRUE(settle([&] { return application().openBackgroundTaskCount() == 0; }));
+  ASSERT_EQ(records(), 1u);
+  EXPECT_TRUE(defaults().boolForKey("upLoadUserAppInfo"));
+  EXPECT_EQ(defaults().stringForKey("upLoadUserAppInfoDate"),
+            std::optional<std::string>(PublicMethods::getDateStrWithNsdate(kit::Date::now())));
+}
+
 TEST_F(BackgroundForeground, SignedOutSendsNoRecordAndLeavesNoTaskOpen) {
   defaults().setObject_forKey(Value("0000"), "exit");
   application().enterBackground();
@@ -175,6 +186,7 @@ TEST_F(BackgroundForeground, TimeAwayDecidesBetweenNothingTheLockAndTheWakeAdver
       {true, "2", 100, Nothing}, {true, "2", 200, Wake},     {true, std::nullopt, 130, Nothing},
       {true, std::nullopt, 400, Lock}, {true, std::nullopt, 3600, Wake}, {true, "0", 3599, Lock},
       {true, "-5", 3600, Wake},  {false, std::nullopt, 99999, Nothing},
+      {true, std::nullopt, 299, Nothing}, {true, std::nullopt, 300, Lock},  // five minutes, to the second
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "lock " << c.lockSet << " minutes " << c.wakeMinutes.value_or("none")

@@ -85,6 +85,9 @@ TEST_F(InnerProbeAndVersion, TheProbeReadsTheServersZeroAsInside) {
       {R"({"errorCode":0,"content":{"isInner":1}})", "0"},
       {R"({"errorCode":1,"errorMsg":"x","content":{"isInner":0}})", "0"},
       {R"({"errorCode":0,"content":{}})", "0"},
+      // No "errorCode" reads as 0.
+      {R"({"content":{"isInner":0}})", "1"},
+      {R"({"content":{"isInner":1}})", "0"},
   };
   for (const auto& c : cases) {
     posted.clear();

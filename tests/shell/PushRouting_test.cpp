@@ -171,6 +171,27 @@ TEST_F(PushRouting, AfterFiveMinutesAwayWithAGestureLockTheRoutedScreenOpensUnde
   EXPECT_TRUE(key->viewWithTag(AppDelegate::kLockPageTag));
 }
 
+// The push path checks the time away itself: a push opened while the app is
+// inactive (no return from the background, so no foreground check runs)
+// brings the lock page from five minutes on, to the second.
+TEST_F(PushRouting, APushOpenedWhileInactiveChecksTheLockItself) {
+  auto& d = kit::UserDefaults::standardUserDefaults();
+  d.setObject_forKey(kit::Value("1"), "isHaveLocalPsw");
+  for (double away : {299.0, 300.0}) {
+    SCOPED_TRACE(away);
+    if (auto key = application().keyWindow())
+      if (auto lock = key->viewWithTag(AppDelegate::kLockPageTag)) lock->removeFromSuperview();
+    application().becomeActive();
+    application().resignActive();
+    d.setObject_forKey(kit::Value(kit::Date::fromSeconds(kit::Date::now().timeIntervalSince1970() - away)), "oldDate");
+    kit::PushService::deliverRemoteNotification(payload({{"type", kit::Value("03")}}), true);
+    harness().pump();
+    auto key = application().keyWindow();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->viewWithTag(AppDelegate::kLockPageTag) != nullptr, away >= 300);
+  }
+}
+
 TEST(PushRoutingSignedOut, ATappedPushOpensNothingOverTheSignInScreen) {
   startup::Servers servers;
   auto app = AppMain::launch();

@@ -16,6 +16,7 @@
 #include "tests/shell/StartUpSupport.h"
 #include "ui/Image.h"
 #include "ui/NavigationController.h"
+#include "ui/PlayerViewController.h"
 #include "ui/TabBarController.h"
 #include "ui/Window.h"
 
@@ -85,6 +86,25 @@ TEST_F(Rotation, AVideoPlayerPresentedOverATabTurns) {
   player->dismissViewControllerAnimated_completion(false);
   harness().pump();
   expectTurns(*tabs, false);
+}
+
+// Any player turns, a subclass of the system's included; a screen that only
+// shares a name with none of them does not.
+class InlinePlayer : public kit::PlayerViewController {
+ public:
+  std::string className() const override { return "InlinePlayerViewController"; }
+};
+
+TEST_F(Rotation, APlayerOfADerivedClassTurnsToo) {
+  auto nav = std::make_shared<kit::NavigationController>(std::make_shared<kit::ViewController>());
+  expectTurns(*nav, false);
+  nav->pushViewController_animated(std::make_shared<InlinePlayer>(), false);
+  harness().pump();
+  expectTurns(*nav, true);
+  nav->popViewControllerAnimated(false);
+  nav->pushViewController_animated(std::make_shared<kit::PlayerViewController>(), false);
+  harness().pump();
+  expectTurns(*nav, true);
 }
 
 TEST_F(Rotation, CurrentScreenIsTheRootWhenNothingElseIsOnTheWindow) {

@@ -104,6 +104,17 @@ TEST_F(UpdatePrompt, TheNotesAreFourLinesOfAdditionsAndImprovementsWithIndentedW
   EXPECT_EQ(attributes.paragraphStyle->maximumLineHeight, 20);
   EXPECT_EQ(attributes.paragraphStyle->headIndent, 64);
   EXPECT_EQ(attributes.paragraphStyle->firstLineHeadIndent, 0);
+
+  // The text view shows the notes with their line height and indent, read
+  // only, bouncing vertically.
+  const auto& view = *alert->textView();
+  ASSERT_TRUE(view.attributedText());
+  EXPECT_EQ(*view.attributedText(), notes);
+  EXPECT_EQ(view.displayedText().paragraphStyle(), attributes.paragraphStyle);
+  EXPECT_FALSE(view.isEditable());
+  EXPECT_TRUE(view.alwaysBounceVertical());
+  EXPECT_TRUE(view.canScrollVertically());
+  EXPECT_TRUE(view.showsVerticalScrollIndicator());
 }
 
 TEST_F(UpdatePrompt, CancelRemovesThePromptWithoutConfirming) {

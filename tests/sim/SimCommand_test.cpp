@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "tools/sim/SimCommand.h"
@@ -54,6 +55,82 @@ TEST(SimCommand, ReadsEachCommandsArguments) {
   EXPECT_EQ(parsed("draw 0, 4,8").nodes, (std::vector<int>{0, 4, 8}));
 }
 
+TEST(SimCommand, ReadsTheGestureAndPickerCommands) {
+  using D = kit::testing::SwipeDirection;
+  auto swipeText = parsed("swipe 今日待办 第一条 left");
+  EXPECT_EQ(swipeText.kind, Kind::Swipe);
+  EXPECT_EQ(swipeText.text, "今日待办 第一条");
+  EXPECT_EQ(swipeText.direction, D::Left);
+  EXPECT_FALSE(swipeText.number.has_value());
+  auto swipeTag = parsed("swipe tag 12 up");
+  EXPECT_EQ(swipeTag.number, 12);
+  EXPECT_EQ(swipeTag.direction, D::Up);
+  EXPECT_EQ(parsed("swipe \"tag 12\" down").text, "tag 12") << "quotes keep a text that reads like a tag";
+
+  auto drag = parsed("drag 10,20 30.5,40 50,60 1.5");
+  EXPECT_EQ(drag.kind, Kind::Drag);
+  ASSERT_EQ(drag.points.size(), 3u);
+  EXPECT_DOUBLE_EQ(drag.points[1].x, 30.5);
+  EXPECT_DOUBLE_EQ(drag.points[2].y, 60);
+  EXPECT_DOUBLE_EQ(drag.seconds, 1.5);
+  EXPECT_DOUBLE_EQ(parsed("drag 10,20 30,40").seconds, 0) << "the simulator's own pace";
+
+  auto byRow = parsed("pick 1 7");
+  EXPECT_EQ(byRow.number, 1);
+  EXPECT_EQ(byRow.row, 7);
+  auto byText = parsed("pick 0 \"08\"");
+  EXPECT_FALSE(byText.row.has_value()) << "a quoted number is a row's text";
+  EXPECT_EQ(byText.text, "08");
+  EXPECT_EQ(parsed("pick 2 十二月").text, "十二月");
+
+  EXPECT_EQ(parsed("photos /tmp/album").text, "/tmp/album");
+  EXPECT_EQ(parsed("photo 3").number, 3);
+
+  auto open = parsed(R"(open BLDetailViewController {"businessId":"BL001"})");
+  EXPECT_EQ(open.kind, Kind::Open);
+  EXPECT_EQ(open.text, "BLDetailViewController");
+  EXPECT_EQ(open.payload["businessId"].asString(), "BL001");
+  EXPECT_TRUE(parsed("open KLOMeetingRoomListViewController").payload.isDictionary());
+  EXPECT_EQ(parsed("clear").kind, Kind::Clear);
+}
+
+TEST(SimCommand, ReadsTheServerCommands) {
+  using F = SimCommand::Fault;
+  struct Case {
+    const char* line;
+    F fault;
+    std::optional<int> number;
+    const char* text;
+  };
+  const Case faults[] = {
+      {"fail getUserInfo status 502", F::Status, 502, ""},
+      {"fail getUserInfo drop", F::Drop, std::nullopt, ""},
+      {"fail daKaLog errorcode 3", F::ErrorCode, 3, ""},
+      {"fail daKaLog errorcode 3 \"请连接公司内网后打卡\"", F::ErrorCode, 3, "请连接公司内网后打卡"},
+      {"fail msgBox/getSetting logout 您的账号已在其他设备登录", F::Logout, std::nullopt, "您的账号已在其他设备登录"},
+  };
+  for (const Case& c : faults) {
+    auto command = parsed(c.line);
+    EXPECT_EQ(command.kind, Kind::Fail) << c.line;
+    EXPECT_EQ(command.fault, c.fault) << c.line;
+    EXPECT_EQ(command.number, c.number) << c.line;
+    EXPECT_EQ(command.text, c.text) << c.line;
+  }
+  EXPECT_EQ(parsed("fail daKaLog errorcode 3").message, "daKaLog");
+
+  auto reply = parsed("reply getUserInfo replies/broken.json");
+  EXPECT_EQ(reply.kind, Kind::ReplyWith);
+  EXPECT_EQ(reply.message, "getUserInfo");
+  EXPECT_EQ(reply.text, "replies/broken.json");
+  EXPECT_EQ(parsed("hold msgBox/getMsgListByType").message, "msgBox/getMsgListByType");
+  EXPECT_EQ(parsed("release getUserInfo").kind, Kind::Release);
+  auto delay = parsed("delay getUserInfo 2.5");
+  EXPECT_EQ(delay.message, "getUserInfo");
+  EXPECT_DOUBLE_EQ(delay.seconds, 2.5);
+  EXPECT_FALSE(parsed("log").all);
+  EXPECT_TRUE(parsed("log all").all);
+}
+
 TEST(SimCommand, NamesTheNetworkKinds) {
   const std::pair<const char*, kit::NetworkStatus> cases[] = {
       {"none", kit::NetworkStatus::NotReachable},      {"wifi", kit::NetworkStatus::ReachableViaWiFi},
@@ -83,6 +160,31 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"draw", "usage: draw N,N,..."},
       {"draw 0,,1", "usage: draw N,N,..."},
       {"draw 3,9", "usage: draw N,N,..."},
+      {"swipe 首页", "usage: swipe"},
+      {"swipe 首页 sideways", "usage: swipe"},
+      {"swipe tag x left", "usage: swipe"},
+      {"drag 10,20", "usage: drag"},
+      {"drag 10,20 30", "usage: drag"},
+      {"drag 10,20 30,40 -1", "usage: drag"},
+      {"pick 0", "usage: pick"},
+      {"pick -1 2", "usage: pick"},
+      {"pick 0 -2", "rows from 0"},
+      {"photo 0", "usage: photo N"},
+      {"photos", "usage: photos DIR"},
+      {"open", "usage: open CLASS"},
+      {"open Screen [1]", "not a JSON object"},
+      {"fail getUserInfo", "usage: fail"},
+      {"fail getUserInfo status 99", "usage: fail"},
+      {"fail getUserInfo status 500 extra", "usage: fail"},
+      {"fail getUserInfo drop now", "usage: fail"},
+      {"fail getUserInfo logout", "usage: fail"},
+      {"fail getUserInfo explode", "usage: fail"},
+      {"reply getUserInfo", "usage: reply"},
+      {"hold", "usage: hold"},
+      {"release a b", "usage: release"},
+      {"delay getUserInfo", "usage: delay"},
+      {"delay getUserInfo -1", "usage: delay"},
+      {"log everything", "usage: log"},
   };
   for (auto& [line, reason] : cases) {
     SimCommand c;
@@ -93,9 +195,11 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
 }
 
 TEST(SimCommand, OnlyStepsThatActOnTheAppLetTimePass) {
-  for (const char* line : {"screen", "shot a.png", "servers", "help", "quit", "# note"})
+  for (const char* line : {"screen", "shot a.png", "servers", "help", "quit", "# note", "photos /tmp", "hold a",
+                           "delay a 1", "fail a drop", "reply a b.json", "log"})
     EXPECT_FALSE(parsed(line).actsOnApp()) << line;
-  for (const char* line : {"tap 首页", "back", "wait 1", "background", "network none", "push {}"})
+  for (const char* line : {"tap 首页", "back", "wait 1", "background", "network none", "push {}", "release a",
+                           "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1"})
     EXPECT_TRUE(parsed(line).actsOnApp()) << line;
 }
 
@@ -108,10 +212,13 @@ TEST(SimOptions, ReadsTheOptionsAndTheirConflicts) {
   };
   SimOptions o;
   std::string error;
-  ASSERT_TRUE(parse({"--fresh", "--sandbox", "/tmp/s", "--signed-in", "--script", "a.ktlo", "--shot", "a.png"}, o,
-                    error))
+  ASSERT_TRUE(parse({"--fresh", "--sandbox", "/tmp/s", "--signed-in", "--script", "a.ktlo", "--shot", "a.png",
+                     "--offline"},
+                    o, error))
       << error;
   EXPECT_TRUE(o.fresh);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.account, "zhangsan");
   EXPECT_TRUE(o.signedIn);
   EXPECT_EQ(o.sandbox, "/tmp/s");
   EXPECT_EQ(o.script, std::filesystem::path("a.ktlo"));
@@ -123,6 +230,7 @@ TEST(SimOptions, ReadsTheOptionsAndTheirConflicts) {
       {{"--server-outer", "http://a", "--server-inner", "http://b", "--signed-in"}, "--signed-in"},
       {{"--script"}, "needs a value"},
       {{"--colour"}, "unknown option"},
+      {{"--as", "lisi"}, "--as names who --signed-in signs in"},
   };
   for (auto& [args, reason] : bad) {
     SimOptions other;

@@ -6,6 +6,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
+#include "ui/WebView.h"
 #include "net/HttpClient.h"
 
 namespace {
@@ -19,10 +20,14 @@ double since(steady::time_point start) { return std::chrono::duration<double>(st
 
 }  // namespace
 
-bool MainLoopPump::networkBusy() {
+bool MainLoopPump::networkBusy() const {
   auto& agent = KTLONetworkAgent::sharedInstance();
-  return !agent.requestsRecord().empty() || agent.manager().operationCount() > 0 ||
-         kit::HttpClient::shared().operationCount() > 0;
+  if (kit::WebView::anyLoading()) return true;
+  const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount();
+  const std::size_t held = holds_.waiting ? holds_.waiting() : 0;
+  if (transfers > held) return true;
+  // A request between its token step and its transfer.
+  return transfers == 0 && !agent.requestsRecord().empty();
 }
 
 bool MainLoopPump::waitForNetwork() {
@@ -55,11 +60,13 @@ void MainLoopPump::advance(double seconds) {
   for (;;) {
     const double now = clock_.now();
     auto next = loop.nextDueTime();
+    if (auto due = holds_.nextDue ? holds_.nextDue() : std::nullopt; due && (!next || *due < *next)) next = due;
     double to = next && *next <= target ? *next : target;
     // A timer due now fires at once; the clock still moves a little so a
     // timer that keeps rescheduling itself at the same moment cannot hold it.
     if (to <= now) to = std::min(target, now + 0.001);
     clock_.advance(to - now);
+    if (holds_.reached) holds_.reached(clock_.now());
     if (networkBusy()) waitForNetwork();
     if (clock_.now() >= target - 1e-6) break;
   }

@@ -6,16 +6,30 @@
 // is served in real time (the clock standing still) until it is answered.
 //
 // Main thread only.
+#include <cstddef>
+#include <functional>
+#include <optional>
+
 namespace kit {
 class ManualClock;
 }
 
 class MainLoopPump {
  public:
+  // What the embedded server holds back: replies waiting for a gate (not
+  // "busy": nothing will come until they are let go), and the clock times
+  // at which delayed ones are let go.
+  struct Holds {
+    std::function<std::size_t()> waiting;
+    std::function<std::optional<double>()> nextDue;
+    std::function<void(double now)> reached;
+  };
+
   // Real seconds a step may wait for the network before it goes on.
   static constexpr double kNetworkPatience = 15;
 
   explicit MainLoopPump(kit::ManualClock& clock) : clock_(clock) {}
+  void setHolds(Holds holds) { holds_ = std::move(holds); }
 
   // Moves the clock by seconds, timer by timer; after each timer that
   // started a request, waits for the replies first.
@@ -26,9 +40,10 @@ class MainLoopPump {
   bool settle();
 
  private:
-  static bool networkBusy();
+  bool networkBusy() const;
   // Serves the loop while a request is in flight.
   bool waitForNetwork();
 
   kit::ManualClock& clock_;
+  Holds holds_;
 };

@@ -2,11 +2,19 @@
 
 #include <memory>
 
+#include "device/PhotoGridView.h"
+#include "foundation/ClassRegistry.h"
+#include "foundation/Strings.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
 #include "ui/GestureLockView.h"
+#include "ui/Button.h"
 #include "ui/NavigationController.h"
+#include "ui/PickerView.h"
+#include "ui/Responder.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/RefreshView.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -45,17 +53,113 @@ std::shared_ptr<kit::ScrollView> taggedScrollView(int tag, std::string& error) {
   return view;
 }
 
-}  // namespace
-
-std::string ScreenActions::goBack() {
+// The top-most presented screen of the key window, else its root.
+std::shared_ptr<kit::ViewController> topScreen() {
   auto window = kit::Application::shared().keyWindow();
-  if (!window || !window->rootViewController()) return "no screen is showing";
-  // The top-most presented screen, if any.
+  if (!window || !window->rootViewController()) return nullptr;
   auto top = window->rootViewController();
   while (auto presented = top->presentedViewController()) {
     if (presented == top) break;
     top = presented;
   }
+  return top;
+}
+
+// What a picker's row shows: its title, else the text of its row view.
+std::string rowText(kit::PickerView& picker, long row, long component) {
+  if (auto d = picker.delegate()) {
+    if (auto title = d->pickerView_titleForRow_forComponent(picker, row, component)) return *title;
+  }
+  if (auto view = picker.viewForRow_forComponent(row, component)) {
+    for (auto& v : std::vector<std::shared_ptr<kit::View>>{view}) {
+      if (auto text = UiDriver::textOf(*v); !text.empty()) return text;
+      for (auto& sub : v->subviews())
+        if (auto text = UiDriver::textOf(*sub); !text.empty()) return text;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ScreenActions::clearField() {
+  auto* responder = kit::Responder::currentFirstResponder();
+  if (auto* field = dynamic_cast<kit::TextField*>(responder)) {
+    if (field->text().empty()) return "";
+    return field->replaceRange_withText({0, kit::utf16Length(field->text())}, "") ? ""
+                                                                                 : "the field refused to be emptied";
+  }
+  if (auto* view = dynamic_cast<kit::TextView*>(responder)) {
+    if (view->text().empty()) return "";
+    return view->replaceRange_withText({0, kit::utf16Length(view->text())}, "") ? ""
+                                                                               : "the text view refused to be emptied";
+  }
+  return "no text input has the focus";
+}
+
+std::string ScreenActions::openScreen(const std::string& className, const kit::Value& keys) {
+  auto& registry = kit::ClassRegistry::shared();
+  if (!registry.isKnown(className)) return "no class " + className + " is registered";
+  auto screen = registry.createAs<kit::ViewController>(className, "init");
+  if (!screen)
+    screen = registry.createAs<kit::ViewController>(className, "initWithNibName:bundle:",
+                                                    {kit::Value(className), kit::Value()});
+  if (!screen) return className + " is not a screen, or could not be made";
+  if (keys.isDictionary())
+    for (const auto& key : keys.asDictionary().keys()) screen->setValue_forKey(keys[key], key);
+  auto top = topScreen();
+  if (!top) return "no screen is showing";
+  if (auto nav = visibleNavigation(top)) {
+    nav->pushViewController_animated(screen, true);
+    return "";
+  }
+  top->presentViewController_animated_completion(screen, true);
+  return "";
+}
+
+std::string ScreenActions::swipe(const std::string& text, std::optional<int> tag, kit::testing::SwipeDirection direction) {
+  auto view = tag ? UiDriver::findTag(*tag) : UiDriver::findText(text);
+  if (!view) return tag ? "nothing visible has tag " + std::to_string(*tag) : "nothing visible shows \"" + text + "\"";
+  return UiDriver::flick(*view, direction) ? "" : "the swipe did not reach the view (covered, or it takes no touches)";
+}
+
+std::string ScreenActions::drag(const std::vector<kit::Point>& points, double seconds) {
+  return UiDriver::fingerAlong(points, seconds) ? "" : "the finger touched nothing at the first point";
+}
+
+std::string ScreenActions::pick(int component, std::optional<long> row, const std::string& text) {
+  auto pickers = UiDriver::findAll<kit::PickerView>();
+  if (pickers.empty()) return "no picker is showing";
+  auto& picker = *pickers.front();
+  if (component >= picker.numberOfComponents())
+    return "the picker has " + std::to_string(picker.numberOfComponents()) + " components";
+  long target = row.value_or(-1);
+  const long rows = picker.numberOfRowsInComponent(component);
+  if (!row) {
+    for (long r = 0; r < rows && target < 0; ++r)
+      if (rowText(picker, r, component) == text) target = r;
+    if (target < 0) return "no row of component " + std::to_string(component) + " reads \"" + text + "\"";
+  }
+  if (target >= rows) return "component " + std::to_string(component) + " has " + std::to_string(rows) + " rows";
+  if (!kit::testing::ScrollDriver::spinPicker(picker, component, target))
+    return "the wheel did not stop at row " + std::to_string(target) + " (covered, or the row is out of reach)";
+  return "";
+}
+
+std::string ScreenActions::tapPhoto(int number) {
+  auto grids = UiDriver::findAll<kit::PhotoGridView>();
+  if (grids.empty()) return "no photo picker is showing";
+  auto& grid = *grids.front();
+  auto tile = grid.tileAt(static_cast<std::size_t>(number - 1));
+  if (!tile) return "the album has " + std::to_string(grid.tileCount()) + " pictures";
+  grid.scrollRectToVisible_animated(tile->frame(), false);
+  return UiDriver::tap(*tile) ? "" : "the picture did not take the tap";
+}
+
+std::string ScreenActions::goBack() {
+  auto window = kit::Application::shared().keyWindow();
+  if (!window || !window->rootViewController()) return "no screen is showing";
+  auto top = topScreen();
   if (auto nav = visibleNavigation(top); nav && nav->viewControllers().size() > 1) {
     nav->popViewControllerAnimated(true);
     return "";

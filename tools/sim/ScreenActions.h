@@ -8,10 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Value.h"
+#include "testing/UiDriver.h"
 #include "ui/Geometry.h"
 
 class ScreenActions {
  public:
+  // Empties the focused field as a person selecting all and deleting would
+  // (the field's delegate is asked).
+  static std::string clearField();
+  // Makes the registered (or pending) class, sets the keys on it, and
+  // pushes it on the visible navigation stack, or presents it when there
+  // is none.
+  static std::string openScreen(const std::string& className, const kit::Value& keys);
+  // A flick across the first visible view showing the text (or with the tag).
+  static std::string swipe(const std::string& text, std::optional<int> tag, kit::testing::SwipeDirection direction);
+  // A finger along window points, the clock moving seconds in all.
+  static std::string drag(const std::vector<kit::Point>& points, double seconds);
+  // Turns the first visible picker's (a date picker's wheels included)
+  // component to the row, or to the row whose title is the text.
+  static std::string pick(int component, std::optional<long> row, const std::string& text);
+  // Taps the Nth (from 1) picture of the shown photo picker.
+  static std::string tapPhoto(int number);
   // Pops the top screen of the visible navigation stack; when that stack is
   // at its root, dismisses the presented screen.
   static std::string goBack();

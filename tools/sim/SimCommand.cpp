@@ -20,7 +20,11 @@ const std::map<std::string, Kind>& kindsByName() {
       {"push-tap", Kind::PushTap}, {"message", Kind::Message}, {"draw", Kind::Draw}, {"background", Kind::Background},
       {"foreground", Kind::Foreground}, {"away", Kind::Away}, {"shot", Kind::Shot},
       {"servers", Kind::Servers}, {"help", Kind::Help},       {"quit", Kind::Quit},
-      {"exit", Kind::Quit},
+      {"exit", Kind::Quit},       {"clear", Kind::Clear},     {"open", Kind::Open},
+      {"swipe", Kind::Swipe},     {"drag", Kind::Drag},       {"pick", Kind::Pick},
+      {"photos", Kind::Photos},   {"photo", Kind::Photo},     {"fail", Kind::Fail},
+      {"reply", Kind::ReplyWith}, {"hold", Kind::Hold},       {"release", Kind::Release},
+      {"delay", Kind::Delay},     {"log", Kind::Log},
   };
   return kinds;
 }
@@ -72,6 +76,87 @@ std::optional<kit::NetworkStatus> networkNamed(const std::string& name) {
   return it->second;
 }
 
+// The first word and the rest of the line after it.
+std::pair<std::string, std::string> firstWord(const std::string& rest) {
+  const auto space = rest.find_first_of(" \t");
+  if (space == std::string::npos) return {rest, ""};
+  return {rest.substr(0, space), trim(rest.substr(space))};
+}
+
+std::optional<kit::testing::SwipeDirection> directionNamed(const std::string& name) {
+  using D = kit::testing::SwipeDirection;
+  if (name == "left") return D::Left;
+  if (name == "right") return D::Right;
+  if (name == "up") return D::Up;
+  if (name == "down") return D::Down;
+  return std::nullopt;
+}
+
+std::optional<kit::Point> pointOf(const std::string& word) {
+  const auto comma = word.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  auto x = decimal(word.substr(0, comma)), y = decimal(word.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return kit::Point{*x, *y};
+}
+
+bool parseSwipe(SimCommand& c, const std::string& rest) {
+  const auto at = rest.find_last_of(" \t");
+  if (at == std::string::npos) return false;
+  auto direction = directionNamed(rest.substr(at + 1));
+  const std::string target = trim(rest.substr(0, at));
+  if (!direction || target.empty()) return false;
+  c.direction = *direction;
+  if (auto [word, tail] = firstWord(target); word == "tag") {
+    c.number = integer(tail);
+    return c.number.has_value();
+  }
+  c.text = textArgument(target);
+  return !c.text.empty();
+}
+
+bool parseDrag(SimCommand& c, const std::vector<std::string>& w) {
+  std::size_t n = w.size();
+  if (n >= 3) {
+    if (auto s = decimal(w.back()); s && w.back().find(',') == std::string::npos) {
+      if (*s < 0) return false;
+      c.seconds = *s;
+      --n;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    auto p = pointOf(w[i]);
+    if (!p) return false;
+    c.points.push_back(*p);
+  }
+  return c.points.size() >= 2;
+}
+
+bool parseFault(SimCommand& c, const std::string& rest) {
+  auto [message, tail] = firstWord(rest);
+  auto [kind, argument] = firstWord(tail);
+  if (message.empty()) return false;
+  c.message = message;
+  if (kind == "drop") {
+    c.fault = SimCommand::Fault::Drop;
+    return argument.empty();
+  }
+  if (kind == "status" || kind == "errorcode") {
+    auto [number, text] = firstWord(argument);
+    c.number = integer(number);
+    c.fault = kind == "status" ? SimCommand::Fault::Status : SimCommand::Fault::ErrorCode;
+    if (!c.number || (kind == "status" && (*c.number < 100 || *c.number > 599))) return false;
+    c.text = textArgument(text);
+    return kind == "errorcode" || text.empty();
+  }
+  if (kind == "logout") {
+    c.fault = SimCommand::Fault::Logout;
+    c.text = textArgument(argument);
+    return !c.text.empty();
+  }
+  return false;
+}
+
 bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) {
   auto need = [&](bool ok, const char* usage) {
     if (!ok) error = std::string("usage: ") + usage;
@@ -87,7 +172,67 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Servers:
     case Kind::Help:
     case Kind::Quit:
+    case Kind::Clear:
       return true;
+    case Kind::Log:
+      c.all = rest == "all";
+      return need(rest.empty() || c.all, "log [all]");
+    case Kind::Open: {
+      auto [name, json] = firstWord(rest);
+      if (name.empty()) return need(false, "open CLASS [JSON]");
+      c.text = name;
+      c.payload = kit::Value::dictionary();
+      if (json.empty()) return true;
+      std::string why;
+      c.payload = kit::Value::fromJSON(json, &why);
+      if (!c.payload.isDictionary()) {
+        error = "the keys to set are not a JSON object" + (why.empty() ? std::string() : ": " + why);
+        return false;
+      }
+      return true;
+    }
+    case Kind::Swipe:
+      return need(parseSwipe(c, rest), "swipe TEXT|tag N left|right|up|down");
+    case Kind::Drag:
+      return need(parseDrag(c, w), "drag X,Y X,Y ... [SECONDS]");
+    case Kind::Pick: {
+      auto [component, target] = firstWord(rest);
+      c.number = integer(component);
+      if (!c.number || *c.number < 0 || target.empty()) return need(false, "pick COMPONENT ROW|\"TEXT\"");
+      const bool quoted = target.size() >= 2 && target.front() == '"' && target.back() == '"';
+      if (auto row = quoted ? std::nullopt : integer(target)) {
+        if (*row < 0) return need(false, "pick COMPONENT ROW|\"TEXT\" (rows from 0)");
+        c.row = *row;
+      } else {
+        c.text = textArgument(target);
+      }
+      return true;
+    }
+    case Kind::Photos:
+      c.text = textArgument(rest);
+      return need(!c.text.empty(), "photos DIR");
+    case Kind::Photo:
+      c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
+      return need(c.number && *c.number >= 1, "photo N (from 1)");
+    case Kind::Fail:
+      return need(parseFault(c, rest), "fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT");
+    case Kind::ReplyWith: {
+      auto [message, file] = firstWord(rest);
+      c.message = message;
+      c.text = textArgument(file);
+      return need(!c.message.empty() && !c.text.empty(), "reply MESSAGE FILE");
+    }
+    case Kind::Hold:
+    case Kind::Release:
+      c.message = w.size() == 1 ? w[0] : "";
+      return need(!c.message.empty(), c.kind == Kind::Hold ? "hold MESSAGE" : "release MESSAGE");
+    case Kind::Delay: {
+      auto s = w.size() == 2 ? decimal(w[1]) : std::nullopt;
+      if (!s || *s < 0) return need(false, "delay MESSAGE SECONDS");
+      c.message = w[0];
+      c.seconds = *s;
+      return true;
+    }
     case Kind::Tap:
     case Kind::Type:
     case Kind::Alert:
@@ -166,6 +311,12 @@ bool SimCommand::actsOnApp() const {
     case Kind::Servers:
     case Kind::Help:
     case Kind::Quit:
+    case Kind::Photos:
+    case Kind::Fail:
+    case Kind::ReplyWith:
+    case Kind::Hold:
+    case Kind::Delay:
+    case Kind::Log:
       return false;
     default:
       return true;
@@ -194,10 +345,17 @@ const char* simCommandHelp() {
          "  tap TEXT               tap the first visible view showing TEXT (\"quotes\" keep spaces)\n"
          "  tag N                  tap the view with tag N\n"
          "  type TEXT              type into the focused field\n"
+         "  clear                  empty the focused field\n"
          "  back                   pop the top screen, or dismiss the presented one\n"
          "  tab N|TITLE            switch tab (0-based, or by its title)\n"
          "  refresh [TAG]          pull to refresh the first list with a refresh header\n"
          "  scroll DX DY [TAG]     scroll the first (or the tagged) scroll view\n"
+         "  open CLASS [JSON]      open a registered screen on the selected tab, setting the keys\n"
+         "  swipe TEXT|tag N DIR   swipe the view left, right, up or down\n"
+         "  drag X,Y X,Y ... [S]   a finger along window points, over S seconds (0.5)\n"
+         "  pick C ROW|\"TEXT\"     turn the shown picker's component C to the row and let go\n"
+         "  photos DIR             the photo library's pictures come from DIR\n"
+         "  photo N                tap the Nth picture (from 1) of the shown photo picker\n"
          "  alert BUTTON           answer the top alert or action sheet\n"
          "  wait SECONDS           let the clock move (replies keep arriving)\n"
          "  network KIND           none | wifi | cellular | 2g | 3g | 4g\n"
@@ -207,6 +365,13 @@ const char* simCommandHelp() {
          "  draw N,N,...           draw a path through the gesture grid's nodes (0-8, row by row)\n"
          "  background | foreground | away SECONDS\n"
          "  shot FILE              picture of the screen as PNG\n"
+         "  fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT\n"
+         "                         the next reply to MESSAGE fails so\n"
+         "  reply MESSAGE FILE     the next reply to MESSAGE is the file\n"
+         "  hold MESSAGE           the next reply to MESSAGE waits for release\n"
+         "  release MESSAGE        lets the oldest held reply to MESSAGE go\n"
+         "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"
+         "  log [all]              what the server received since the last log (or all it kept)\n"
          "  servers | help | quit\n"
          "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";
 }

@@ -3,10 +3,15 @@
 // anything runs, so a script with a typo fails at that step with a reason
 // and the application is not touched.
 //
-//   screen | tap TEXT | tag N | type TEXT | back | tab N|TITLE
-//   refresh [TAG] | scroll DX DY [TAG] | alert BUTTON | wait SECONDS
-//   network none|wifi|cellular|2g|3g|4g | push JSON | push-tap JSON
-//   message JSON | draw N,N,... | background | foreground | away SECONDS | shot FILE
+//   screen | tap TEXT | tag N | type TEXT | clear | back | tab N|TITLE
+//   open CLASS [JSON] | refresh [TAG] | scroll DX DY [TAG]
+//   swipe TEXT|tag N left|right|up|down | drag X,Y X,Y ... [SECONDS]
+//   pick COMPONENT ROW|"TEXT" | photos DIR | photo N
+//   alert BUTTON | wait SECONDS | network none|wifi|cellular|2g|3g|4g
+//   push JSON | push-tap JSON | message JSON | draw N,N,...
+//   background | foreground | away SECONDS | shot FILE
+//   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE
+//   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
 //   servers | help | quit
 //
 // TEXT is the rest of the line; put it in double quotes to keep spaces at
@@ -17,6 +22,7 @@
 
 #include "foundation/Value.h"
 #include "net/Reachability.h"
+#include "testing/UiDriver.h"
 #include "ui/Geometry.h"
 
 struct SimCommand {
@@ -44,16 +50,40 @@ struct SimCommand {
     Servers,
     Help,
     Quit,
+    Clear,
+    Open,
+    Swipe,
+    Drag,
+    Pick,
+    Photos,
+    Photo,
+    Fail,
+    ReplyWith,
+    Hold,
+    Release,
+    Delay,
+    Log,
   };
+  enum class Fault { Status, Drop, ErrorCode, Logout };
 
   Kind kind = Kind::Nothing;
-  std::string text;                // tap, type, alert, shot, tab by title
-  std::optional<int> number;       // tag, tab by index, the tag of refresh/scroll
-  double seconds = 0;              // wait, away
+  // tap, type, alert, shot, tab by title, open's class, swipe's and pick's
+  // text, photos' folder, reply's file, fail's error or logout text
+  std::string text;
+  // tag, tab by index, the tag of refresh/scroll/swipe, pick's component,
+  // photo's number, fail's status or error code
+  std::optional<int> number;
+  std::optional<long> row;         // pick by row
+  std::string message;             // fail, reply, hold, release, delay: the message name
+  Fault fault = Fault::Status;
+  double seconds = 0;              // wait, away, delay, drag
   kit::Point offset;               // scroll
   kit::NetworkStatus network = kit::NetworkStatus::ReachableViaWiFi;
-  kit::Value payload;              // push, push-tap, message
+  kit::Value payload;              // push, push-tap, message, open's keys
   std::vector<int> nodes;          // draw: gesture-grid nodes 0 to 8 in order
+  std::vector<kit::Point> points;  // drag: window points
+  kit::testing::SwipeDirection direction = kit::testing::SwipeDirection::Left;
+  bool all = false;                // log all
 
   // Whether the command acts on the application (and so lets a moment
   // pass and prints the screen afterwards).

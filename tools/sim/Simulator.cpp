@@ -15,6 +15,8 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "foundation/UserDefaults.h"
+#include "foundation/Value.h"
 #include "net/Reachability.h"
 #include "sdk/PushService.h"
 #include "server/CompanyServices.h"
@@ -23,13 +25,18 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
+#include "device/PhotoLibrary.h"
 #include "tools/sim/DemoSession.h"
+#include "tools/sim/HandOffs.h"
 #include "tools/sim/MainLoopPump.h"
 #include "tools/sim/ScreenActions.h"
+#include "tools/sim/ServerControls.h"
 #include "ui/Application.h"
+#include "ui/GestureLockView.h"
 #include "ui/Image.h"
-#include "ui/Painter.h"
+#include "ui/ScreenPicture.h"
 #include "ui/Placeholders.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 using kit::testing::UiDriver;
@@ -38,6 +45,14 @@ namespace {
 
 // Marks a folder as a simulator sandbox, the only kind --fresh empties.
 constexpr const char* kSandboxMark = ".ktlo-sim";
+
+// The embedded server keeps this many requests for "log".
+constexpr std::size_t kKeptRequests = 500;
+
+constexpr const char* kOuterServerSettings[] = {
+    "AnalyticsCollectorBase", "PXLoginMonitorHost", "PXLoginTestHost",          "PXLoginQRCodePrefix",
+    "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl",
+};
 
 const char* networkName(kit::NetworkStatus status) {
   switch (status) {
@@ -101,15 +116,48 @@ bool Simulator::prepareSandbox(std::string& error) {
 }
 
 bool Simulator::startServer(std::string& error) {
+  const std::string configuredOuter = kit::BuildSettings::get("ServerOuterBase");
+  const std::string configuredInner = kit::BuildSettings::get("ServerInnerBase");
   loopback::ServerOptions so;
   so.https = false;
   so.stateFolder = options_.sandbox / "server-state";
+  // The build's ports when they are free, so addresses a kept sandbox
+  // remembers still reach this server.
+  so.outerPort = loopback::portOf(configuredOuter);
+  so.innerPort = loopback::portOf(configuredInner);
+  so.fallBackToFreePort = true;
   server_ = std::make_unique<loopback::Server>(so);
   loopback::installCompanyServices(*server_);
   if (!server_->start(&error)) return false;
-  kit::BuildSettings::override("ServerOuterBase", server_->baseUrl(loopback::ListenerKind::Outer));
-  kit::BuildSettings::override("ServerInnerBase", server_->baseUrl(loopback::ListenerKind::Inner));
+  server_->requests().setLimit(kKeptRequests);
+  controls_ = std::make_unique<ServerControls>(*server_);
+  ServerControls* controls = controls_.get();
+  pump_->setHolds({[controls] { return controls->heldReplies(); }, [controls] { return controls->nextDelayDue(); },
+                   [controls](double now) { controls->clockReached(now); }});
+  const std::string outer = server_->baseUrl(loopback::ListenerKind::Outer);
+  const std::string inner = server_->baseUrl(loopback::ListenerKind::Inner);
+  kit::BuildSettings::override("ServerOuterBase", outer);
+  kit::BuildSettings::override("ServerInnerBase", inner);
+  // The other settings that name the outer server (the log collector, the
+  // share and install pages) follow it too.
+  auto hostOf = [](const std::string& base) { return base.substr(base.find("://") == std::string::npos ? 0 : base.find("://") + 3); };
+  for (const char* name : kOuterServerSettings) {
+    auto value = kit::BuildSettings::find(name);
+    if (!value) continue;
+    const std::string from = hostOf(configuredOuter), to = hostOf(outer);
+    if (auto at = value->find(from); at != std::string::npos && from != to)
+      kit::BuildSettings::override(name, value->replace(at, from.size(), to));
+  }
   return true;
+}
+
+void Simulator::pointStoredAddressesHere() {
+  // The app reads the stored addresses before it writes the build's ones
+  // at the end of its launch: a kept sandbox still holds the last run's.
+  auto& defaults = kit::UserDefaults::standardUserDefaults();
+  defaults.setObject_forKey(kit::Value(kit::BuildSettings::get("ServerOuterBase")), "serverWai");
+  defaults.setObject_forKey(kit::Value(kit::BuildSettings::get("ServerInnerBase")), "serverNei");
+  defaults.synchronize();
 }
 
 bool Simulator::start(std::string& error) {
@@ -123,6 +171,7 @@ bool Simulator::start(std::string& error) {
   startTime_ = harness.clock().now();
   pump_ = std::make_unique<MainLoopPump>(harness.clock());
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
 
   if (!prepareSandbox(error)) return false;
   if (options_.outerUrl) {
@@ -131,9 +180,11 @@ bool Simulator::start(std::string& error) {
   } else if (!startServer(error)) {
     return false;
   }
-  if (options_.signedIn) DemoSession::signIn(*server_);
+  pointStoredAddressesHere();
+  if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
 
-  kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
+  kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
+                                                      : kit::NetworkStatus::ReachableViaWiFi);
   kit::installPlaceholders();
   kit::testing::ScrollDriver::install();
   if (!AppMain::launch()) {
@@ -143,7 +194,20 @@ bool Simulator::start(std::string& error) {
   pump_->settle();
   pump_->advance(kStepSeconds);
   pump_->settle();
+  if (options_.signedIn) waitOutLaunchAdvert();
   return true;
+}
+
+void Simulator::waitOutLaunchAdvert() {
+  auto step = [this] {
+    pump_->advance(kStepSeconds);
+    pump_->settle();
+  };
+  const double until = kit::Clock::nowSeconds() + kAdvertPatience;
+  while (!UiDriver::findClass("KLOADLaunchPageView").empty() && kit::Clock::nowSeconds() < until) step();
+  // The home page's header settles, then a new user is asked for a gesture.
+  const double settled = kit::Clock::nowSeconds() + kHomeSettleSeconds;
+  while (UiDriver::findAll<kit::GestureLockView>().empty() && kit::Clock::nowSeconds() < settled) step();
 }
 
 // ---- the loop -------------------------------------------------------------------------
@@ -159,9 +223,10 @@ int Simulator::run() {
       return 1;
     }
     if (!loop(in, true)) status = 1;
-  } else {
-    loop(std::cin, false);
+  } else if (!loop(std::cin, !::isatty(STDIN_FILENO))) {
+    status = 1;
   }
+  if (failed_) status = 1;
   if (options_.shot) {
     const std::string why = shoot(*options_.shot);
     std::cout << (why.empty() ? "wrote " + options_.shot->string() : "failed: " + why) << "\n";
@@ -192,11 +257,13 @@ bool Simulator::execute(const std::string& line) {
   std::string error;
   if (!parseSimCommand(line, command, error)) {
     std::cout << "failed: " << error << "\n";
+    failed_ = true;
     return false;
   }
   const std::string why = perform(command);
   if (!why.empty()) {
     std::cout << "failed: " << why << "\n";
+    failed_ = true;
     return false;
   }
   if (command.actsOnApp()) {
@@ -234,6 +301,32 @@ std::string Simulator::perform(const SimCommand& c) {
     }
     case Kind::Type:
       return UiDriver::type(c.text) ? "" : "no text input has the focus, or it refused the text";
+    case Kind::Clear:
+      return ScreenActions::clearField();
+    case Kind::Open:
+      return ScreenActions::openScreen(c.text, c.payload);
+    case Kind::Swipe:
+      return ScreenActions::swipe(c.text, c.number, c.direction);
+    case Kind::Drag:
+      return ScreenActions::drag(c.points, c.seconds > 0 ? c.seconds : kStepSeconds);
+    case Kind::Pick:
+      return ScreenActions::pick(*c.number, c.row, c.text);
+    case Kind::Photo:
+      return ScreenActions::tapPhoto(*c.number);
+    case Kind::Photos: {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(c.text, ec)) return c.text + " is not a folder";
+      kit::PhotoLibrary::setFolder(std::filesystem::absolute(c.text, ec));
+      std::cout << "the album holds " << kit::PhotoLibrary::assets().size() << " items\n";
+      return "";
+    }
+    case Kind::Fail:
+    case Kind::ReplyWith:
+    case Kind::Hold:
+    case Kind::Release:
+    case Kind::Delay:
+    case Kind::Log:
+      return performOnServer(c);
     case Kind::Back:
       return ScreenActions::goBack();
     case Kind::Tab:
@@ -283,6 +376,36 @@ std::string Simulator::perform(const SimCommand& c) {
   return "";
 }
 
+std::string Simulator::performOnServer(const SimCommand& c) {
+  using Kind = SimCommand::Kind;
+  if (!controls_) return "there is no embedded server (the run talks to the servers given)";
+  switch (c.kind) {
+    case Kind::Fail:
+      switch (c.fault) {
+        case SimCommand::Fault::Status: return controls_->failWithStatus(c.message, *c.number);
+        case SimCommand::Fault::Drop: return controls_->drop(c.message);
+        case SimCommand::Fault::ErrorCode: return controls_->failWithErrorCode(c.message, *c.number, c.text);
+        case SimCommand::Fault::Logout: return controls_->endSession(c.message, c.text);
+      }
+      return "";
+    case Kind::ReplyWith:
+      return controls_->replyWithFile(c.message, c.text);
+    case Kind::Hold:
+      controls_->hold(c.message);
+      return "";
+    case Kind::Release:
+      return controls_->release(c.message);
+    case Kind::Delay:
+      controls_->delay(c.message, c.seconds);
+      return "";
+    case Kind::Log:
+      std::cout << controls_->log(c.all);
+      return "";
+    default:
+      return "";
+  }
+}
+
 std::string Simulator::sendPushTapped(const kit::Value& payload) {
   auto& app = kit::Application::shared();
   // The user taps the push outside the app: the app is not on screen then.
@@ -311,13 +434,14 @@ void Simulator::printScreen() const {
   const std::string dump = UiDriver::dumpScreen();
   std::cout << (dump.empty() ? std::string("(no window on screen)\n") : dump);
   for (const auto& toast : UiDriver::toasts())
-    std::cout << "toast: " << toast.label << (toast.details.empty() ? "" : " / " + toast.details) << "\n";
+    std::cout << "toast (" << toast.style << "): " << toast.label << (toast.details.empty() ? "" : " / " + toast.details)
+              << "\n";
+  std::cout << HandOffs::lines();
   std::cout << std::flush;
 }
 
 std::string Simulator::shoot(const std::filesystem::path& file) const {
-  auto window = kit::Application::shared().keyWindow();
-  if (!window) return "no window to picture";
-  if (!kit::Painter::writePNG(*window, file, kit::Screen::scale())) return "could not write " + file.string();
+  if (!kit::Application::shared().keyWindow()) return "no window to picture";
+  if (!kit::ScreenPicture::writePNG(file, kit::Screen::scale())) return "could not write " + file.string();
   return "";
 }

@@ -19,10 +19,13 @@ namespace loopback {
 class Server;
 }
 class MainLoopPump;
+class ServerControls;
 
 class Simulator {
  public:
   static constexpr double kStepSeconds = 0.5;
+  static constexpr double kAdvertPatience = 10;
+  static constexpr double kHomeSettleSeconds = 2;
 
   explicit Simulator(SimOptions options);
   ~Simulator();
@@ -36,10 +39,16 @@ class Simulator {
  private:
   bool prepareSandbox(std::string& error);
   bool startServer(std::string& error);
+  void pointStoredAddressesHere();
   bool loop(std::istream& in, bool isScript);
   // "" when the command did its work, else why not.
   std::string perform(const SimCommand& command);
   std::string sendPushTapped(const kit::Value& payload);
+  std::string performOnServer(const SimCommand& command);
+  // After launch with the demo employee signed in: the clock moves until
+  // the launch advert has gone (at most kAdvertPatience seconds) and the
+  // home page has offered the gesture (at most kHomeSettleSeconds more).
+  void waitOutLaunchAdvert();
   void printScreen() const;
   void printServers() const;
   std::string shoot(const std::filesystem::path& file) const;
@@ -47,6 +56,8 @@ class Simulator {
   SimOptions options_;
   std::unique_ptr<loopback::Server> server_;
   std::unique_ptr<MainLoopPump> pump_;
+  std::unique_ptr<ServerControls> controls_;
   double startTime_ = 0;
   bool quit_ = false;
+  bool failed_ = false;  // some step failed
 };

@@ -144,13 +144,20 @@ void WeChatShare::fetchJSON(std::string address, void (WeChatShare::*apply)(cons
   auto self = sharedInstance();
   kit::DispatchQueue::global(kit::DispatchQueue::Priority::Default).async([self, address = std::move(address), apply] {
     const kit::HttpResponse reply = kit::HttpClient::shared().sendSynchronous(kit::HttpRequest(kit::HttpMethod::Get, address));
+    // The body whatever the status: WeChat's errors ("errcode") come with
+    // error statuses too.
     std::optional<std::string> body;
-    if (reply.succeeded() && kit::isValidUTF8(reply.bodyText())) body = reply.bodyText();
+    if (!reply.error && reply.statusCode != 0 && kit::isValidUTF8(reply.bodyText()))
+      body = reply.bodyText();
     kit::DispatchQueue::main().async([self, body = std::move(body), apply] {
       if (!body) return;
       std::string error;
       const kit::Value json = kit::Value::fromJSON(*body, &error);
-      if (!json.isDictionary()) kit::Log::warning(kLogCategory, "sign-in reply is not a JSON object");
+      if (!json.isDictionary()) {
+        kit::Log::warning(kLogCategory, "sign-in reply is not a JSON object");
+        self->loginFinished(false, std::nullopt);
+        return;
+      }
       ((*self).*apply)(json);
     });
   });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crypto/Base64.h"
+#include "foundation/PercentEncoding.h"
 
 namespace kit {
 namespace {
@@ -143,3 +144,18 @@ TEST(Base64, EveryByteValueRoundTripsInEveryForm) {
 
 }  // namespace
 }  // namespace kit
+
+// The form value: the same text as percent-encoding the Base64, for every
+// length's padding and for cipher-like bytes full of "+" and "/".
+TEST(Base64, PercentEncodedFormMatchesEncodingThenEscaping) {
+  EXPECT_EQ(kit::Base64::encodePercentEncoded({}), "");
+  EXPECT_EQ(kit::Base64::encodePercentEncoded({0xfb, 0xff}), "%2B%2F8%3D");
+  EXPECT_EQ(kit::Base64::encodePercentEncoded({0xff}), "%2Fw%3D%3D");
+  for (std::size_t length = 0; length < 70; ++length) {
+    kit::Bytes bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(0xf8 + i * 37);
+    SCOPED_TRACE(length);
+    EXPECT_EQ(kit::Base64::encodePercentEncoded(bytes),
+              kit::percentEncode(kit::Base64::encode(bytes), kit::PercentSet::Unreserved));
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -53,6 +54,27 @@ TEST(DeviceProfile, DefaultsDescribeTheReferencePhone) {
   EXPECT_EQ(p.screenScale(), 2);
   EXPECT_EQ(p.carrierName(), "中国移动");
   EXPECT_EQ(p.radioAccessTechnology(), kit::radio::kLTE);
+}
+
+// KTLO_SCREEN pretends to be another phone; a malformed setting keeps the
+// reference phone's screen.
+TEST(DeviceProfile, TheScreenSettingGivesTheScreenSize) {
+  const struct {
+    const char* setting;
+    double width, height;
+  } cases[] = {{"375x667", 375, 667}, {"320x480", 320, 480}, {"wide", 320, 568}, {"375x", 320, 568},
+               {"375x667x2", 320, 568}, {"10x10", 320, 568}};
+  auto& p = DeviceProfile::current();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ::setenv("KTLO_SCREEN", c.setting, 1);
+    p.reset();
+    EXPECT_EQ(p.screenWidth(), c.width);
+    EXPECT_EQ(p.screenHeight(), c.height);
+  }
+  ::unsetenv("KTLO_SCREEN");
+  p.reset();
+  EXPECT_EQ(p.screenHeight(), 568);
 }
 
 TEST(DeviceProfile, TheInterfaceAddressIsTheHostsOwn) {

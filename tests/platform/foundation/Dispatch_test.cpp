@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/RunLoop.h"
+#include "testing/AppHarness.h"
+
 TEST(Dispatch, SerialQueueRunsInOrderAndKnowsItsThread) {
   auto q = kit::DispatchQueue::serial("test.serial");
   std::vector<int> order;
@@ -86,4 +89,27 @@ TEST(Dispatch, ATaskMayReleaseTheLastOwnerOfItsOwnQueue) {
   for (int i = 0; i < 2000 && !last; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(last.load());
   EXPECT_EQ(ran.load(), 2);
+}
+
+// The delay once held the raw queue: a serial queue released before it
+// ran the task on freed memory. The task still runs, on that queue's
+// thread (not the main one), and after the queue's earlier tasks.
+TEST(Dispatch, ADelayedTaskOutlivesItsReleasedSerialQueue) {
+  auto& harness = kit::testing::AppHarness::shared();
+  auto queue = kit::DispatchQueue::serial("test.delayed");
+  std::atomic<bool> ranOnMain{true};
+  std::atomic<int> order{0}, delayedAt{0};
+  queue->async([&] { ++order; });
+  queue->asyncAfter(5, [&] {
+    ranOnMain = kit::RunLoop::isMainThread();
+    delayedAt = ++order;
+  });
+  queue.reset();
+  harness.advance(4.9);
+  harness.pump();
+  EXPECT_EQ(delayedAt.load(), 0) << "not before its delay";
+  harness.advance(0.1);
+  EXPECT_TRUE(harness.pumpUntil([&] { return delayedAt.load() != 0; }, 5));
+  EXPECT_EQ(delayedAt.load(), 2);
+  EXPECT_FALSE(ranOnMain.load());
 }

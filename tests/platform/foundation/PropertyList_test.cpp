@@ -36,6 +36,43 @@ std::vector<std::string> filesIn(const fs::path& folder) {
   return names;
 }
 
+// A binary list by hand: objects[i] is the list of references object i holds
+// (arrays), written with 4-byte references and offsets.
+std::string binaryArrays(const std::vector<std::vector<std::uint32_t>>& objects) {
+  auto be = [](std::string& out, std::uint64_t v, int width) {
+    for (int i = width - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  std::string out = "bplist00";
+  std::vector<std::uint64_t> offsets;
+  for (const auto& refs : objects) {
+    offsets.push_back(out.size());
+    if (refs.size() < 15) {
+      out += static_cast<char>(0xA0 | refs.size());
+    } else {
+      out += static_cast<char>(0xAF);
+      out += static_cast<char>(0x12);
+      be(out, refs.size(), 4);
+    }
+    for (std::uint32_t r : refs) be(out, r, 4);
+  }
+  const std::uint64_t table = out.size();
+  for (std::uint64_t at : offsets) be(out, at, 4);
+  out += std::string(6, '\0');
+  out += static_cast<char>(4);
+  out += static_cast<char>(4);
+  be(out, objects.size(), 8);
+  be(out, 0, 8);
+  be(out, table, 8);
+  return out;
+}
+
+// Arrays each holding the next, the last one empty.
+std::string binaryNested(std::uint32_t levels) {
+  std::vector<std::vector<std::uint32_t>> objects(levels);
+  for (std::uint32_t i = 0; i + 1 < levels; ++i) objects[i] = {i + 1};
+  return binaryArrays(objects);
+}
+
 Value sampleList() {
   return Value::dictionary({
       {"appName", "小LO 考勤 😄"},
@@ -120,12 +157,46 @@ TEST(PropertyList, DamagedInputIsNilWithAReason) {
       {"binary header only", "bplist00"},
       {"binary garbage", std::string("bplist00\x01\x02\x03\x04\x05\x06\x07", 15)},
       {"nested without end", nested},
+      {"binary nested 100,000 deep", binaryNested(100000)},
+      {"binary nested one past the bound", binaryNested(513)},
+      {"binary array holding itself", binaryArrays({{0}})},
+      {"binary cycle through two arrays", binaryArrays({{1}, {0}})},
+      {"binary reference past the table", binaryArrays({{7}})},
+      {"binary shared halves expanding to 2^40", [] {
+         std::vector<std::vector<std::uint32_t>> objects(41);
+         for (std::uint32_t i = 0; i < 40; ++i) objects[i] = {i + 1, i + 1};
+         return binaryArrays(objects);
+       }()},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_TRUE(PropertyList::fromData(c.bytes, &error).isNil()) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
   }
+
+  // The walk before libplist lets every sound binary list through.
+  Value deep = PropertyList::fromData(binaryNested(512));
+  ASSERT_TRUE(deep.isArray());
+  int levels = 0;
+  for (Value v = deep; v.isArray(); v = v.count() ? v.asArray()[0] : Value()) ++levels;
+  EXPECT_EQ(levels, 512);
+  EXPECT_EQ(PropertyList::fromData(binaryArrays({{1, 1, 1}, {}})),
+            Value::array({Value::array({}), Value::array({}), Value::array({})}));
+  // A damaged identifier file (found by fuzzing) whose text libplist's
+  // copying getter asserted on, aborting the process: it now reads.
+  const unsigned char damaged[] = {
+      0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02, 0x5a, 0x69, 0x64, 0x65, 0x6e,
+      0x74, 0x69, 0x66, 0x69, 0x65, 0x72, 0x5f, 0x10, 0x24, 0x36, 0x46, 0x39, 0x36, 0x31, 0x39, 0x46,
+      0x46, 0x2d, 0x38, 0x42, 0x38, 0x36, 0x2d, 0x44, 0x30, 0x2c, 0x53, 0x74, 0x39, 0x74, 0x79, 0x70,
+      0x65, 0x5f, 0x69, 0x6e, 0x66, 0x6f, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x35, 0x2d,
+      0x42, 0x34, 0x32, 0x44, 0x2d, 0x30, 0x30, 0x43, 0x30, 0x34, 0x46, 0x73, 0x43, 0x39, 0x36, 0x34,
+      0x46, 0x46, 0x08, 0x0b, 0x16, 0x00, 0x00, 0x00, 0x00, 0xfc, 0xcf, 0x30, 0x43, 0x30, 0x34, 0x46,
+      0x73, 0x43, 0x39, 0x36, 0x34, 0x46, 0x46, 0x08, 0x0b, 0x16, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01,
+      0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3d};
+  std::string reason;
+  const Value read = PropertyList::fromData(std::string_view(reinterpret_cast<const char*>(damaged), sizeof damaged), &reason);
+  EXPECT_TRUE(!read.isNil() || !reason.empty());
 
   std::string error;
   EXPECT_TRUE(PropertyList::readFile(kit::Sandbox::tmp() / "absent.plist", &error).isNil());

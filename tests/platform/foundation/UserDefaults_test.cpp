@@ -57,6 +57,29 @@ std::vector<LogLine>& captureLog() {
 
 }  // namespace
 
+namespace {
+// A binary list of arrays, each holding the next: 4-byte references and offsets.
+std::string binaryArraysNested(std::uint32_t levels) {
+  auto be = [](std::string& out, std::uint64_t v, int width) {
+    for (int i = width - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  std::string out = "bplist00";
+  for (std::uint32_t i = 0; i + 1 < levels; ++i) {
+    out += static_cast<char>(0xA1);
+    be(out, i + 1, 4);
+  }
+  out += static_cast<char>(0xA0);
+  const std::uint64_t table = out.size();
+  for (std::uint32_t i = 0; i < levels; ++i) be(out, 8 + 5ull * i, 4);
+  out += std::string(6, '\0');
+  out += "\x04\x04";
+  be(out, levels, 8);
+  be(out, 0, 8);
+  be(out, table, 8);
+  return out;
+}
+}  // namespace
+
 TEST(UserDefaults, EveryTypeSurvivesARestartAfterSynchronize) {
   const Value apps = Value::array({Value::dictionary({{"appID", "101"}, {"sort", 2}}), "二"});
   const Value user = Value::dictionary({{"realName", "张三"}, {"sex", "女"}, {"tags", Value::array({1, 2.5})}});
@@ -214,6 +237,7 @@ TEST(UserDefaults, ACorruptFileIsSetAsideLoggedAndNeverOverwritten) {
       "\x01\x02 not a list",
       good.substr(0, good.size() - 20),                               // cut short by a full disk
       *kit::PropertyList::toXML(Value::array({"a list, not a dictionary"})),
+      binaryArraysNested(100000),                                      // once overflowed the stack on every start
   };
   int n = 0;
   for (const std::string& bytes : damaged) {

@@ -57,6 +57,35 @@ TEST(Value, MalformedJsonIsNilWithAReason) {
   }
 }
 
+// A reply of 12,000 nested arrays once overflowed the stack while it was
+// converted; text up to the bound still reads, brackets in strings do not count.
+TEST(Value, JsonNestingIsBoundedWithAReason) {
+  auto nested = [](int levels, char open, char close) {
+    std::string text(static_cast<std::size_t>(levels), open);
+    if (open == '{') {
+      text.clear();
+      for (int i = 0; i < levels; ++i) text += i + 1 < levels ? "{\"a\":" : "{";
+    }
+    return text + std::string(static_cast<std::size_t>(levels), close);
+  };
+  std::string error;
+  EXPECT_TRUE(Value::fromJSON(nested(12000, '[', ']'), &error).isNil());
+  EXPECT_NE(error.find("nested"), std::string::npos) << error;
+  error.clear();
+  EXPECT_TRUE(Value::fromJSON(nested(Value::kMaxJSONDepth + 1, '{', '}'), &error).isNil());
+  EXPECT_FALSE(error.empty());
+
+  Value deepest = Value::fromJSON(nested(Value::kMaxJSONDepth, '[', ']'));
+  ASSERT_TRUE(deepest.isArray());
+  int depth = 0;
+  for (Value v = deepest; v.isArray(); v = v.count() ? v.asArray()[0] : Value()) ++depth;
+  EXPECT_EQ(depth, Value::kMaxJSONDepth);
+
+  const std::string brackets(5000, '[');
+  Value text = Value::fromJSON("{\"t\":\"" + brackets + "\\\"\"}");
+  EXPECT_EQ(text["t"].asString(), brackets + "\"");
+}
+
 TEST(Value, NumbersCompareAcrossKindsAndAccessorsFallBack) {
   EXPECT_EQ(Value(1), Value(1.0));
   EXPECT_EQ(Value(true), Value(1));

@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "LoopbackServer.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/Dispatch.h"
 #include "foundation/RunLoop.h"
 #include "net/MultipartForm.h"
@@ -135,6 +137,40 @@ TEST(HttpClient, HeaderFieldsTravelBothWaysAndAreFoundIgnoringCase) {
   EXPECT_EQ(seen.headers.find("deviceID")->second, "Zm9v+/=");
   EXPECT_EQ(seen.headers.count("APPVersion"), 1u);
   EXPECT_EQ(seen.headers.find("APPVersion")->second, "3.2.1");
+}
+
+// Finished transfers' handles serve later requests: nothing of an earlier
+// request (method, body, header fields, redirects) may reach a later one.
+TEST(HttpClient, ARequestOnAReusedHandleCarriesNothingOfTheOneBefore) {
+  LoopbackServer server;
+  Seen seen;
+  auto record = [&](const httplib::Request& req, httplib::Response& res) {
+    seen.record(req);
+    res.status = 302;
+    res.set_header("Location", "/landing");
+  };
+  server.routes().Get("/moved", record);
+  server.routes().Post("/moved", record);
+  server.routes().Get("/landing", [](const httplib::Request&, httplib::Response& res) { res.set_content("landed", "text/plain"); });
+  server.start();
+  HttpClient client(1);
+
+  HttpRequest first(HttpMethod::Post, server.url("/moved"));
+  first.headers.set("X-First", "1");
+  first.setParameterText("a=1");
+  first.followRedirects = true;
+  EXPECT_EQ(fetch(client, first).bodyText(), "landed");
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    HttpResponse second = fetch(client, HttpRequest(HttpMethod::Get, server.url("/moved")));
+    EXPECT_EQ(second.statusCode, 302) << "followed a redirect it was not asked to";
+    std::lock_guard lock(seen.mutex);
+    EXPECT_EQ(seen.method, "GET");
+    EXPECT_EQ(seen.body, "");
+    EXPECT_EQ(seen.headers.count("X-First"), 0u);
+    EXPECT_EQ(seen.contentType, "");
+  }
 }
 
 TEST(HttpClient, FailedConnectionsReportStatusZeroAndWhy) {
@@ -577,4 +613,60 @@ TEST(HttpClient, RepliesToRequestsStartedOnAGlobalQueueArriveOnTheMainThread) {
   EXPECT_FALSE(startedOnMain);
   EXPECT_TRUE(out->onMainThread);
   EXPECT_EQ(out->response.bodyText(), R"({"errorCode":0})");
+}
+
+namespace {
+std::string gzipped(const std::string& plain) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, plain.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+  z.avail_in = static_cast<uInt>(plain.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+}  // namespace
+
+// A small gzip reply that inflated to a gibibyte once took the app to 4 GB;
+// the cap counts decoded bytes and fails the transfer as the network would.
+TEST(HttpClient, AReplyBodyOverTheCapAfterDecodingIsANetworkError) {
+  constexpr std::size_t kCap = 1 << 20;
+  kit::BuildSettings::override("ReplyBodyMaxBytes", std::to_string(kCap));
+  LoopbackServer server;
+  server.routes().Get("/gz/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(gzipped(std::string(std::stoul(req.matches[1]), 'a')), "application/octet-stream");
+    res.set_header("Content-Encoding", "gzip");
+  });
+  server.routes().Get("/plain/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
+  });
+  server.start();
+  HttpClient client;
+  struct Case {
+    std::string path;
+    std::size_t decoded;
+    bool kept;
+  } cases[] = {
+      {"/gz/" + std::to_string(kCap), kCap, true},
+      {"/gz/" + std::to_string(kCap + 1), kCap + 1, false},
+      {"/gz/" + std::to_string(64 * kCap), 64 * kCap, false},
+      {"/plain/" + std::to_string(kCap + 1), kCap + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    HttpResponse r = fetch(client, HttpRequest(HttpMethod::Get, server.url(c.path)));
+    if (c.kept) {
+      EXPECT_FALSE(r.error.has_value());
+      EXPECT_EQ(r.body.size(), c.decoded);
+      continue;
+    }
+    ASSERT_TRUE(r.error.has_value());
+    EXPECT_EQ(r.error->kind, HttpError::Kind::Network);
+    EXPECT_NE(r.error->text.find("larger than"), std::string::npos) << r.error->text;
+    EXPECT_FALSE(r.succeeded());
+  }
 }

@@ -123,6 +123,23 @@ TEST(Refresh, OnShortContentTheFooterWaitsAtTheBottomOfTheView) {
   EXPECT_EQ(f.table->contentOffset(), (Point{0, 0}));
 }
 
+// A list whose load answers while the header is still sliding into view
+// must not stop with the idle header showing.
+TEST(Refresh, AnEndWhileTheHeaderIsStillComingIntoViewPutsTheContentBack) {
+  Fixture f;
+  auto window = std::make_shared<kit::Window>();
+  window->addSubview(f.root);
+  window->makeKeyAndVisible();
+  for (double partway : {0.0, kit::ScrollView::kAnimationDuration / 2}) {
+    f.header->beginRefreshing();
+    AppHarness::shared().advance(partway);
+    f.header->endRefreshing();
+    ASSERT_TRUE(ScrollDriver::settle(*f.table)) << partway;
+    EXPECT_EQ(f.table->contentOffset(), (Point{0, 0})) << partway;
+    EXPECT_EQ(f.table->contentInset().top, 0) << partway;
+  }
+}
+
 TEST(Refresh, BeginRefreshingInCodeWaitsForAWindowAndRevealsTheHeader) {
   Fixture f;
   int blocks = 0;

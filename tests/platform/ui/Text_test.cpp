@@ -5,6 +5,9 @@
 #include "ui/Font.h"
 #include "ui/Label.h"
 #include "ui/TextMeasure.h"
+#include "ui/GraphicsContext.h"
+#include "ui/Image.h"
+#include "ui/Painter.h"
 
 using namespace kit;
 
@@ -94,6 +97,50 @@ TEST(TextMeasure, ParagraphStyleSpacingAndLineHeightChangeTheHeight) {
   a.paragraphStyle = clamped;
   Size tall = TextMeasure::sizeOfText(AttributedString(text, a), {100, 0});
   EXPECT_NEAR(tall.height, 17.0 * lines, lines * 1.5);
+}
+
+// Where the ink of each text line begins, in points from the left.
+std::vector<double> lineStarts(const Image& image, double scale) {
+  std::vector<double> starts;
+  bool inLine = false;
+  for (int y = 0; y < image.pixelHeight(); ++y) {
+    int left = -1;
+    for (int x = 0; x < image.pixelWidth() && left < 0; ++x)
+      if (image.pixelAt(x, y).a > 128) left = x;
+    if (left >= 0 && !inLine) starts.push_back(left / scale);
+    else if (left >= 0 && inLine) starts.back() = std::min(starts.back(), left / scale);
+    inLine = left >= 0;
+  }
+  return starts;
+}
+
+// Indents as the phone draws them: the first line at firstLineHeadIndent,
+// wrapped lines at headIndent, whichever is larger.
+TEST(TextMeasure, HeadIndentsPlaceTheFirstAndTheWrappedLines) {
+  const struct {
+    double first, head;
+  } cases[] = {{0, 64}, {40, 0}, {20, 64}};
+  const std::string text = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.head));
+    TextAttributes a = withFont(Font::systemFontOfSize(13));
+    a.foregroundColor = Color::black();
+    ParagraphStyle ps;
+    ps.firstLineHeadIndent = c.first;
+    ps.headIndent = c.head;
+    ps.minimumLineHeight = ps.maximumLineHeight = 20;
+    a.paragraphStyle = ps;
+    const AttributedString s(text, a);
+    auto picture = Painter::renderDrawing({250, 200}, 1, [&](GraphicsContext& context) {
+      context.drawAttributedText_inRect(s, {0, 0, 250, 200});
+    });
+    const auto starts = lineStarts(*picture, 1);
+    ASSERT_GE(starts.size(), 2u);
+    EXPECT_NEAR(starts[0], c.first, 2.5);
+    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i], c.head, 2.5) << "line " << i;
+    // Every line stays inside the box.
+    EXPECT_LE(TextMeasure::sizeOfText(s, {250, 0}).width, 250.5);
+  }
 }
 
 TEST(AttributedString, RangesCountUTF16AndRunsSplitAndMerge) {

@@ -1,0 +1,50 @@
+#include "device/PhotoLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/Image.h"
+
+namespace kit {
+
+namespace {
+
+std::filesystem::path& folderPath() {
+  static auto* path = new std::filesystem::path;
+  return *path;
+}
+
+std::string extensionOf(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> PhotoAsset::fullResolutionImage() const {
+  if (mediaType != AssetMediaType::Photo) return nullptr;
+  return Image::imageWithContentsOfFile(file);
+}
+
+void PhotoLibrary::setFolder(std::filesystem::path folder) { folderPath() = std::move(folder); }
+
+const std::filesystem::path& PhotoLibrary::folder() { return folderPath(); }
+
+std::vector<PhotoAsset> PhotoLibrary::assets() {
+  std::vector<PhotoAsset> out;
+  std::error_code ec;
+  if (folderPath().empty() || !std::filesystem::is_directory(folderPath(), ec)) return out;
+  for (const auto& entry : std::filesystem::directory_iterator(folderPath(), ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string ext = extensionOf(entry.path());
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".gif")
+      out.push_back({entry.path(), AssetMediaType::Photo});
+    else if (ext == ".mp4" || ext == ".mov")
+      out.push_back({entry.path(), AssetMediaType::Video});
+  }
+  std::sort(out.begin(), out.end(), [](const PhotoAsset& a, const PhotoAsset& b) { return a.file < b.file; });
+  return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,212 @@
+#include "foundation/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace kit {
+
+namespace {
+
+void setError(std::string* error, const std::string& what, const FileSystem::Path& path, int code) {
+  if (error) *error = what + " " + path.string() + ": " + std::strerror(code);
+}
+
+bool writeAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+FileSystem::Path folderOf(const FileSystem::Path& path) {
+  FileSystem::Path folder = path.parent_path();
+  return folder.empty() ? FileSystem::Path(".") : folder;
+}
+
+// A name no other writer in this process or another one picks.
+FileSystem::Path temporaryBeside(const FileSystem::Path& path) {
+  static std::atomic<unsigned> counter{0};
+  return folderOf(path) /
+         (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  std::optional<std::string> read(const Path& path, std::string* error) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      setError(error, "cannot open", path, errno);
+      return std::nullopt;
+    }
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int code = errno;
+        ::close(fd);
+        setError(error, "cannot read", path, code);
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+  }
+
+  using FileSystem::writeAtomically;
+  bool writeAtomically(const Path& path, std::string_view bytes, const WriteOptions& options,
+                       std::string* error) override {
+    const Path tmp = temporaryBeside(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.mode);
+    if (fd < 0) {
+      setError(error, "cannot create", tmp, errno);
+      return false;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size());
+    if (ok && options.sync) ok = ::fsync(fd) == 0;
+    int code = errno;
+    if (::close(fd) != 0 && ok) ok = false, code = errno;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false, code = errno;
+    if (!ok) {
+      setError(error, "cannot write", path, code);
+      ::unlink(tmp.c_str());
+      return false;
+    }
+    return !options.sync || syncFolder(folderOf(path), error);
+  }
+
+  bool rename(const Path& from, const Path& to, std::string* error) override {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    setError(error, "cannot rename " + from.string() + " to", to, errno);
+    return false;
+  }
+
+  bool remove(const Path& path, std::string* error) override {
+    if (::remove(path.c_str()) == 0 || errno == ENOENT) return true;
+    setError(error, "cannot remove", path, errno);
+    return false;
+  }
+
+  bool removeAll(const Path& path, std::string* error) override {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    if (!ec) return true;
+    setError(error, "cannot remove", path, ec.value());
+    return false;
+  }
+
+  std::optional<std::vector<std::string>> list(const Path& folder, std::string* error) override {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+      setError(error, "cannot list", folder, errno);
+      return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  bool makeFolders(const Path& folder, std::string* error) override {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder)) return true;
+    setError(error, "cannot make the folder", folder, ec ? ec.value() : ENOTDIR);
+    return false;
+  }
+
+  bool exists(const Path& path) override {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+  }
+
+  bool isFolder(const Path& path) override {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  std::optional<std::uint64_t> fileSize(const Path& path) override {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+  }
+
+  bool copyFile(const Path& from, const Path& to, std::string* error) override {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) return true;
+    setError(error, "cannot copy " + from.string() + " to", to, ec.value());
+    return false;
+  }
+
+  bool syncFolder(const Path& folder, std::string* error) override {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      setError(error, "cannot open the folder", folder, errno);
+      return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    if (!ok) setError(error, "cannot sync the folder", folder, code);
+    return ok;
+  }
+};
+
+std::atomic<FileSystem*> gShared{nullptr};
+
+}  // namespace
+
+FileSystem& FileSystem::real() {
+  static PosixFileSystem* fs = new PosixFileSystem;  // lives for the process
+  return *fs;
+}
+
+FileSystem& FileSystem::shared() {
+  FileSystem* fs = gShared.load(std::memory_order_acquire);
+  return fs ? *fs : real();
+}
+
+void FileSystem::setShared(FileSystem* fs) { gShared.store(fs, std::memory_order_release); }
+
+std::optional<FileSystem::Path> FileSystem::setAside(const Path& path, std::string* error) {
+  for (int n = 1; n < 1000; ++n) {
+    Path aside = path;
+    aside += ".corrupt-" + std::to_string(n);
+    if (exists(aside)) continue;
+    if (!rename(path, aside, error)) return std::nullopt;
+    syncFolder(folderOf(path));
+    return aside;
+  }
+  if (error) *error = "no free name to set " + path.string() + " aside";
+  return std::nullopt;
+}
+
+bool FileSystem::move(const Path& from, const Path& to, std::string* error) {
+  if (rename(from, to)) return true;
+  if (!copyFile(from, to, error)) return false;
+  remove(from);
+  return true;
+}
+
+}  // namespace kit

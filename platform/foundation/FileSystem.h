@@ -1,0 +1,124 @@
+#pragma once
+// The one door to the file system. Every file the app, the platform layer
+// and the loopback servers read or write goes through FileSystem::shared(),
+// so a test can put a fault-injecting implementation in front of the real
+// one (kit::testing::FaultyFileSystem) and show what a full disk, a failed
+// rename or fsync, or a crash does to each store.
+//
+// Every call reports failure by its return value with the reason in *error
+// (errno's text and the path); nothing throws. Paths are used as given.
+//
+// Threads: the real implementation may be called from any thread. setShared()
+// is for tests and start-up only, before other threads use the door.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+class FileSystem {
+ public:
+  using Path = std::filesystem::path;
+
+  struct WriteOptions {
+    // Permission bits of a new file (the umask still applies).
+    unsigned mode = 0644;
+    // fsync the file before it replaces the old one, and its folder after.
+    bool sync = true;
+  };
+
+  virtual ~FileSystem() = default;
+
+  // The door in use: the real file system unless a test put another in place.
+  static FileSystem& shared();
+  // Puts fs in front of every caller; nullptr restores the real one. The
+  // caller keeps fs alive until it is replaced.
+  static void setShared(FileSystem* fs);
+  // The real file system, for wrappers.
+  static FileSystem& real();
+
+  // The whole file; nullopt when missing or unreadable.
+  virtual std::optional<std::string> read(const Path& path, std::string* error = nullptr) = 0;
+  // Writes bytes to a new file beside path and renames it over path, so a
+  // reader sees the old contents or the new ones, never a part. With
+  // options.sync the new file is on disk before the rename and the rename
+  // before this returns. The folder must exist. On failure the old file is
+  // left as it was and no temporary file remains.
+  virtual bool writeAtomically(const Path& path, std::string_view bytes, const WriteOptions& options,
+                               std::string* error = nullptr) = 0;
+  // Replaces to when it exists. Not synced: callers that need the rename to
+  // survive a crash call syncFolder() on to's folder.
+  virtual bool rename(const Path& from, const Path& to, std::string* error = nullptr) = 0;
+  // A file or an empty folder; a missing one counts as removed.
+  virtual bool remove(const Path& path, std::string* error = nullptr) = 0;
+  // A folder and everything in it; a missing one counts as removed.
+  virtual bool removeAll(const Path& path, std::string* error = nullptr) = 0;
+  // The names in folder (no "." or ".."), sorted; nullopt when it cannot be read.
+  virtual std::optional<std::vector<std::string>> list(const Path& folder, std::string* error = nullptr) = 0;
+  // The folder and any missing parents; true when it exists afterwards.
+  virtual bool makeFolders(const Path& folder, std::string* error = nullptr) = 0;
+  virtual bool exists(const Path& path) = 0;
+  virtual bool isFolder(const Path& path) = 0;
+  // Byte size of a file; nullopt when missing.
+  virtual std::optional<std::uint64_t> fileSize(const Path& path) = 0;
+  // Copies a file over to (not atomic; for moves across file systems).
+  virtual bool copyFile(const Path& from, const Path& to, std::string* error = nullptr) = 0;
+  virtual bool syncFolder(const Path& folder, std::string* error = nullptr) = 0;
+
+  // Helpers built on the calls above, so they behave the same behind any door.
+  bool writeAtomically(const Path& path, std::string_view bytes, std::string* error = nullptr) {
+    return writeAtomically(path, bytes, WriteOptions{}, error);
+  }
+  // A damaged file renamed to "<name>.corrupt-N" beside it (the first free
+  // N from 1), kept for a later look; the new name, or nullopt when it could
+  // not be moved.
+  std::optional<Path> setAside(const Path& path, std::string* error = nullptr);
+  // Moves a file: a rename, or a copy and remove when the rename fails.
+  bool move(const Path& from, const Path& to, std::string* error = nullptr);
+};
+
+// Forwards every call to a target (LevelDB's EnvWrapper): a test door
+// overrides only the calls it changes. The target must outlive the wrapper.
+class FileSystemWrapper : public FileSystem {
+ public:
+  explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
+  FileSystem& target() { return target_; }
+
+  std::optional<std::string> read(const Path& path, std::string* error = nullptr) override {
+    return target_.read(path, error);
+  }
+  using FileSystem::writeAtomically;
+  bool writeAtomically(const Path& path, std::string_view bytes, const WriteOptions& options,
+                       std::string* error = nullptr) override {
+    return target_.writeAtomically(path, bytes, options, error);
+  }
+  bool rename(const Path& from, const Path& to, std::string* error = nullptr) override {
+    return target_.rename(from, to, error);
+  }
+  bool remove(const Path& path, std::string* error = nullptr) override { return target_.remove(path, error); }
+  bool removeAll(const Path& path, std::string* error = nullptr) override { return target_.removeAll(path, error); }
+  std::optional<std::vector<std::string>> list(const Path& folder, std::string* error = nullptr) override {
+    return target_.list(folder, error);
+  }
+  bool makeFolders(const Path& folder, std::string* error = nullptr) override {
+    return target_.makeFolders(folder, error);
+  }
+  bool exists(const Path& path) override { return target_.exists(path); }
+  bool isFolder(const Path& path) override { return target_.isFolder(path); }
+  std::optional<std::uint64_t> fileSize(const Path& path) override { return target_.fileSize(path); }
+  bool copyFile(const Path& from, const Path& to, std::string* error = nullptr) override {
+    return target_.copyFile(from, to, error);
+  }
+  bool syncFolder(const Path& folder, std::string* error = nullptr) override {
+    return target_.syncFolder(folder, error);
+  }
+
+ private:
+  FileSystem& target_;
+};
+
+}  // namespace kit
