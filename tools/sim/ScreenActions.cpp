@@ -100,7 +100,17 @@ std::string ScreenActions::clearField() {
 std::string ScreenActions::openScreen(const std::string& className, const kit::Value& keys) {
   auto& registry = kit::ClassRegistry::shared();
   if (!registry.isKnown(className)) return "no class " + className + " is registered";
-  auto screen = registry.createAs<kit::ViewController>(className, "init");
+  // Screens made from a dictionary (the booking screen) take the keys at once.
+  auto screen = keys.isDictionary() ? registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys})
+                                    : nullptr;
+  if (screen) {
+    if (auto top = topScreen(); top && visibleNavigation(top)) {
+      visibleNavigation(top)->pushViewController_animated(screen, true);
+      return "";
+    }
+    return "no screen is showing";
+  }
+  screen = registry.createAs<kit::ViewController>(className, "init");
   if (!screen)
     screen = registry.createAs<kit::ViewController>(className, "initWithNibName:bundle:",
                                                     {kit::Value(className), kit::Value()});
