@@ -100,20 +100,18 @@ std::string ScreenActions::clearField() {
 std::string ScreenActions::openScreen(const std::string& className, const kit::Value& keys) {
   auto& registry = kit::ClassRegistry::shared();
   if (!registry.isKnown(className)) return "no class " + className + " is registered";
-  // Screens made from a dictionary (the booking screen) take the keys at once.
-  auto screen = keys.isDictionary() ? registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys})
-                                    : nullptr;
-  if (screen) {
-    if (auto top = topScreen(); top && visibleNavigation(top)) {
-      visibleNavigation(top)->pushViewController_animated(screen, true);
-      return "";
-    }
-    return "no screen is showing";
-  }
-  screen = registry.createAs<kit::ViewController>(className, "init");
+  auto screen = registry.createAs<kit::ViewController>(className, "init");
   if (!screen)
     screen = registry.createAs<kit::ViewController>(className, "initWithNibName:bundle:",
                                                     {kit::Value(className), kit::Value()});
+  // A screen made only from a dictionary (the booking screen) takes the keys at once.
+  if (!screen && keys.isDictionary()) {
+    screen = registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys});
+    if (auto top = screen ? topScreen() : nullptr; top && visibleNavigation(top)) {
+      visibleNavigation(top)->pushViewController_animated(screen, true);
+      return "";
+    }
+  }
   if (!screen) return className + " is not a screen, or could not be made";
   if (keys.isDictionary())
     for (const auto& key : keys.asDictionary().keys()) screen->setValue_forKey(keys[key], key);
