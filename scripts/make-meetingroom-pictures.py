@@ -222,9 +222,12 @@ def main():
     png(os.path.join(res, "freeTimeArrow-up.png"), 10, 6, small_arrow(True, (0x80, 0x80, 0x80, 255)))
     png(os.path.join(res, "icon-up-small.png"), 10, 6, small_arrow(False, WHITE))
     png(os.path.join(res, "icon-search.png"), 22, 22, magnifier)
+    png(os.path.join(res, "mfilterup.png"), 7, 4, lambda x, y: (0x99, 0x99, 0x99, 255) if abs(x + 0.5 - 3.5) <= (4 - y) * 0.9 else CLEAR)
     for folder, colour in skin_folders(res):
         png(os.path.join(folder, "myAttention@2x.png"), 30, 30, heart(colour))
         png(os.path.join(folder, "mySchedule@2x.png"), 30, 30, calendar(colour))
+        png(os.path.join(folder, "upArrow@2x.png"), 7, 4,
+            lambda x, y, c=colour: c + (255,) if abs(x + 0.5 - 3.5) <= (y + 0.5) * 0.9 else CLEAR)
     png(os.path.join(res, "icon-star.png"), 22, 22, star(False))
     png(os.path.join(res, "icon-star_add.png"), 22, 22, star(True))
     png(os.path.join(res, "annotationView.png"), 8, 12, pin)

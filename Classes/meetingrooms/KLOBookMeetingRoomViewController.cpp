@@ -86,6 +86,8 @@ KLOBookMeetingRoomViewController::~KLOBookMeetingRoomViewController() {
 std::shared_ptr<KLOBookMeetingRoomViewController> KLOBookMeetingRoomViewController::initWithDictionary(
     const kit::Value& dictionary) {
   auto screen = make<KLOBookMeetingRoomViewController>();
+  // Both pages need the full height: no tab bar under them.
+  screen->setHidesBottomBarWhenPushed(true);
   std::weak_ptr<KLOBookMeetingRoomViewController> weak = screen;
   screen->roomInfoToken_ = kit::NotificationCenter::defaultCenter().addObserver(
       screen.get(), kRoomInfoBack, [weak](const kit::Notification& note) {

@@ -36,15 +36,18 @@ double panelHeight(std::size_t n) { return n == 0 ? s(40) : s(11) + s(40) * std:
 }  // namespace
 
 KLOMeetingRoomListCell::KLOMeetingRoomListCell(const std::string& reuseIdentifier)
-    : kit::TableViewCell(kit::TableViewCellStyle::Default, reuseIdentifier) {
+    : KLOMeetingRoomListCell(reuseIdentifier, 14, 110) {}
+
+KLOMeetingRoomListCell::KLOMeetingRoomListCell(const std::string& reuseIdentifier, double textLeft, double firstIcon)
+    : kit::TableViewCell(kit::TableViewCellStyle::Default, reuseIdentifier), firstIcon_(firstIcon) {
   setSelectionStyle(kit::TableViewCellSelectionStyle::None);
   auto& content = *contentView();
   KLOUIHelper::addViewWithFrame_backgroundColorStr_onView(kit::Rect(0, 68.5, W(), 0.5), "#dddddd", content);
-  roomName_ = std::make_shared<kit::Label>(kit::Rect(s(14), 17, s(94), 15));
+  roomName_ = std::make_shared<kit::Label>(kit::Rect(s(textLeft), 17, s(firstIcon - textLeft - 2), 15));
   roomName_->setFont(kit::Font::systemFontOfSize(12));
   roomName_->setTextColor(hex("#666666"));
   content.addSubview(roomName_);
-  location_ = std::make_shared<kit::Label>(kit::Rect(s(14), 36, s(94), 18));
+  location_ = std::make_shared<kit::Label>(kit::Rect(s(textLeft), 36, s(firstIcon - textLeft - 2), 18));
   location_->setFont(kit::Font::systemFontOfSize(15));
   location_->setTextColor(hex("#4c4c4c"));
   location_->setNumberOfLines(1);
@@ -63,7 +66,7 @@ double KLOMeetingRoomListCell::expandedHeight(std::size_t slots) { return kRowHe
 void KLOMeetingRoomListCell::setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                                           const std::vector<std::string>& slots) {
   dataModel_ = model;
-  iconCustomViewRect_ = kit::Rect(s(110), 26, 25, 25);
+  iconCustomViewRect_ = kit::Rect(s(firstIcon_), 26, 25, 25);
   for (auto* icon : {&projection_, &video_, &phone_}) {
     if (*icon) (*icon)->removeFromSuperview();
     icon->reset();

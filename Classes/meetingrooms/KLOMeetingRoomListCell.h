@@ -62,11 +62,16 @@ class KLOMeetingRoomListCell : public kit::TableViewCell {
   const std::shared_ptr<KLOCustomBasicView>& video() const { return video_; }
   const std::shared_ptr<KLOCustomBasicView>& phone() const { return phone_; }
 
+ protected:
+  // For the editable row: where the texts and the first icon start (in s×N).
+  KLOMeetingRoomListCell(const std::string& reuseIdentifier, double textLeft, double firstIcon);
+
  private:
   std::shared_ptr<KLOCustomBasicView> makeIcon(const char* title, const char* picture);
   std::shared_ptr<kit::Button> buttonWithFrame_title(const kit::Rect& frame, const std::string& title);
   void post(bool shown, bool withSlots);
 
+  double firstIcon_ = 110;
   kit::Rect iconCustomViewRect_;
   bool freeTimeViewIsShown_ = false;
   ClickBlock clickView_;

@@ -16,6 +16,7 @@
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMRMainDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
+#include "meetingrooms/MyLikeMroom.h"
 #include "meetingrooms/MyOrderMroom.h"
 #include "shell/KLOCustomBasicView.h"
 #include "shell/KLOCustomTapViewSegment.h"
@@ -58,7 +59,8 @@ void KLOMeetingRoomListViewController::registerClass() {
                            });
     // The screens the list opens that are not built yet.
     MyOrderMroom::registerClass();
-    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController", "MyLikeMroom"})
+    MyLikeMroom::registerClass();
+    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController"})
       registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
   });
 }
@@ -88,7 +90,7 @@ void KLOMeetingRoomListViewController::viewDidLoad() {
   KTLOBaseUtilityHelper::beginPageView(std::string("3_会议室"));
   view()->setBackgroundColor(kit::Color::whiteColor());
   const double w = screenWidth(), h = screenHeight();
-  listTableView_ = std::make_shared<kit::TableView>(kit::Rect(0, 53, w, h - 213 + 39));
+  listTableView_ = std::make_shared<kit::TableView>(kit::Rect(0, 92, w, h - 213));
   listTableView_->setSeparatorColor(kit::Color::clear());
   auto self = selfAs<KLOMeetingRoomListViewController>();
   listTableView_->setDataSource(self);
@@ -117,6 +119,7 @@ void KLOMeetingRoomListViewController::viewWillAppear(bool animated) {
 
 void KLOMeetingRoomListViewController::viewWillDisappear(bool animated) {
   ViewController::viewWillDisappear(animated);
+  if (filterV_ && filterV_->isPull()) filterV_->showTab();
   refeshTableView();
 }
 
@@ -270,6 +273,17 @@ void KLOMeetingRoomListViewController::requestWorkplaceInfoAndRoomListWithDict(c
           self->source_ = textOf(index.source);
         self->dateDataArray_ = index.date;
         self->createDateSegments(index.date);
+        if (self->filterV_) {
+          self->filterV_->reloadDataSource(index.filterDataArray);
+        } else {
+          const double w = screenWidth();
+          self->filterV_ = MeetingFilter::initWithFrame_withConfigInfo(kit::Rect(0, 53, w, screenHeight()),
+                                                                       index.filterDataArray);
+          self->filterV_->setDelegate(self->selfAs<mRfilterViewDelegate>());
+          self->view()->addSubview(self->filterV_);
+          self->view()->sendSubviewToBack(self->filterV_.get());
+          KLOUIHelper::addViewWithFrame_backgroundColorStr_onView(kit::Rect(0, 92, w, 1), "#dddddd", *self->view());
+        }
         if (index.roomListArray.empty()) {
           KTLOBaseUtilityHelper::showDefaultViewTips_tapAction_tag_onSuperView(
               std::string("该职场无会议室信息，请切换职场试试"), nullptr, kTipTag, self->listTableView_);
@@ -464,6 +478,15 @@ void KLOMeetingRoomListViewController::meetingSearchRecord(const kit::Value& rec
   }
   list.insert(list.begin(), record);
   PublicMethods::writeArrayToLocalPlistOfFileName_FromArray(kHistoryFile, kit::Value(list));
+}
+
+void KLOMeetingRoomListViewController::mrFilterBoxClick(const kit::Value& selection) {
+  filterDataDict_ = selection;
+  if (selection.contains("status")) {
+    const std::string status = selection["status"].asString();
+    free_ = status == "1" || status == "2" ? "1" : "0";
+  }
+  requestRoomListWithDict(filterDataDict_);
 }
 
 void KLOMeetingRoomListViewController::clickSearch() {

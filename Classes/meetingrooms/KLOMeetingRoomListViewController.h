@@ -21,6 +21,7 @@
 #include "foundation/Value.h"
 #include "meetingrooms/KLOMRDateDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCellDataModel.h"
+#include "meetingrooms/MeetingFilter.h"
 #include "ui/RefreshView.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
@@ -38,7 +39,8 @@ class RefreshHeaderView;
 class KLOMeetingRoomListViewController : public kit::ViewController,
                                          public kit::TableViewDataSource,
                                          public kit::TableViewDelegate,
-                                         public kit::RefreshViewDelegate {
+                                         public kit::RefreshViewDelegate,
+                                         public mRfilterViewDelegate {
  public:
   using Text = std::optional<std::string>;
   static constexpr std::size_t kPageSize = 20;
@@ -61,6 +63,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void refeshTableView();
   void refreshViewBeginRefreshing(kit::RefreshView& refreshView) override;
   void meetingSearchRecord(const kit::Value& record);
+  void mrFilterBoxClick(const kit::Value& selection) override;
   void clickSearch();
   void changeWorkPlace();
   void tapToolBar(int tag);
@@ -86,6 +89,8 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   const std::shared_ptr<kit::RefreshFooterView>& footer() const { return footer_; }
   const std::shared_ptr<KLOCustomTapViewSegment>& dateSegmentControl() const { return dateSegmentControl_; }
   const std::shared_ptr<KLOCustomBasicView>& titleView() const { return titleView_; }
+  const std::shared_ptr<MeetingFilter>& filterV() const { return filterV_; }
+  const std::string& free() const { return free_; }
 
  private:
   static kit::Value parametersFor(const std::string& messageName, const kit::Value& requestDict);
@@ -101,6 +106,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void showRetryTip(const kit::Value& request);
 
   std::shared_ptr<KLOCustomBasicView> titleView_;
+  std::shared_ptr<MeetingFilter> filterV_;
   std::shared_ptr<kit::RefreshHeaderView> header_;
   std::shared_ptr<kit::RefreshFooterView> footer_;
   std::shared_ptr<kit::View> toolBarView_;

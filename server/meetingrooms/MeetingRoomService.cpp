@@ -116,6 +116,7 @@ class RoomBook {
     if (message == "deleteOccupyMeetRoom") return release(record.userName, p);
     if (message == "supplyMeetRoom") return supply(record.userName, p);
     if (message == "addMyAttention") return follow(record.userName, p);
+    if (message == "listMyAttention") return myFollows(record.userName);
     if (message == "deleteMyAttentionMeetRoom") return unfollow(record.userName, p);
     if (message == "getMeetRoomBookInfo") return bookInfo(record.userName, p);
     return Reply::error("unknown meeting-room call \"" + message + "\"", 404);
@@ -132,6 +133,8 @@ class RoomBook {
     people_ = data["people"];
     workplaces_ = data["workplaces"];
     filters_ = data["filters"];
+    for (const auto& [user, codes] : data["follows"].asDictionary())
+      for (const auto& code : codes.asArray()) follows_[user].push_back(code.asString());
     for (const auto& entry : data["bookings"].asArray()) {
       auto start = slotOf(entry["start"].asString()), end = slotOf(entry["end"].asString());
       if (!start || !end || *end <= *start) continue;
@@ -240,10 +243,11 @@ class RoomBook {
       if ((people == "1" && n >= 10) || (people == "2" && (n < 10 || n > 20)) || (people == "3" && n <= 20))
         return false;
     }
-    if (const auto device = chosen("device"); !device.empty()) {
-      const char* key = device == "1" ? "projection" : device == "2" ? "video" : "phone";
-      if (room[key].asString() != "1") return false;
-    }
+    // The devices as a bit set: 1 projector, 2 video, 4 telephone.
+    const int devices = kit::intValue(p["device"].asString());
+    const std::pair<int, const char*> flags[] = {{1, "projection"}, {2, "video"}, {4, "phone"}};
+    for (const auto& [bit, key] : flags)
+      if ((devices & bit) && room[key].asString() != "1") return false;
     return true;
   }
 
@@ -288,7 +292,8 @@ class RoomBook {
     kit::Value content = kit::Value::dictionary();
     for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"})
       content.set(key, room->second[key]);
-    content.set("attention", kit::Value(follows_[user].count(room->first) ? "1" : "0"));
+    const auto& mine = follows_[user];
+    content.set("attention", kit::Value(std::find(mine.begin(), mine.end(), room->first) != mine.end() ? "1" : "0"));
     content.set("date", dayTabs());
 
     kit::Value ordered = kit::Value::array();
@@ -433,16 +438,37 @@ class RoomBook {
     return Reply::success(kit::Value::dictionary());
   }
 
+  // The rooms the user follows, each with its work place and bookable days.
+  Reply myFollows(const std::string& user) {
+    kit::Value rooms = kit::Value::array();
+    const std::string today = dateText(dayNumber(kit::Clock::nowSeconds()));
+    for (const auto& code : follows_[user]) {
+      auto room = rooms_.find(code);
+      if (room == rooms_.end()) continue;
+      kit::Value row = kit::Value::dictionary();
+      for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone", "wcode"})
+        row.set(key, room->second[key]);
+      const kit::Value free = freeSpans(code, today, user);
+      row.set("freeTimeStr", free.count() ? free[std::size_t{0}] : kit::Value("暂无空闲"));
+      row.set("date", dayTabs());
+      rooms.append(row);
+    }
+    return Reply::success(kit::Value::dictionary({{"rs", rooms}}));
+  }
+
   Reply follow(const std::string& user, const kit::Value& p) {
     const std::string room = p["roomCode"].asString();
     if (!rooms_.count(room)) return Reply::error("会议室不存在");
-    follows_[user].insert(room);
+    auto& mine = follows_[user];
+    if (std::find(mine.begin(), mine.end(), room) == mine.end()) mine.push_back(room);
     return Reply::success(kit::Value::dictionary());
   }
 
   // The signed-in user's own list only, whatever "name" says.
   Reply unfollow(const std::string& user, const kit::Value& p) {
-    for (const auto& code : kit::split(p["codes"].asString(), ",")) follows_[user].erase(code);
+    auto& mine = follows_[user];
+    for (const auto& code : kit::split(p["codes"].asString(), ","))
+      mine.erase(std::remove(mine.begin(), mine.end(), code), mine.end());
     return Reply::success(kit::Value::dictionary());
   }
 
@@ -479,7 +505,7 @@ class RoomBook {
   kit::Value workplaces_;
   kit::Value filters_;
   std::vector<Booking> bookings_;
-  std::map<std::string, std::set<std::string>> follows_;
+  std::map<std::string, std::vector<std::string>> follows_;  // in the order followed
 };
 
 }  // namespace
@@ -488,7 +514,7 @@ void MeetingRoomService::install(Server& server) {
   auto book = std::make_shared<RoomBook>(server.demoData());
   server.route("GET|POST",
                "/kloMobile/(getMeetIndex|searchMeetRoom|listTimeByMeetRoom|getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
-               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom)",
+               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom|listMyAttention)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();
                  std::string reason;

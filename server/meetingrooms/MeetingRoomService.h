@@ -16,6 +16,7 @@
 //   deleteOccupyMeetRoom       releases the user's lock or cancels a booking
 //   supplyMeetRoom             books the span of the user's live lock
 //   addMyAttention             the user follows a room
+//   listMyAttention            the rooms the user follows, in that order
 //   deleteMyAttentionMeetRoom  the user unfollows rooms ("codes", "," joined)
 //   getMeetRoomBookInfo        who booked a span, or a tip
 //   listMyOrderMeetRoom        the user's coming bookings, awaiting

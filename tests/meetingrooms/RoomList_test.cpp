@@ -4,6 +4,7 @@
 #include "tests/meetingrooms/BookingScreenSupport.h"
 
 #include "core/PublicMethods.h"
+#include "foundation/TextForms.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "server/ReplyGate.h"
@@ -155,21 +156,17 @@ TEST_F(RoomListTest, AnOlderSearchReplyNeverOverwritesANewerOne) {
   auto gate = std::make_shared<loopback::ReplyGate>();
   server().holdNext("searchMeetRoom", gate);
   ASSERT_TRUE(tapOn("明天"));
-  // The first search has reached the server and is held there.
-  ASSERT_TRUE(waitFor([&] { return server().heldReplies() == 1; }));
-  harness().advance(1);
-  // The user picks another day before the first answer.
-  server().script("searchMeetRoom",
-                  loopback::Reply::success(kit::Value::fromJSON(R"({"rs": [{"code": "MR0104", "name": "白杨厅",
-                                                                   "freeTimeStr": "9:00-10:00"}]})")));
-  list->requestRoomListWithDict(kit::Value());
-  ASSERT_TRUE(waitFor([&] { return list->dataSource().size() == 1; }));
+  // The server has the first search; its answer waits at the gate.
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 1; }));
+  // The user narrows the search before the first answer: rooms with video.
+  list->requestRoomListWithDict(kit::Value::dictionary({{"device", kit::Value("2")}}));
+  ASSERT_TRUE(waitFor([&] { return list->dataSource().size() == 13; }));
   gate->open();
   ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() >= 2; }));
   ASSERT_TRUE(settled());
   harness().advance(1);
-  ASSERT_EQ(list->dataSource().size(), 1u);
-  EXPECT_EQ(list->dataSource().front().name.asString(), "白杨厅");
+  ASSERT_EQ(list->dataSource().size(), 13u);
+  for (const auto& room : list->dataSource()) EXPECT_EQ(room.video.asString(), "1") << room.name.asString();
 }
 
 TEST_F(RoomListTest, FailedIndexShowsARetryTip) {
@@ -182,6 +179,35 @@ TEST_F(RoomListTest, FailedIndexShowsARetryTip) {
   ASSERT_TRUE(tapOn("小LO开小差了，请点击重试"));
   ASSERT_TRUE(waitFor([&] { return !list->dataSource().empty(); }));
   EXPECT_FALSE(UiDriver::findText("小LO开小差了，请点击重试"));
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+TEST_F(RoomListTest, TheFilterSearchesAndSetsTheFreeMode) {
+  auto list = openList();
+  ASSERT_TRUE(list->filterV());
+  auto filter = list->filterV();
+  filter->showFilterTab(*filter->button(2));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 3});  // 20人以上
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("searchMeetRoom").empty(); }));
+  ASSERT_TRUE(settled());
+  const auto search = server().requests().last("searchMeetRoom");
+  EXPECT_EQ(search->params["people"].asString(), "3");
+  EXPECT_EQ(search->params["status"].asString(), "1");
+  EXPECT_EQ(search->params["code"].asString(), "SZ01");
+  for (const auto& room : list->dataSource()) EXPECT_GT(kit::intValue(room.people.asString()), 20) << room.name.asString();
+  EXPECT_EQ(list->free(), "1");
+
+  filter->showFilterTab(*filter->button(0));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 0});  // 全部
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 2; }));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(list->free(), "0");
+  EXPECT_EQ(list->dataSource().front().free.asString(), "3") << "rows ask for their slots with status 3";
 }
 
 }  // namespace

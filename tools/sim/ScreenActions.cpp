@@ -102,6 +102,14 @@ std::string ScreenActions::openScreen(const std::string& className, const kit::V
   if (!screen)
     screen = registry.createAs<kit::ViewController>(className, "initWithNibName:bundle:",
                                                     {kit::Value(className), kit::Value()});
+  // A screen made only from a dictionary (the booking screen) takes the keys at once.
+  if (!screen && keys.isDictionary()) {
+    screen = registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys});
+    if (auto top = screen ? topScreen() : nullptr; top && visibleNavigation(top)) {
+      visibleNavigation(top)->pushViewController_animated(screen, true);
+      return "";
+    }
+  }
   if (!screen) return className + " is not a screen, or could not be made";
   if (keys.isDictionary())
     for (const auto& key : keys.asDictionary().keys()) screen->setValue_forKey(keys[key], key);
