@@ -11,6 +11,7 @@
 #include "net/HttpResponse.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
+#include "ui/WebPageElement.h"
 #include "ui/WebKitPage.h"
 #include "ui/Window.h"
 
@@ -152,6 +153,7 @@ WebKitPage* WebView::page() {
     if (!view) return;
     view->setLoading(false);
     if (auto d = view->delegate_.lock()) d->webViewDidFinishLoad(*view);
+    view->mirrorPageElements();
   };
   events.failed = [self](const WebError& error) {
     auto view = self();
@@ -178,6 +180,58 @@ bool WebView::canGoBack() const {
 bool WebView::canGoForward() const {
   if (page_) return page_->canGoForward();
   return index_ + 1 < static_cast<long>(history_.size());
+}
+
+namespace {
+// The page's links and buttons in view: text and place, as JSON.
+constexpr const char* kElementsScript = R"JS(JSON.stringify(Array.prototype.slice.call(
+  document.querySelectorAll('a[href], button, input[type=button], input[type=submit], [onclick]')).map(function (e) {
+    var r = e.getBoundingClientRect();
+    return { t: (e.innerText || e.value || '').trim().replace(/\s+/g, ' '), x: r.left, y: r.top, w: r.width, h: r.height };
+  }).filter(function (e) {
+    return e.t && e.w > 0 && e.h > 0 && e.y + e.h > 0 && e.y < window.innerHeight;
+  })))JS";
+
+constexpr const char* kClickScript = R"JS((function (x, y) {
+  var e = document.elementFromPoint(x, y);
+  if (!e) return '';
+  var o = { bubbles: true, cancelable: true, view: window, clientX: x, clientY: y };
+  e.dispatchEvent(new MouseEvent('mousedown', o));
+  e.dispatchEvent(new MouseEvent('mouseup', o));
+  e.click();
+  return e.tagName;
+}))JS";
+}  // namespace
+
+void WebView::touchesEnded(const std::vector<Touch>& touches) {
+  if (!page_ || touches.empty()) {
+    View::touchesEnded(touches);
+    return;
+  }
+  clickPageAt(touches.front().locationInView(this));
+}
+
+void WebView::clickPageAt(Point point) {
+  if (!page_) return;
+  page_->evaluate(std::string(kClickScript) + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")",
+                  kScriptTimeout);
+  mirrorPageElements();
+}
+
+void WebView::mirrorPageElements() {
+  for (auto& m : mirrors_) m->removeFromSuperview();
+  mirrors_.clear();
+  if (!page_) return;
+  const Value elements = Value::fromJSON(page_->evaluate(kElementsScript, kScriptTimeout));
+  if (!elements.isArray()) return;
+  for (const auto& e : elements.asArray()) {
+    auto mirror = std::make_shared<WebPageElement>(
+        Rect(e["x"].asDouble(), e["y"].asDouble(), e["w"].asDouble(), e["h"].asDouble()));
+    mirror->setText(e["t"].asString());
+    mirror->setUserInteractionEnabled(true);  // its touches go on to the page
+    addSubview(mirror);
+    mirrors_.push_back(mirror);
+  }
 }
 
 bool WebView::drawsItself() const { return page_ && page_->hasContent(); }

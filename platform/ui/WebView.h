@@ -151,6 +151,14 @@ class WebView : public View {
   std::weak_ptr<WebViewDelegate> delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<WebViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
+  // ---- touches on the page engine's view
+  // A tap clicks what the page shows at that point. The page's links and
+  // buttons are mirrored as clear labels at their places, whose touches go
+  // on to the page, so a driver that finds views by text can tap them.
+  void touchesEnded(const std::vector<Touch>& touches) override;
+  void clickPageAt(Point point);
+  void mirrorPageElements();
+
   void setFrame(const Rect& frame) override;
   // The engine's picture of the page, in the view's bounds.
   bool drawsItself() const override;
@@ -191,6 +199,7 @@ class WebView : public View {
   std::vector<std::string> scripts_;
   PageEngine engine_;
   std::unique_ptr<WebKitPage> page_;
+  std::vector<std::shared_ptr<View>> mirrors_;
 };
 
 }  // namespace kit

@@ -11,6 +11,9 @@
 #include <thread>
 
 #include "net/HTTPCookieStorage.h"
+#include "net/HttpClient.h"
+#include "server/CompanyServices.h"
+#include "server/Server.h"
 #include "testing/AppHarness.h"
 #include "ui/Image.h"
 #include "ui/Painter.h"
@@ -242,6 +245,31 @@ TEST_F(WebKitPageTest, WebViewsShareOneWebProcess) {
   ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal2->has("finish " + pages.url("/b")); }, 30));
   EXPECT_EQ(second->stringByEvaluatingJavaScriptFromString("document.title"), "第二页");
   EXPECT_EQ(webProcesses(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// HTTPS pages: a certificate signed by the authority the app trusts loads;
+// with only the system's store, the loopback server's own does not.
+TEST_F(WebKitPageTest, HttpsPagesLoadOnlyUnderTheTrustGiven) {
+  loopback::ServerOptions options;
+  auto secure = std::make_unique<loopback::Server>(options);
+  loopback::installCompanyServices(*secure);
+  ASSERT_TRUE(secure->start());
+  const std::string page = secure->baseUrl(loopback::ListenerKind::Https) + "/h5/report.html";
+
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("fail -1200"); }, 30))
+      << testing::PrintToString(journal->lines);
+  EXPECT_FALSE(journal->has("finish " + page));
+
+  kit::HttpClient::setDefaultTrust(kit::TlsTrust::caFile(secure->certificatePath()));
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("finish " + page); }, 30))
+      << testing::PrintToString(journal->lines);
+  EXPECT_EQ(eval("document.title"), "企业报表");
 }
 
 }  // namespace
