@@ -87,5 +87,10 @@ function(ktlo_test name dir)
   target_link_libraries(${name} PRIVATE kit_testing_main ${libs} GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/tests)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Suites that start the page engine (an X server and web processes of their
+  # own each) run one at a time: several at once starve each other's loads.
+  set(engine_suites "WebKitPageTest.*:OnTheEngine.*")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${engine_suites}" TEST_SUFFIX ""
+                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine)
 endfunction()

@@ -470,7 +470,9 @@ bool WebKitPage::tlsFailed(const std::string& url, void* certificate) {
   if (authority) g_object_unref(authority);
   failed_ = true;
   if (trusted) {
-    webkit_web_view_load_uri(viewOf(view_), url.c_str());
+    // Loading again from inside the failure signal can be cancelled by the
+    // failing load's own end; start it once the signal has returned.
+    post([url](WebKitPage& page) { webkit_web_view_load_uri(viewOf(page.view_), url.c_str()); });
     return true;
   }
   WebError error = WebError::withCode(WebError::kSecureConnectionFailed, url);

@@ -116,8 +116,11 @@ TEST(ScreenGestures, DragFollowsThePathWithTheClockMovingAndHoldsOnARepeatedPoin
   EXPECT_DOUBLE_EQ(pad->steps.back().at.x, 250);
   EXPECT_DOUBLE_EQ(pad->steps.back().at.y, 250);
   // The first third of the time the finger stays where it went down.
-  for (const auto& step : pad->steps)
-    if (step.time < start + 0.5 - 1e-4) EXPECT_DOUBLE_EQ(step.at.x, 50);
+  for (const auto& step : pad->steps) {
+    if (step.time < start + 0.5 - 1e-4) {
+      EXPECT_DOUBLE_EQ(step.at.x, 50);
+    }
+  }
   for (std::size_t i = 1; i < pad->steps.size(); ++i) {
     const auto& a = pad->steps[i - 1].at;
     const auto& b = pad->steps[i].at;

@@ -191,7 +191,9 @@ TEST_F(WebKitPageTest, BridgeAddressesReachShouldStartAsThePageWroteThem) {
     ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->askedFor(c.address); }, 30))
         << testing::PrintToString(journal->lines);
     for (const auto& [url, type] : journal->asked) {
-      if (url == c.address) EXPECT_EQ(type, c.type);
+      if (url == c.address) {
+        EXPECT_EQ(type, c.type);
+      }
     }
   }
   // The page's own load was not disturbed by any of them.
