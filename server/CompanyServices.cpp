@@ -3,6 +3,7 @@
 #include "server/DemoFiles.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/carpool/CarPoolService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -44,6 +45,7 @@ void installCompanyServices(Server& server) {
   MessageBoxService::install(server);
   SignInService::install(server);
   HomeService::install(server);
+  CarPoolService::install(server);
 }
 
 }  // namespace loopback

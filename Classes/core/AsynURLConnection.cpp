@@ -17,24 +17,50 @@ std::shared_ptr<AsynURLConnection> AsynURLConnection::requestWithURL_str_success
                                                                                       SuccessBlock success,
                                                                                       FailBlock fail) {
   auto self = std::make_shared<AsynURLConnection>();
+  self->runWithURL_str_success_fail(url, str, std::move(success), std::move(fail));
+  return self;
+}
+
+void AsynURLConnection::runWithURL_str_success_fail(const std::string& url, const std::string& str,
+                                                    SuccessBlock success, FailBlock fail) {
   kit::HttpRequest request(kit::HttpMethod::Post, url);
   request.cachePolicy = kit::CachePolicy::ReloadIgnoringLocalAndRemoteCacheData;
   request.timeoutSeconds = kTimeout;
   PublicMethods::writeToHeader(request);
   request.setBody(kit::bytesOf(str), "application/x-www-form-urlencoded");
 
-  self->successBlock_ = std::move(success);
-  self->failBlock_ = std::move(fail);
-  self->theconnection_ = kit::URLConnection::start(std::move(request), self);
+  successBlock_ = std::move(success);
+  failBlock_ = std::move(fail);
+  {
+    std::lock_guard lock(connectionMutex_);
+    if (cancelled_) {
+      successBlock_ = nullptr;
+      failBlock_ = nullptr;
+      return;
+    }
+    theconnection_ = kit::URLConnection::start(std::move(request), shared_from_this());
+  }
 
   kit::RunLoop& loop = kit::RunLoop::current();
-  while (!self->waitIsOver()) loop.runOnce(kWaitSlice);
-  self->successBlock_ = nullptr;
-  self->failBlock_ = nullptr;
-  return self;
+  while (!waitIsOver()) loop.runOnce(kWaitSlice);
+  successBlock_ = nullptr;
+  failBlock_ = nullptr;
 }
 
-bool AsynURLConnection::waitIsOver() const { return finished_ || !theconnection_ || theconnection_->isFinished(); }
+void AsynURLConnection::cancel() {
+  std::shared_ptr<kit::URLConnection> connection;
+  {
+    std::lock_guard lock(connectionMutex_);
+    cancelled_ = true;
+    connection = theconnection_;
+  }
+  if (connection) connection->cancel();
+}
+
+bool AsynURLConnection::waitIsOver() const {
+  std::lock_guard lock(connectionMutex_);
+  return finished_ || !theconnection_ || theconnection_->isFinished();
+}
 
 void AsynURLConnection::connection_didReceiveResponse(const std::shared_ptr<kit::URLConnection>& connection,
                                                       const kit::HttpResponse& response) {

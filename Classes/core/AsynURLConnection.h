@@ -12,6 +12,7 @@
 // as a rule.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "foundation/Bytes.h"
@@ -31,6 +32,14 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
                                                                             const std::string& str,
                                                                             SuccessBlock success, FailBlock fail);
 
+  // The same exchange on an object made beforehand, so that another thread
+  // can keep it and cancel() the exchange while this one waits.
+  void runWithURL_str_success_fail(const std::string& url, const std::string& str, SuccessBlock success,
+                                   FailBlock fail);
+  // Any thread: cancels the running exchange; the wait ends and no block
+  // runs. Nothing before the exchange started or after it ended.
+  void cancel();
+
   const kit::Bytes& data() const { return data_; }
   // Set when the reply finished loading or the connection failed; stays
   // unset after a cancel.
@@ -49,6 +58,8 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
  private:
   bool waitIsOver() const;
 
+  mutable std::mutex connectionMutex_;  // theconnection_ is set on the waiting thread, cancelled from others
+  bool cancelled_ = false;
   kit::Bytes data_;
   SuccessBlock successBlock_;
   FailBlock failBlock_;

@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -83,6 +84,7 @@ void AppDelegate::registerClasses() {
                                "BLDetailViewController", "PlatformForH5ViewController"})
       registry.declarePending(screen, Kind::Screen);
     ThirdH5::install();
+    CarPoolScreens::registerClasses();
   });
 }
 
