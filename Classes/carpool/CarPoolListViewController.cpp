@@ -43,6 +43,10 @@ void CarPoolListViewController::setUpLists() {
   segmentedControl_->setFrame({0, 0, 100, 30});
   segmentedControl_->setSelectedSegmentIndex(0);
   segmentedControl_->setTintColor(kit::Color::whiteColor());
+  // The chosen segment is white, so its title takes the bar's colour.
+  kit::TextAttributes selected;
+  selected.foregroundColor = PublicMethods::getSkinColor().value_or(kit::Color::rgb255(0x15, 0x9B, 0xE6));
+  segmentedControl_->setTitleTextAttributes_forState(selected, kit::ControlStateSelected);
   std::weak_ptr<CarPoolListViewController> weak = self;
   segmentedControl_->addTarget_action_forControlEvents(
       this,
