@@ -11,7 +11,9 @@
 
 #include "foundation/UserDefaults.h"
 #include "sdk/BMKSearch.h"
+#include "server/ReplyGate.h"
 #include "server/Server.h"
+#include "ui/RefreshView.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tests/support/LaunchedApp.h"
@@ -24,16 +26,6 @@ namespace carpooltest {
 constexpr const char* kUser = "zhangsan";
 constexpr const char* kSessionKey = "zs-session-key";
 constexpr const char* kEquipNo = "EQUIP-CARPOOL";
-
-// The next exchange of the message breaks off without a reply. The HTTP
-// client sends a request once more when a kept-alive connection breaks, so
-// the repeat is broken off too.
-inline void dropNext(loopback::Server& server, const std::string& message) {
-  loopback::ReplyFault drop;
-  drop.drop = true;
-  server.faultNext(message, drop);
-  server.faultNext(message, drop);
-}
 
 class CarPoolTest : public ::testing::Test {
  protected:
@@ -69,12 +61,22 @@ class CarPoolTest : public ::testing::Test {
     settle();
     return screen;
   }
+  // A pull on a refresh control; its exchange waits until the control has
+  // come to rest, as it does on the phone, where the round trip is slower.
+  void pull(kit::RefreshView& control) {
+    auto gate = std::make_shared<loopback::ReplyGate>();
+    server->holdNext("getRandomToken", gate);
+    control.beginRefreshing();
+    settle();
+    gate->open();
+  }
   std::size_t count(const std::string& message) const { return server->requests().named(message).size(); }
   // Waits until the server has answered n requests of the name, then for the app to settle.
   bool answered(const std::string& message, std::size_t n) {
     const bool ok = until([&] { return count(message) >= n; });
     settle();
-    until([] { return kit::testing::UiDriver::findTag(10086) == nullptr; });
+    // The shared loading ring goes once the reply has been handled.
+    until([] { return kit::testing::UiDriver::findTag(10086, false) == nullptr; });
     settle();
     return ok;
   }

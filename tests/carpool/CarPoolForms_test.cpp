@@ -97,13 +97,15 @@ TEST_F(CarPoolTest, PublishChecksEachFieldInOrderAndSendsNothingUntilAllHold) {
   form->zuoweishuStr = std::string("2");
   auto seats = std::dynamic_pointer_cast<kit::TextField>(UiDriver::findTag(CarPoolFormViewController::kSeatsTag));
   ASSERT_TRUE(seats);
-  UiDriver::typeInto(*seats, "3a");
+  ASSERT_TRUE(UiDriver::typeInto(*seats, "3a"));
   seats->resignFirstResponder();
   settle();
   EXPECT_TRUE(toastShown("座位数只能为数字"));
   EXPECT_EQ(form->zuoweishuStr, std::optional<std::string>("2"));
+  harness().advance(3);  // the toast goes
+  settle();
   seats = std::dynamic_pointer_cast<kit::TextField>(UiDriver::findTag(CarPoolFormViewController::kSeatsTag));
-  UiDriver::typeInto(*seats, "3");
+  ASSERT_TRUE(UiDriver::typeInto(*seats, "3"));
   EXPECT_EQ(seats->text(), "3");  // the field starts empty
   seats->resignFirstResponder();
   settle();

@@ -54,18 +54,16 @@ TEST_F(CarPoolTest, TheListsPageOnePageAtATimeEachRequestWithItsOwnToken) {
   EXPECT_EQ(screen->totalpage(), 2);
   EXPECT_TRUE(UiDriver::findText("天通苑北地铁站"));
 
-  screen->footer()->beginRefreshing();
-  settle();
+  pull(*screen->footer());
   ASSERT_TRUE(answered("listCarInfo", 2));
   EXPECT_EQ(server->requests().last("listCarInfo")->params["page"], kit::Value("2"));
   EXPECT_EQ(screen->luxianArray().size(), 8u);
 
   // Past the last page nothing is asked for, and the page stays.
   screen->footer()->beginRefreshing();
-  settle();
+  EXPECT_TRUE(toastShown(AboutCarsViewController::kLastPageToast)) << ::testing::PrintToString(toastTexts());
   settle();
   EXPECT_EQ(count("listCarInfo"), 2u);
-  EXPECT_TRUE(toastShown(AboutCarsViewController::kLastPageToast));
   EXPECT_EQ(screen->page(), 2);
 
   choose(*screen, 1);
@@ -95,11 +93,9 @@ TEST_F(CarPoolTest, APageThatComesBackAfterASwitchIsNotAddedToTheNewerList) {
   // A pull-down empties the list: a reply of the earlier load is dropped too.
   auto late = std::make_shared<loopback::ReplyGate>();
   server->holdNext("listCarInfo", late);
-  screen->footer()->beginRefreshing();
-  settle();
+  pull(*screen->footer());
   ASSERT_TRUE(until([&] { return count("listCarInfo") == 3; }));
-  screen->header()->beginRefreshing();
-  settle();
+  pull(*screen->header());
   ASSERT_TRUE(answered("listCarInfo", 4));
   late->open();
   harness().pumpUntil([] { return false; }, 0.3);
@@ -110,14 +106,12 @@ TEST_F(CarPoolTest, AFailedPageIsAskedForAgainByTheNextPullUp) {
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
   server->script("listCarInfo", Reply::error("系统繁忙"));
-  screen->footer()->beginRefreshing();
-  settle();
+  pull(*screen->footer());
   ASSERT_TRUE(answered("listCarInfo", 2));
   EXPECT_TRUE(toastShown("系统繁忙"));
   EXPECT_FALSE(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));  // rows stay, no placeholder after page 1
   EXPECT_EQ(screen->luxianArray().size(), 5u);
-  screen->footer()->beginRefreshing();
-  settle();
+  pull(*screen->footer());
   ASSERT_TRUE(answered("listCarInfo", 3));
   EXPECT_EQ(server->requests().last("listCarInfo")->params["page"], kit::Value("2"));
   EXPECT_EQ(screen->luxianArray().size(), 8u);
@@ -136,7 +130,6 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
       {"refused", [](auto& s) { s.script("listCarInfo", Reply::error("查询失败")); }, "查询失败", true},
       {"unusable", [](auto& s) { s.script("listCarInfo", Reply::json(kit::Value::dictionary({{"errorCode", "9"}}))); },
        coded("1201"), true},
-      {"exchange failed", [](auto& s) { carpooltest::dropNext(s, "listCarInfo"); }, coded("1200"), true},
       {"content not a list",
        [](auto& s) { s.script("listCarInfo", Reply::success(kit::Value::dictionary({{"a", "b"}}))); },
        KTLOSealedFormExchange::kDataError, false},
@@ -147,8 +140,7 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.script(*server);
-    screen->header()->beginRefreshing();
-    settle();
+    pull(*screen->header());
     ASSERT_TRUE(until([&] { return server->requests().named("getRandomToken").size() > tokens; }));
     tokens = server->requests().named("getRandomToken").size();
     EXPECT_TRUE(until([&] { return toastShown(c.toast); })) << ::testing::PrintToString(toastTexts());
@@ -160,12 +152,21 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
   }
   // A tap on the tip starts over with a new token.
   server->script("listCarInfo", Reply::error("查询失败"));
-  screen->header()->beginRefreshing();
-  settle();
+  pull(*screen->header());
   ASSERT_TRUE(until([&] { return UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag) != nullptr; }));
   const std::size_t before = server->requests().named("getRandomToken").size();
   UiDriver::tap(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));
   ASSERT_TRUE(until([&] { return server->requests().named("getRandomToken").size() == before + 1; }));
+}
+
+TEST_F(CarPoolTest, AListExchangeThatBreaksOffShowsItsCodeAndTheRetryTip) {
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server->holdNext("listCarInfo", gate);
+  show(mainScreen());
+  ASSERT_TRUE(until([&] { return count("listCarInfo") == 1; }));
+  server->stop();  // the held exchange breaks off; so would any repeat
+  EXPECT_TRUE(until([&] { return toastShown(coded("1200")); })) << ::testing::PrintToString(toastTexts());
+  EXPECT_TRUE(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));
 }
 
 TEST_F(CarPoolTest, AnEmptyListShowsTheEmptyTipUntilRowsCome) {
@@ -173,8 +174,7 @@ TEST_F(CarPoolTest, AnEmptyListShowsTheEmptyTipUntilRowsCome) {
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
   EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
-  screen->header()->beginRefreshing();
-  settle();
+  pull(*screen->header());
   ASSERT_TRUE(until([&] { return screen->luxianArray().size() == 5; }));
   EXPECT_FALSE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
 }
@@ -296,15 +296,14 @@ TEST_F(CarPoolTest, TheCardWithoutAnAccountSendsNothingAndARetryTakesANewToken) 
   nav->popViewControllerAnimated(false);
   settle();
 
-  carpooltest::dropNext(*server, "getUserByErpList");
+  server->script("getUserByErpList", Reply::error("系统维护中"));
   auto card = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
   card->setErpCode(std::string("wangwu"));
   show(card);
-  ASSERT_TRUE(until([&] { return toastShown(coded("1204")); }));
+  ASSERT_TRUE(until([&] { return toastShown("系统维护中"); }));
   ASSERT_TRUE(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));
-  const std::size_t dropped = count("getUserByErpList");
   UiDriver::tap(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));
-  ASSERT_TRUE(answered("getUserByErpList", dropped + 1));
+  ASSERT_TRUE(answered("getUserByErpList", 2));
   EXPECT_EQ(count("getRandomToken"), 2u);
   const auto asked = server->requests().named("getUserByErpList");
   EXPECT_NE(asked.front().token, asked.back().token);
