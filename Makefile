@@ -32,12 +32,20 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.05; done
 
-# The packet decoder of the login SDK under libFuzzer (clang, ASan, UBSan).
+# Every fuzz target under libFuzzer (clang, ASan, UBSan), FUZZ_SECONDS each,
+# from its seed corpus in fuzz/corpus/<target>; what a run finds is kept in
+# build/fuzz/corpus/<target>.
+FUZZ_TARGETS = loginsdk_packet_fuzz json_value_fuzz reply_envelope_fuzz analytical_data_fuzz push_payload_fuzz \
+               url_query_fuzz property_list_fuzz analytics_rows_fuzz server_sealed_request_fuzz
+
 fuzz: deps
-	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
-	cmake --build build/fuzz
-	mkdir -p build/fuzz/corpus
-	build/fuzz/loginsdk_packet_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus
+	cmake -S . -B build/fuzz -G Ninja -DKTLO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  echo "== $$t"; mkdir -p build/fuzz/corpus/$$t; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 build/fuzz/corpus/$$t fuzz/corpus/$$t; \
+	done
 
 clean:
 	rm -rf build

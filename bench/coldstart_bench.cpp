@@ -1,11 +1,14 @@
 // Cold start: from starting the application's process (ktlo-app, headless,
 // in a fresh sandbox, against the loopback servers run by ktlo-server) to
 // its first screen on the window, with the process's peak resident memory
-// at that point (counter maxrss_kb). Both programs are taken from the same
-// build folder as this benchmark.
+// at that point (counter maxrss_kb). Its bare counterpart starts the same
+// program and stops it on entering main(): loading the program and its
+// libraries, which no launch step can take away. Both programs are taken
+// from the same build folder as this benchmark.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "BareRatio.h"
 
 extern char** environ;
 
@@ -108,7 +113,9 @@ Servers& servers() {
   return s;
 }
 
-void BM_ColdStartToFirstScreen(benchmark::State& state) {
+// Runs ktlo-app with the report flag, each time in a fresh sandbox, and
+// times it up to its report line.
+void timeStarts(benchmark::State& state, const char* reportFlag) {
   auto& s = servers();
   if (s.outer.empty()) {
     state.SkipWithError("ktlo-server did not start");
@@ -117,30 +124,46 @@ void BM_ColdStartToFirstScreen(benchmark::State& state) {
   const fs::path app = buildFolder() / "tools" / "app" / "ktlo-app";
   long peakKb = 0;
   int runs = 0;
+  double childCpu = 0;  // seconds the program itself ran on a CPU, all threads
   for (auto _ : state) {
     const fs::path sandbox = fs::temp_directory_path() / ("ktlo-coldstart-" + std::to_string(getpid()) + "-" +
                                                           std::to_string(runs++));
     std::error_code ec;
     fs::remove_all(sandbox, ec);
     const auto begin = std::chrono::steady_clock::now();
-    Child child = spawn(app, {"--sandbox", sandbox.string(), "--first-screen-report"},
+    Child child = spawn(app, {"--sandbox", sandbox.string(), reportFlag},
                         {"KTLO_SETTING_ServerOuterBase=" + s.outer, "KTLO_SETTING_ServerInnerBase=" + s.inner});
     const std::string line = readLine(child.out);
     const auto end = std::chrono::steady_clock::now();
     int status = 0;
-    if (child.pid > 0) waitpid(child.pid, &status, 0);
+    rusage usage{};
+    if (child.pid > 0) wait4(child.pid, &status, 0, &usage);
+    childCpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (child.out) std::fclose(child.out);
     fs::remove_all(sandbox, ec);
     long kb = 0;
     if (std::sscanf(line.c_str(), "first-screen maxrss-kb %ld", &kb) != 1) {
-      state.SkipWithError("ktlo-app did not report its first screen");
+      state.SkipWithError("ktlo-app did not report");
       return;
     }
     peakKb = std::max(peakKb, kb);
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
   }
   state.counters["maxrss_kb"] = static_cast<double>(peakKb);
+  // Beside the wall-clock time: how much of it the program spent running
+  // rather than waiting (for the disk, or for a CPU on a busy machine).
+  if (runs > 0) state.counters["program_cpu_ms"] = childCpu * 1e3 / runs;
+}
+
+void BM_ColdStartToFirstScreen(benchmark::State& state) {
+  timeStarts(state, "--first-screen-report");
+  state.SetLabel("goal 20 ms, 40 MB");
 }
 BENCHMARK(BM_ColdStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ProgramStartToMain(benchmark::State& state) { timeStarts(state, "--entry-report"); }
+BENCHMARK(BM_ProgramStartToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+KTLO_BARE_PAIR(BM_ColdStartToFirstScreen, BM_ProgramStartToMain, 0);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BareRatio.h"
@@ -29,6 +30,7 @@
 #include "core/PublicMethods.h"
 #include "foundation/Locale.h"
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "foundation/Value.h"
@@ -222,6 +224,37 @@ void BM_Chain_BareCurl(benchmark::State& state) {
 }
 BENCHMARK(BM_Chain_BareCurl)->Unit(benchmark::kMicrosecond);
 KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareCurl, 1.2);
+
+// What the client's design adds to every request whatever its transfer
+// costs: two hand-offs, the main loop waking the HTTP worker (libcurl's
+// wake-up of its poll) and the worker posting back to the main loop. Here
+// alone, with no transfer; a chain request makes two round trips.
+void BM_HandOffsMainToWorkerToMain(benchmark::State& state) {
+  loopbackServer();
+  CURLM* multi = curl_multi_init();
+  std::atomic<bool> stop{false};
+  std::atomic<int> asked{0};
+  int answered = 0;  // main thread only
+  std::thread worker([&] {
+    int served = 0;
+    while (!stop) {
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      for (; served < asked.load(); ++served) kit::RunLoop::main().post([&answered] { ++answered; });
+    }
+  });
+  for (auto _ : state) {
+    const int before = answered;
+    ++asked;
+    curl_multi_wakeup(multi);
+    kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+  }
+  stop = true;
+  curl_multi_wakeup(multi);
+  worker.join();
+  kit::testing::AppHarness::shared().pump();
+  curl_multi_cleanup(multi);
+}
+BENCHMARK(BM_HandOffsMainToWorkerToMain)->Unit(benchmark::kMicrosecond);
 
 // ---- load run ------------------------------------------------------------------------------
 

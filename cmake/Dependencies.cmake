@@ -25,3 +25,11 @@ add_library(ktlo::png ALIAS PNG::PNG)
 # every includer must share.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(ktlo::httplib ALIAS PkgConfig::HTTPLIB)
+
+# The page engine of kit::WebView (the UI layer starts Xvfb when no display is set).
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+add_library(ktlo::webkit ALIAS PkgConfig::WEBKIT)
+
+# QR codes in camera frames.
+pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+add_library(ktlo::zbar ALIAS PkgConfig::ZBAR)

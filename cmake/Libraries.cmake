@@ -1,8 +1,16 @@
-# ktlo_library(name dir DEPS ... [EXCLUDE file ...])
+# ktlo_library(name dir [ROOT folder] DEPS ... [EXCLUDE file ...])
 # Every .cpp under dir goes into one static library; a folder with no sources
 # yet makes no target, so later subsystems can land one at a time.
+#
+# Headers are included by folder ("foundation/Value.h", "core/KTLOBaseRequest.h").
+# A library does not get the source tree's roots as include paths: it gets
+# a folder of its own under the build tree that holds only a link to its own
+# folder (named as includers spell it, ROOT, by default the folder's last
+# part), and sees other libraries' headers only through the libraries it
+# links. So a header of a library that is not a dependency is not found, and
+# the build fails.
 function(ktlo_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/${ex}$")
@@ -10,11 +18,12 @@ function(ktlo_library name dir)
   if(NOT srcs)
     return()
   endif()
+  if(NOT ARG_ROOT)
+    get_filename_component(ARG_ROOT ${dir} NAME)
+  endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
-  # Other libraries include each other by folder: "foundation/Value.h", "core/KTLOBaseRequest.h".
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/Classes
-                                            ${CMAKE_SOURCE_DIR}/KTMAPLink/Classes ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${dir})
+  ktlo_include_root(${name} ${dir} ${ARG_ROOT})
   target_compile_definitions(${name} PUBLIC KTLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(deps)
   foreach(d IN LISTS ARG_DEPS)
@@ -23,6 +32,24 @@ function(ktlo_library name dir)
     endif()
   endforeach()
   target_link_libraries(${name} PUBLIC ${deps})
+  if(TARGET ktlo_layer_check)
+    add_dependencies(${name} ktlo_layer_check)
+  endif()
+endfunction()
+
+# The include folder of a target: ${build}/include/<target>/<root> links to dir.
+function(ktlo_include_root target dir root)
+  if(root STREQUAL ".")
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
+    return()
+  endif()
+  set(base ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${base}/${root} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${base}/${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${base}/${root} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${base})
 endfunction()
 
 # The subsystems call one another (core opens shell screens and the reverse),
@@ -41,20 +68,24 @@ function(ktlo_link_app_cycle libs)
   set_property(GLOBAL PROPERTY KTLO_APP_LIBS "${libs}")
 endfunction()
 
-# ktlo_test(name dir): one test program from every *_test.cpp under tests/dir;
-# each TEST runs as its own process.
+# ktlo_test(name dir LIBS ...): one test program from every *_test.cpp under
+# tests/dir, linked with the libraries it tests; each TEST runs as its own
+# process. Tests include their shared helpers as "tests/<folder>/...".
 function(ktlo_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  get_property(app GLOBAL PROPERTY KTLO_APP_LIBS)
   add_executable(${name} ${srcs})
-  set(extra)
-  if(TARGET ktlo_server_lib)
-    list(APPEND extra ktlo_server_lib)
-  endif()
-  target_link_libraries(${name} PRIVATE kit_testing_main ${app} ${extra} GTest::gmock)
+  set(libs)
+  foreach(l IN LISTS ARG_LIBS)
+    if(TARGET ${l})
+      list(APPEND libs ${l})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE kit_testing_main ${libs} GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/tests)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the car-pool screens' pictures: the search strip of the main
 screen, the menu, publish and mine icons, the default photos, the search
-bar's backgrounds, the locate button, the remark box, the light separator and
+bar's backgrounds, the locate button, the light separator and
 each skin's wide and small buttons. Deterministic, plain standard library.
 
     python3 scripts/make-carpool-pictures.py [repo-root]
@@ -87,16 +87,6 @@ def locate_icon(x, y):
     return WHITE
 
 
-def remark_box(w, h):
-    def pixel(x, y):
-        if not rounded(x, y, w, h, 8):
-            return CLEAR
-        if not rounded(x - 2, y - 2, w - 4, h - 4, 6):
-            return FIELD_LINE
-        return (250, 250, 250, 255)
-    return pixel
-
-
 def button(w, h, colour):
     def pixel(x, y):
         return colour + (255,) if rounded(x, y, w, h, 8) else CLEAR
@@ -112,7 +102,6 @@ def main():
     png(os.path.join(res, "sear_bg@2x.png"), 40, 88, plain(GREY_BG))
     png(os.path.join(res, "bg_搜索框@2x.png"), 60, 56, field(60, 56))
     png(os.path.join(res, "定位图标@2x.png"), 54, 54, locate_icon)
-    png(os.path.join(res, "tipsbg@2x.png"), 600, 124, remark_box(600, 124))
     png(os.path.join(res, "line_light@2x.png"), 2, 1, plain((221, 221, 221, 255)))
     png(os.path.join(res, "pic_default_home@2x.png"), 72, 72,
         bust(36, (28, 13), (44, 72, 26), (255, 255, 255, 255), (200, 204, 212, 255)))

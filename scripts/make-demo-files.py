@@ -65,10 +65,11 @@ def icon(colour, mark, size):
 
 
 def corner(x, y):
-    """The "new" corner mark: a red disc with a white dot, 30 pixels."""
-    if not disc(15, 15, 14, x, y):
+    """The "new" corner mark, 64 pixels: a red triangle in the top right
+    corner with a white star-like dot."""
+    if x < y:
         return CLEAR
-    return WHITE if disc(15, 15, 5, x, y) else (0xE4, 0x39, 0x3C, 255)
+    return WHITE if disc(46, 18, 6, x, y) else (0xE4, 0x39, 0x3C, 255)
 
 
 def banner(colour, size):
@@ -118,7 +119,7 @@ def main():
     for name, (colour, mark) in MARKS.items():
         png(os.path.join(files, "static", "appicon", name + ".png"), 90, 90, icon(colour, mark, 90))
         png(os.path.join(files, "static", "appicon", name + "@3x.png"), 135, 135, icon(colour, mark, 135))
-    png(os.path.join(files, "static", "appicon", "corner_new.png"), 30, 30, corner)
+    png(os.path.join(files, "static", "appicon", "corner_new.png"), 64, 64, corner)
     for name, (figure, ground) in HEADS.items():
         png(os.path.join(files, "upload", "head", name + ".png"), 100, 100,
             bust(50, (40, 18), (58, 100, 34), figure + (255,), ground + (255,)))

@@ -3,14 +3,19 @@
 #include "server/DemoFiles.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
+#include "server/approvals/ApprovalsService.h"
+#include "server/attendance/AttendanceService.h"
 #include "server/carpool/CarPoolService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
+#include "server/leave/LeaveService.h"
 #include "server/messages/MessageBoxService.h"
 #include "server/login/SignInService.h"
+#include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
+#include "server/webapps/WebAppService.h"
 
 namespace loopback {
 
@@ -44,7 +49,11 @@ void installCompanyServices(Server& server) {
   ChatAppServices::install(server);
   MessageBoxService::install(server);
   SignInService::install(server);
-  HomeService::install(server);
+  HomeService::install(server, ApprovalsService::install(server));
+  MeetingRoomService::install(server);
+  AttendanceService::install(server);
+  LeaveService::install(server);
+  WebAppService::install(server);
   CarPoolService::install(server);
 }
 

@@ -32,11 +32,11 @@ constexpr std::size_t kMaxPathLength = 2000;
 
 // A connection holds one worker while it is read; a client that opens many
 // and then sends nothing (or a few bytes now and then) would otherwise hold
-// every worker. Idle kept-alive connections are closed after a second and
-// each read waits at most two, and there are enough workers for the
+// every worker. Idle kept-alive connections are closed after two seconds
+// and each read waits at most five, and there are enough workers for the
 // connections the app and a test keep open at once.
-constexpr time_t kIdleSeconds = 1;
-constexpr time_t kReadSeconds = 2;
+constexpr time_t kIdleSeconds = 2;
+constexpr time_t kReadSeconds = 5;
 constexpr std::size_t kWorkers = 32;
 
 // Set while a routed request is answered on this worker: the library's error

@@ -14,6 +14,10 @@ struct Reply;
 struct ReplyFault {
   std::optional<int> status;
   bool drop = false;
+  // The client's HTTP layer sends a request again, once, when a connection
+  // it kept open closes without a reply: a resend within a second is
+  // dropped too, so the app sees the failure.
+  bool dropResend = true;
   // {"errorCode":<code>,"errorMsg":<message>} in place of the body.
   std::optional<std::string> errorCode;
   std::string errorMessage;

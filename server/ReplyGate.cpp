@@ -22,4 +22,14 @@ bool ReplyGate::waitOpen(double seconds) const {
   return opened_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return open_; });
 }
 
+void ReplyGate::markWaiting(double since) {
+  std::lock_guard lock(mutex_);
+  waitingSince_ = since;
+}
+
+std::optional<double> ReplyGate::waitingSince() const {
+  std::lock_guard lock(mutex_);
+  return waitingSince_;
+}
+
 }  // namespace loopback

@@ -4,6 +4,7 @@
 // real-time delay. Thread-safe: listener threads wait, the test opens.
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace loopback {
 
@@ -13,11 +14,15 @@ class ReplyGate {
   bool isOpen() const;
   // True once open; false when seconds passed first.
   bool waitOpen(double seconds) const;
+  // The server hands the gate to a reply: the clock time its request came.
+  void markWaiting(double since);
+  std::optional<double> waitingSince() const;
 
  private:
   mutable std::mutex mutex_;
   mutable std::condition_variable opened_;
   bool open_ = false;
+  std::optional<double> waitingSince_;
 };
 
 }  // namespace loopback

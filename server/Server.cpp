@@ -226,17 +226,29 @@ Reply Server::handle(HttpRequest& request) {
       reply = refuse(record, "internal error", 500);
     }
   }
-  takeNextChanges(record.messageName, reply);
+  takeNextChanges(record, reply);
   if (reply.contentType.rfind("application/json", 0) == 0 || reply.contentType.rfind("text/", 0) == 0)
     reply.body = withAddresses(std::move(reply.body), request.listener);
   keep(record, reply);
   return reply;
 }
 
-void Server::takeNextChanges(const std::string& messageName, Reply& reply) {
+void Server::takeNextChanges(const RecordedRequest& record, Reply& reply) {
+  const std::string& messageName = record.messageName;
   std::lock_guard lock(holdsMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  if (auto resend = dropResends_.find(messageName); resend != dropResends_.end()) {
+    const bool inTime = now <= resend->second;
+    dropResends_.erase(resend);
+    if (inTime) {
+      reply.dropConnection = true;
+      return;
+    }
+  }
   if (auto it = faults_.find(messageName); it != faults_.end() && !it->second.empty()) {
-    it->second.front().applyTo(reply);
+    const ReplyFault& fault = it->second.front();
+    fault.applyTo(reply);
+    if (fault.drop && fault.dropResend) dropResends_[messageName] = now + std::chrono::seconds(1);
     it->second.pop_front();
   }
   if (!reply.gate) {
@@ -245,7 +257,10 @@ void Server::takeNextChanges(const std::string& messageName, Reply& reply) {
       it->second.pop_front();
     }
   }
-  if (reply.gate) holding_.push_back(reply.gate);
+  if (reply.gate) {
+    reply.gate->markWaiting(record.time);
+    holding_.push_back(reply.gate);
+  }
   std::erase_if(holding_, [](const std::shared_ptr<ReplyGate>& gate) { return gate->isOpen(); });
 }
 

@@ -13,6 +13,7 @@
 // called from any thread except a route handler's; handlers run on the
 // listeners' worker threads.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -113,7 +114,7 @@ class Server {
   Reply handleFault(HttpRequest& request, int status);
   RecordedRequest recordOf(const HttpRequest& request) const;
   void keep(RecordedRequest& record, const Reply& reply);
-  void takeNextChanges(const std::string& messageName, Reply& reply);
+  void takeNextChanges(const RecordedRequest& record, Reply& reply);
   std::string withAddresses(std::string text, ListenerKind kind) const;
   bool prepareCertificate(std::string& error);
   Listener& listener(ListenerKind kind) { return *listeners_[static_cast<std::size_t>(kind)]; }
@@ -129,6 +130,7 @@ class Server {
   std::map<std::string, std::deque<std::shared_ptr<ReplyGate>>> holds_;
   std::vector<std::shared_ptr<ReplyGate>> holding_;  // handed to replies, maybe still shut
   std::map<std::string, std::deque<ReplyFault>> faults_;
+  std::map<std::string, std::chrono::steady_clock::time_point> dropResends_;
   DemoData demoData_;
   MobileOfficeApi mobileOffice_;
   Router router_;

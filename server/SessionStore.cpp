@@ -1,15 +1,6 @@
 #include "server/SessionStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Value.h"
 
@@ -18,31 +9,6 @@ namespace loopback {
 namespace {
 constexpr const char* kFileName = "sessions.json";
 constexpr const char* kLog = "server.sessions";
-
-bool writePrivateFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = "cannot create " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  ::fchmod(fd, 0600);
-  std::size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = "cannot write " + path.string() + ": " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = "cannot finish " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
-}
 }  // namespace
 
 SessionStore::SessionStore(std::filesystem::path stateFolder) : folder_(std::move(stateFolder)) {
@@ -50,22 +16,18 @@ SessionStore::SessionStore(std::filesystem::path stateFolder) : folder_(std::mov
 }
 
 void SessionStore::load() {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  kit::FileSystem& fs = kit::FileSystem::shared();
+  fs.makeFolders(folder_);
   const auto path = folder_ / kFileName;
-  if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!fs.exists(path)) return;
   std::string error;
-  kit::Value root = kit::Value::fromJSON(text.str(), &error);
+  const std::optional<std::string> text = fs.read(path, &error);
+  kit::Value root = text ? kit::Value::fromJSON(*text, &error) : kit::Value();
   const kit::Value& sessions = root["sessions"];
   if (!sessions.isDictionary()) {
-    auto aside = path;
-    aside += ".corrupt";
-    std::filesystem::rename(path, aside, ec);
-    kit::Log::warning(
-        kLog, "unreadable state file set aside as " + aside.string() + (error.empty() ? std::string() : ": " + error));
+    const auto aside = fs.setAside(path);
+    kit::Log::warning(kLog, "unreadable state file" + (aside ? " set aside as " + aside->string() : std::string()) +
+                                (error.empty() ? std::string() : ": " + error));
     return;
   }
   for (const auto& [user, key] : sessions.asDictionary()) {
@@ -115,21 +77,12 @@ void SessionStore::saveLocked() {
   kit::Value root = kit::Value::dictionary();
   root.set("sessions", kit::Value(std::move(sessions)));
 
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  const auto path = folder_ / kFileName;
-  auto temporary = path;
-  temporary += ".tmp";
+  kit::FileSystem& fs = kit::FileSystem::shared();
   std::string error;
-  if (!writePrivateFile(temporary, root.toJSON(true), error)) {
+  if (!fs.makeFolders(folder_, &error) ||
+      !fs.writeAtomically(folder_ / kFileName, root.toJSON(true), kit::FileSystem::WriteOptions{0600, true}, &error)) {
     lastError_ = error;
     kit::Log::error(kLog, error);
-    return;
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    lastError_ = "cannot replace " + path.string() + ": " + ec.message();
-    kit::Log::error(kLog, lastError_);
     return;
   }
   lastError_.clear();

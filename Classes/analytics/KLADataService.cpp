@@ -74,10 +74,14 @@ void KLADataService::open() {
   }
   // Write-ahead log: a commit appends to the log without waiting for the
   // disk, and a crash loses at most the last rows, never the file's
-  // consistency. A file system without shared memory keeps the rollback
-  // journal; the store works either way.
-  if (useWriteAheadLog(*database)) database->exec("PRAGMA synchronous=NORMAL");
-  else kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
+  // consistency. The syncing level comes first, so that turning a new file
+  // into a log file waits for the disk once less. A file system without
+  // shared memory keeps the rollback journal; the store works either way.
+  database->exec("PRAGMA synchronous=NORMAL");
+  if (!useWriteAheadLog(*database)) {
+    database->exec("PRAGMA synchronous=FULL");
+    kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
+  }
   database_ = std::move(database);
 }
 

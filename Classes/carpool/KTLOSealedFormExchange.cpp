@@ -76,7 +76,7 @@ void KTLOSealedFormExchange::exchange(const std::string& url, const std::string&
   if (slot) slot->keep(connection);
   kit::DispatchQueue::global().async([url, body, connection, answered = std::move(answered),
                                       failed = std::move(failed)] {
-    connection->runWithURL_str_success_fail(
+    connection->startRequestWithURL_str_success_fail(
         url, body,
         [answered](const kit::Bytes& data) {
           Answer answer;

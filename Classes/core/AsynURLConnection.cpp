@@ -17,12 +17,12 @@ std::shared_ptr<AsynURLConnection> AsynURLConnection::requestWithURL_str_success
                                                                                       SuccessBlock success,
                                                                                       FailBlock fail) {
   auto self = std::make_shared<AsynURLConnection>();
-  self->runWithURL_str_success_fail(url, str, std::move(success), std::move(fail));
+  self->startRequestWithURL_str_success_fail(url, str, std::move(success), std::move(fail));
   return self;
 }
 
-void AsynURLConnection::runWithURL_str_success_fail(const std::string& url, const std::string& str,
-                                                    SuccessBlock success, FailBlock fail) {
+void AsynURLConnection::startRequestWithURL_str_success_fail(const std::string& url, const std::string& str,
+                                                             SuccessBlock success, FailBlock fail) {
   kit::HttpRequest request(kit::HttpMethod::Post, url);
   request.cachePolicy = kit::CachePolicy::ReloadIgnoringLocalAndRemoteCacheData;
   request.timeoutSeconds = kTimeout;
@@ -48,19 +48,13 @@ void AsynURLConnection::runWithURL_str_success_fail(const std::string& url, cons
 }
 
 void AsynURLConnection::cancel() {
-  std::shared_ptr<kit::URLConnection> connection;
-  {
-    std::lock_guard lock(connectionMutex_);
-    cancelled_ = true;
-    connection = theconnection_;
-  }
-  if (connection) connection->cancel();
+  finished_ = true;
+  std::lock_guard lock(connectionMutex_);
+  cancelled_ = true;
+  if (theconnection_) theconnection_->cancel();
 }
 
-bool AsynURLConnection::waitIsOver() const {
-  std::lock_guard lock(connectionMutex_);
-  return finished_ || !theconnection_ || theconnection_->isFinished();
-}
+bool AsynURLConnection::waitIsOver() const { return finished_ || !theconnection_ || theconnection_->isFinished(); }
 
 void AsynURLConnection::connection_didReceiveResponse(const std::shared_ptr<kit::URLConnection>& connection,
                                                       const kit::HttpResponse& response) {

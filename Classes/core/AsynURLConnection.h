@@ -10,6 +10,7 @@
 // through theconnection()), the wait ends too and no block is called.
 // Call it on a thread whose run loop nobody else is serving, the main thread
 // as a rule.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,19 +32,22 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
   static std::shared_ptr<AsynURLConnection> requestWithURL_str_success_fail(const std::string& url,
                                                                             const std::string& str,
                                                                             SuccessBlock success, FailBlock fail);
-
-  // The same exchange on an object made beforehand, so that another thread
-  // can keep it and cancel() the exchange while this one waits.
-  void runWithURL_str_success_fail(const std::string& url, const std::string& str, SuccessBlock success,
-                                   FailBlock fail);
-  // Any thread: cancels the running exchange; the wait ends and no block
-  // runs. Nothing before the exchange started or after it ended.
+  // The same on an object made beforehand (make it shared), so that another
+  // thread holding it can end the wait with cancel() while it runs.
+  void startRequestWithURL_str_success_fail(const std::string& url, const std::string& str, SuccessBlock success,
+                                            FailBlock fail);
+  // Any thread: true ends the waiting (no block runs afterwards unless one
+  // is running already).
+  void setFinished(bool finished) { finished_ = finished; }
+  // Any thread: marks it finished and cancels its connection; a request not
+  // started yet is not sent.
   void cancel();
 
   const kit::Bytes& data() const { return data_; }
   // Set when the reply finished loading or the connection failed; stays
   // unset after a cancel.
   bool finished() const { return finished_; }
+  // The running connection; read it on the waiting thread, or use cancel().
   const std::shared_ptr<kit::URLConnection>& theconnection() const { return theconnection_; }
 
   // ---- connection delegate
@@ -58,11 +62,11 @@ class AsynURLConnection : public kit::URLConnectionDelegate, public std::enable_
  private:
   bool waitIsOver() const;
 
-  mutable std::mutex connectionMutex_;  // theconnection_ is set on the waiting thread, cancelled from others
-  bool cancelled_ = false;
   kit::Bytes data_;
   SuccessBlock successBlock_;
   FailBlock failBlock_;
-  bool finished_ = false;
+  std::atomic<bool> finished_{false};
+  std::atomic<bool> cancelled_{false};
+  std::mutex connectionMutex_;  // theconnection_ against a cancel from another thread
   std::shared_ptr<kit::URLConnection> theconnection_;
 };

@@ -29,8 +29,18 @@
 #include "login/KTLockView.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
+#include "attendance/KLOAttendanceClasses.h"
 #include "home/KTLONewHomeViewController.h"
+#include "leave/LeaveClasses.h"
 #include "home/MessageCenterViewController.h"
+#include "approvals/BLDetailViewController.h"
+#include "approvals/BackLogListViewController.h"
+#include "meetingrooms/KLOBookMeetingRoomViewController.h"
+#include "meetingrooms/KLOMeetingRoomListViewController.h"
+#include "webapps/KLONativeHeadH5ViewController.h"
+#include "webapps/PlatformForH5LandscapeViewController.h"
+#include "webapps/PlatformForH5ViewController.h"
+#include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Layer.h"
@@ -75,14 +85,23 @@ void AppDelegate::registerClasses() {
     ShouShiLockViewController::registerClass();
     MessageCenterViewController::registerClass();
     KTLONewHomeViewController::registerClass();
+    KLOBookMeetingRoomViewController::registerClass();
+    KLOMeetingRoomListViewController::registerClass();
     // Screens other subsystems open by name.
     PicDetailViewController::registerClass();
     ZuViewController::registerClass();
+    KLOAttendanceClasses::registerClasses();
+    LeaveClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
-    for (const char* screen : {"MesgCenterOfSystemViewController", "BackLogListViewController",
-                               "BLDetailViewController", "PlatformForH5ViewController"})
-      registry.declarePending(screen, Kind::Screen);
+    registry.declarePending("MesgCenterOfSystemViewController", Kind::Screen);
+    BLDetailViewController::registerClass();
+    BackLogListViewController::registerClass();
+    // Web applications.
+    PlatformForH5ViewController::registerClass();
+    PlatformForH5LandscapeViewController::registerClass();
+    KLONativeHeadH5ViewController::registerClass();
+    WebViewController::registerClass();
     ThirdH5::install();
     CarPoolScreens::registerClasses();
   });

@@ -1,7 +1,7 @@
 #include "crypto/Base64.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kit {
 
@@ -97,44 +97,56 @@ std::string Base64::encode(const Bytes& bytes, const Options& options) {
   return lines;
 }
 
-std::string Base64::encodePercentEncoded(const Bytes& bytes) {
-  // What each 6-bit value becomes: one character, or the three of its escape.
-  struct Form {
-    char text[3];
-    std::uint8_t length;
-  };
-  static const std::array<Form, 64> forms = [] {
-    std::array<Form, 64> all{};
+namespace {
+
+// What one 6-bit value becomes in a form value, as four bytes to store at
+// once: its character, or the three of its escape; then how many count.
+struct FormCharacter {
+  char text[4];
+  std::uint32_t length;
+};
+
+const std::array<FormCharacter, 64>& formCharacters() {
+  static const std::array<FormCharacter, 64> forms = [] {
+    std::array<FormCharacter, 64> all{};
     for (std::size_t i = 0; i < 64; ++i) all[i] = {{kStandard[i]}, 1};
     all[62] = {{'%', '2', 'B'}, 3};
     all[63] = {{'%', '2', 'F'}, 3};
     return all;
   }();
+  return forms;
+}
+
+inline char* putFormCharacter(char* end, const FormCharacter* forms, std::uint32_t sextet) {
+  const FormCharacter& form = forms[sextet & 0x3f];
+  std::memcpy(end, form.text, 4);
+  return end + form.length;
+}
+
+}  // namespace
+
+std::string Base64::encodePercentEncoded(const Bytes& bytes) {
+  const FormCharacter* forms = formCharacters().data();
   const std::size_t whole = bytes.size() / 3 * 3;
   const std::size_t rest = bytes.size() - whole;
-  // Room for the worst case; cut to what was written at the end.
-  std::string out((bytes.size() + 2) / 3 * 12, '\0');
+  // Room for the worst case and one spare byte for the last four-byte
+  // store; cut to what was written at the end.
+  std::string out((bytes.size() + 2) / 3 * 12 + 1, '\0');
   char* end = out.data();
-  auto put = [&end](std::uint32_t sextet) {
-    const Form& form = forms[sextet & 0x3f];
-    end[0] = form.text[0];
-    end[1] = form.text[1];
-    end[2] = form.text[2];
-    end += form.length;
-  };
+  const std::uint8_t* in = bytes.data();
   for (std::size_t i = 0; i < whole; i += 3) {
-    const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-    put(group >> 18);
-    put(group >> 12);
-    put(group >> 6);
-    put(group);
+    const std::uint32_t group = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
+    end = putFormCharacter(end, forms, group >> 18);
+    end = putFormCharacter(end, forms, group >> 12);
+    end = putFormCharacter(end, forms, group >> 6);
+    end = putFormCharacter(end, forms, group);
   }
   if (rest > 0) {
-    const std::uint32_t group = bytes[whole] << 16 | (rest == 2 ? bytes[whole + 1] << 8 : 0);
-    put(group >> 18);
-    put(group >> 12);
-    if (rest == 2) put(group >> 6);
-    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::copy_n("%3D", 3, end);
+    const std::uint32_t group = in[whole] << 16 | (rest == 2 ? in[whole + 1] << 8 : 0);
+    end = putFormCharacter(end, forms, group >> 18);
+    end = putFormCharacter(end, forms, group >> 12);
+    if (rest == 2) end = putFormCharacter(end, forms, group >> 6);
+    for (std::size_t pad = rest; pad < 3; ++pad, end += 3) std::memcpy(end, "%3D", 3);
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
   return out;

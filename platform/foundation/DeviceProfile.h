@@ -49,7 +49,7 @@ class DeviceProfile {
   // "AA:BB:CC:DD:EE:FF" upper case: the host's first non-loopback interface
   // with a hardware address; nullopt when there is none.
   std::optional<std::string> macAddress() const;
-  // See above. A file that cannot be read is replaced by a new identifier.
+  // See above. A file that cannot be read is set aside and a new identifier made.
   std::string deviceIdentifier() const;
 
   void setModel(std::string value);

@@ -50,7 +50,7 @@ void NotificationCenter::post(const Notification& n) {
     bool stillThere;
     {
       std::lock_guard lock(mutex_);
-      stillThere = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.token == token; });
+      stillThere = std::any_of(entries_.begin(), entries_.end(), [&, id = token](const Entry& e) { return e.token == id; });
     }
     if (stillThere) (*cb)(n);
   }

@@ -177,13 +177,16 @@ Value fromNode(plist_t node, int depth, std::string* error) {
       plist_get_real_val(node, &d);
       return Value(d);
     }
-    case PLIST_STRING:
+    case PLIST_STRING: {
+      // By pointer and length: libplist's copying getter asserts (and so
+      // aborts) on a text that holds a NUL, which a damaged file may.
+      std::uint64_t length = 0;
+      const char* p = plist_get_string_ptr(node, &length);
+      return Value(p ? std::string(p, length) : std::string());
+    }
     case PLIST_KEY: {
       char* s = nullptr;
-      if (plist_get_node_type(node) == PLIST_KEY)
-        plist_get_key_val(node, &s);
-      else
-        plist_get_string_val(node, &s);
+      plist_get_key_val(node, &s);
       return Value(takeString(s));
     }
     case PLIST_DATA: {
@@ -350,6 +353,23 @@ class BinaryWalk {
     return true;
   }
 
+  // A text object (ASCII or UTF-16) with a NUL among its characters; an
+  // object of another kind, or out of bounds, is left to the other checks.
+  bool keyHoldsNul(std::uint64_t object) {
+    const std::uint64_t at = bigEndian(bytes_, table_ + object * offsetWidth_, offsetWidth_);
+    if (at < 8 || at >= objectsEnd_) return false;
+    const auto marker = static_cast<unsigned char>(bytes_[at]);
+    const unsigned type = marker >> 4;
+    if (type != 0x5 && type != 0x6) return false;
+    std::uint64_t n = 0, start = 0;
+    if (!count(at, marker & 0xF, n, start)) return false;
+    const std::uint64_t width = type == 0x5 ? 1 : 2;
+    if (n > (objectsEnd_ - start) / width) return false;
+    for (std::uint64_t i = 0; i < n; ++i)
+      if (bigEndian(bytes_, start + i * width, static_cast<unsigned>(width)) == 0) return true;
+    return false;
+  }
+
   bool enter(std::uint64_t object, std::vector<Frame>& stack) {
     State& state = states_[object];
     if (state.mark == Mark::Done) return true;
@@ -372,6 +392,11 @@ class BinaryWalk {
       for (std::uint64_t i = 0; i < refs; ++i) {
         const std::uint64_t ref = bigEndian(bytes_, start + i * refWidth_, refWidth_);
         if (ref >= objects_) return false;
+        // libplist asserts (and so aborts) on a key that holds a NUL.
+        if (type == 0xD && i < n && keyHoldsNul(ref)) {
+          reason_ = "binary property list has a key holding a NUL";
+          return false;
+        }
         frame.children.push_back(ref);
       }
     }

@@ -112,10 +112,17 @@ std::optional<double> RunLoop::nextDueTime() const {
   return timers_.begin()->first.at;
 }
 
+void RunLoop::setExternalSource(std::function<bool()> dispatch, double pollInterval) {
+  external_ = std::move(dispatch);
+  externalInterval_ = pollInterval;
+}
+
 bool RunLoop::runOnce(double maxWaitSeconds) {
+  const bool outside = external_ && external_();
   std::size_t ran = runPosted() + fireDueTimers();
-  if (ran) return true;
+  if (ran || outside) return true;
   double wait = maxWaitSeconds;
+  if (external_) wait = std::min(wait, externalInterval_);
   Clock& clock = Clock::current();
   if (!clock.isManual()) {
     if (auto next = nextDueTime()) wait = std::min(wait, std::max(0.0, *next - clock.now()));

@@ -52,6 +52,12 @@ class RunLoop {
   // real seconds from the call, since nobody moves the clock while we block.
   bool runUntil(const std::function<bool()>& condition, double deadline);
 
+  // Work that arrives outside the loop's own queue (a toolkit's event
+  // loop): every round dispatches it without blocking, answering whether
+  // anything ran, and while it is set an idle round waits at most
+  // pollInterval real seconds. An empty dispatch removes it.
+  void setExternalSource(std::function<bool()> dispatch, double pollInterval);
+
  private:
   explicit RunLoop(std::thread::id owner) : owner_(owner) {}
   std::optional<std::pair<double, TimerId>> takeDue(Task& out);
@@ -69,6 +75,8 @@ class RunLoop {
   std::map<Due, Task> timers_;
   std::map<TimerId, Due> timerIndex_;
   TimerId nextId_ = 1;
+  std::function<bool()> external_;  // the loop's own thread only
+  double externalInterval_ = 0;
 };
 
 }  // namespace kit

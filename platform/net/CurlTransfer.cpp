@@ -186,11 +186,16 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
 }
 
 HttpResponse CurlTransfer::currentHead() const {
+  HttpResponse head = headWithoutFields();
+  head.headers = replyHeaders_;
+  return head;
+}
+
+HttpResponse CurlTransfer::headWithoutFields() const {
   HttpResponse head;
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   head.statusCode = static_cast<int>(status);
-  head.headers = replyHeaders_;
   char* url = nullptr;
   curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
   head.url = url ? url : request_.url;
@@ -212,8 +217,10 @@ HttpResponse CurlTransfer::finish(int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
   HttpResponse response;
   if (easy_) {
-    response = currentHead();
+    response = headWithoutFields();
     if (response.statusCode > 0) sendHeadOnce();
+    // The transfer is over: its header fields move into the reply.
+    response.headers = std::move(replyHeaders_);
   } else {
     response.url = request_.url;
   }

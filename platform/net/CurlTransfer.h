@@ -49,6 +49,8 @@ class CurlTransfer {
   void configure(const TlsTrust& trust);
   void addHeaderLine(std::string_view line);
   HttpResponse currentHead() const;
+  // Status and address only.
+  HttpResponse headWithoutFields() const;
   void sendHeadOnce();
 
   const HttpRequest& request_;

@@ -33,7 +33,7 @@ class CollectingSink final : public TransferSink {
   void complete(HttpResponse& response) override { response.body = std::move(body_); }
   void deliver(std::shared_ptr<const HttpResponse> response) override {
     auto self = std::static_pointer_cast<CollectingSink>(shared_from_this());
-    RunLoop::main().post([self, response] {
+    RunLoop::main().post([self, response = std::move(response)] {
       self->gate().run([&] {
         auto completion = std::move(self->completion_);
         self->completion_ = nullptr;

@@ -1,9 +1,8 @@
 #include "net/RemoteImageCache.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "crypto/Digest.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
@@ -97,10 +96,7 @@ void RemoteImageCache::clearMemory() {
   memoryBytes_ = 0;
 }
 
-void RemoteImageCache::clearDisk() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-}
+void RemoteImageCache::clearDisk() { FileSystem::shared().removeAll(folder_); }
 
 std::optional<Bytes> RemoteImageCache::fromMemory(const std::string& key) {
   std::lock_guard lock(mutex_);
@@ -127,33 +123,20 @@ void RemoteImageCache::keepInMemory(const std::string& key, const Bytes& bytes) 
 }
 
 std::optional<Bytes> RemoteImageCache::fromDisk(const std::string& key) const {
-  std::ifstream in(folder_ / key, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || bytes.empty()) return std::nullopt;
-  return bytes;
+  const std::optional<std::string> bytes = FileSystem::shared().read(folder_ / key);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return Bytes(bytes->begin(), bytes->end());
 }
 
-// Written beside and renamed over, so a half-written file is never read.
+// Written beside and renamed over, so a half-written file is never read. A
+// cache may lose a picture in a crash: it is fetched again, so no fsync.
 void RemoteImageCache::keepOnDisk(const std::string& key, const Bytes& bytes) const {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  const auto part = folder_ / (key + ".part");
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      Log::warning(kLogCategory, "cannot write a cached picture");
-      out.close();
-      std::filesystem::remove(part, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(part, folder_ / key, ec);
-  if (ec) {
-    Log::warning(kLogCategory, "cannot store a cached picture: " + ec.message());
-    std::filesystem::remove(part, ec);
-  }
+  FileSystem& fs = FileSystem::shared();
+  std::string error;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!fs.makeFolders(folder_, &error) ||
+      !fs.writeAtomically(folder_ / key, text, FileSystem::WriteOptions{0644, false}, &error))
+    Log::warning(kLogCategory, "cannot store a cached picture: " + error);
 }
 
 }  // namespace kit

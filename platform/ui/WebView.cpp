@@ -9,11 +9,26 @@
 #include "net/HttpClient.h"
 #include "net/HttpOperation.h"
 #include "net/HttpResponse.h"
+#include "ui/GraphicsContext.h"
+#include "ui/Image.h"
+#include "ui/WebPageElement.h"
+#include "ui/WebKitPage.h"
 #include "ui/Window.h"
 
 namespace kit {
 
 namespace {
+// How long painting waits for the engine's picture of the page.
+constexpr double kSnapshotTimeout = 3;
+
+WebView::PageEngine gEngine = WebView::PageEngine::InProcess;
+int gLoading = 0;
+
+std::vector<std::string>& schemes() {
+  static auto* list = new std::vector<std::string>;
+  return *list;
+}
+
 WebView::ScriptEvaluator& defaultEvaluator() {
   static auto* evaluator = new WebView::ScriptEvaluator;
   return *evaluator;
@@ -83,12 +98,147 @@ WebError WebError::withCode(long code, std::string url) {
   return e;
 }
 
+void WebView::setPageEngine(PageEngine engine) { gEngine = engine; }
+WebView::PageEngine WebView::pageEngine() { return gEngine; }
+
+void WebView::addCaughtScheme(const std::string& scheme) {
+  const std::string s = lowercase(scheme);
+  for (const auto& known : schemes())
+    if (known == s) return;
+  schemes().push_back(s);
+}
+
+const std::vector<std::string>& WebView::caughtSchemes() { return schemes(); }
+
+bool WebView::anyLoading() { return gLoading > 0; }
+
 WebView::WebView() : WebView(Rect()) {}
 
-WebView::WebView(const Rect& frame) : View(frame) {}
+WebView::WebView(const Rect& frame) : View(frame), engine_(gEngine) {}
 
 WebView::~WebView() {
   if (operation_) operation_->cancel();
+  setLoading(false);
+}
+
+void WebView::setLoading(bool loading) {
+  if (loading == loading_) return;
+  loading_ = loading;
+  gLoading += loading ? 1 : -1;
+}
+
+WebKitPage* WebView::page() {
+  if (engine_ != PageEngine::WebKit) return nullptr;
+  if (page_) return page_.get();
+  std::weak_ptr<Object> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<WebView>(weak.lock()); };
+  WebKitPage::Events events;
+  events.shouldStart = [self](const HttpRequest& request, WebViewNavigationType type) {
+    auto view = self();
+    return !view || view->ask(request, type);
+  };
+  events.started = [self] {
+    auto view = self();
+    if (!view) return;
+    view->setLoading(true);
+    if (auto d = view->delegate_.lock()) d->webViewDidStartLoad(*view);
+  };
+  events.committed = [self](const std::string& url) {
+    auto view = self();
+    if (!view) return;
+    if (!view->request_ || view->request_->url != url) view->request_ = HttpRequest(HttpMethod::Get, url);
+  };
+  events.finished = [self] {
+    auto view = self();
+    if (!view) return;
+    view->setLoading(false);
+    if (auto d = view->delegate_.lock()) d->webViewDidFinishLoad(*view);
+    view->mirrorPageElements();
+  };
+  events.failed = [self](const WebError& error) {
+    auto view = self();
+    if (!view) return;
+    view->setLoading(false);
+    if (error.code == 0) return;  // the delegate refused it: nothing to report
+    if (auto d = view->delegate_.lock()) d->webView_didFailLoadWithError(*view, error);
+  };
+  page_ = WebKitPage::make(std::move(events), bounds().size, schemes());
+  if (!page_) engine_ = PageEngine::InProcess;
+  return page_.get();
+}
+
+void WebView::setFrame(const Rect& frame) {
+  View::setFrame(frame);
+  if (page_) page_->resize(frame.size);
+}
+
+bool WebView::canGoBack() const {
+  if (page_) return page_->canGoBack();
+  return index_ > 0;
+}
+
+bool WebView::canGoForward() const {
+  if (page_) return page_->canGoForward();
+  return index_ + 1 < static_cast<long>(history_.size());
+}
+
+namespace {
+// The page's links and buttons in view: text and place, as JSON.
+constexpr const char* kElementsScript = R"JS(JSON.stringify(Array.prototype.slice.call(
+  document.querySelectorAll('a[href], button, input[type=button], input[type=submit], [onclick]')).map(function (e) {
+    var r = e.getBoundingClientRect();
+    return { t: (e.innerText || e.value || '').trim().replace(/\s+/g, ' '), x: r.left, y: r.top, w: r.width, h: r.height };
+  }).filter(function (e) {
+    return e.t && e.w > 0 && e.h > 0 && e.y + e.h > 0 && e.y < window.innerHeight;
+  })))JS";
+
+constexpr const char* kClickScript = R"JS((function (x, y) {
+  var e = document.elementFromPoint(x, y);
+  if (!e) return '';
+  var o = { bubbles: true, cancelable: true, view: window, clientX: x, clientY: y };
+  e.dispatchEvent(new MouseEvent('mousedown', o));
+  e.dispatchEvent(new MouseEvent('mouseup', o));
+  e.click();
+  return e.tagName;
+}))JS";
+}  // namespace
+
+void WebView::touchesEnded(const std::vector<Touch>& touches) {
+  if (!page_ || touches.empty()) {
+    View::touchesEnded(touches);
+    return;
+  }
+  clickPageAt(touches.front().locationInView(this));
+}
+
+void WebView::clickPageAt(Point point) {
+  if (!page_) return;
+  page_->evaluate(std::string(kClickScript) + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")",
+                  kScriptTimeout);
+  mirrorPageElements();
+}
+
+void WebView::mirrorPageElements() {
+  for (auto& m : mirrors_) m->removeFromSuperview();
+  mirrors_.clear();
+  if (!page_) return;
+  const Value elements = Value::fromJSON(page_->evaluate(kElementsScript, kScriptTimeout));
+  if (!elements.isArray()) return;
+  for (const auto& e : elements.asArray()) {
+    auto mirror = std::make_shared<WebPageElement>(
+        Rect(e["x"].asDouble(), e["y"].asDouble(), e["w"].asDouble(), e["h"].asDouble()));
+    mirror->setText(e["t"].asString());
+    mirror->setUserInteractionEnabled(true);  // its touches go on to the page
+    addSubview(mirror);
+    mirrors_.push_back(mirror);
+  }
+}
+
+bool WebView::drawsItself() const { return page_ && page_->hasContent(); }
+
+void WebView::drawRect(GraphicsContext& context, const Rect&) {
+  if (!page_) return;
+  if (auto picture = page_->snapshot(kSnapshotTimeout)) context.drawImage_inRect(picture, bounds());
 }
 
 // ---- loading ----------------------------------------------------------------------
@@ -99,6 +249,13 @@ bool WebView::ask(const HttpRequest& request, WebViewNavigationType type) {
 }
 
 void WebView::loadRequest(const HttpRequest& request) {
+  if (auto* p = page()) {
+    // The engine puts the navigation to the delegate itself.
+    request_ = request;
+    setLoading(true);
+    p->load(request);
+    return;
+  }
   if (!ask(request, WebViewNavigationType::Other)) return;
   Entry e{request, std::nullopt, ""};
   commitToHistory(e, WebViewNavigationType::Other);
@@ -110,9 +267,18 @@ void WebView::loadHTMLString_baseURL(const std::string& html, const std::optiona
 }
 
 void WebView::loadData_MIMEType_textEncodingName_baseURL(const Bytes& data, const std::string& mimeType,
-                                                         const std::optional<std::string>&,
+                                                         const std::optional<std::string>& encoding,
                                                          const std::optional<std::string>& baseURL) {
   HttpRequest r(HttpMethod::Get, baseURL && !baseURL->empty() ? *baseURL : "about:blank");
+  if (auto* p = page()) {
+    request_ = r;
+    setLoading(true);
+    if (mimeType == "text/html")
+      p->loadHTML(textOf(data), baseURL);
+    else
+      p->loadData(data, mimeType, encoding, baseURL);
+    return;
+  }
   if (!ask(r, WebViewNavigationType::Other)) return;
   Entry e{r, data, mimeType};
   commitToHistory(e, WebViewNavigationType::Other);
@@ -130,7 +296,7 @@ void WebView::cancelInFlight() {
   if (operation_) operation_->cancel();
   operation_.reset();
   if (loading_) {
-    loading_ = false;
+    setLoading(false);
     // The interrupted load reports its cancellation, as the phone's does.
     std::weak_ptr<Object> weak = weak_from_this();
     WebError error = WebError::withCode(WebError::kCancelled, currentURL());
@@ -146,7 +312,7 @@ void WebView::start(const Entry& entry) {
   cancelInFlight();
   const std::uint64_t generation = ++generation_;
   request_ = entry.request;
-  loading_ = true;
+  setLoading(true);
   std::weak_ptr<Object> weak = weak_from_this();
   RunLoop::main().post([weak, generation] {
     auto self = std::static_pointer_cast<WebView>(weak.lock());
@@ -220,7 +386,7 @@ void WebView::finished(std::uint64_t generation, const HttpResponse& response) {
 
 void WebView::succeed(std::uint64_t generation, Bytes data, std::string mimeType, int status) {
   if (generation != generation_ || !loading_) return;
-  loading_ = false;
+  setLoading(false);
   pageData_ = std::move(data);
   mimeType_ = std::move(mimeType);
   statusCode_ = status;
@@ -229,16 +395,24 @@ void WebView::succeed(std::uint64_t generation, Bytes data, std::string mimeType
 
 void WebView::fail(std::uint64_t generation, WebError error) {
   if (generation != generation_ || !loading_) return;
-  loading_ = false;
+  setLoading(false);
   if (auto d = delegate_.lock()) d->webView_didFailLoadWithError(*this, error);
 }
 
 void WebView::stopLoading() {
+  if (page_) {
+    page_->stop();
+    return;
+  }
   ++generation_;
   cancelInFlight();
 }
 
 void WebView::reload() {
+  if (page_) {
+    page_->reload();
+    return;
+  }
   if (index_ < 0) return;
   const Entry e = history_[static_cast<std::size_t>(index_)];
   if (!ask(e.request, WebViewNavigationType::Reload)) return;
@@ -247,6 +421,10 @@ void WebView::reload() {
 
 void WebView::goBack() {
   if (!canGoBack()) return;
+  if (page_) {
+    page_->goBack();
+    return;
+  }
   const Entry e = history_[static_cast<std::size_t>(index_ - 1)];
   if (!ask(e.request, WebViewNavigationType::BackForward)) return;
   --index_;
@@ -255,6 +433,10 @@ void WebView::goBack() {
 
 void WebView::goForward() {
   if (!canGoForward()) return;
+  if (page_) {
+    page_->goForward();
+    return;
+  }
   const Entry e = history_[static_cast<std::size_t>(index_ + 1)];
   if (!ask(e.request, WebViewNavigationType::BackForward)) return;
   ++index_;
@@ -262,6 +444,16 @@ void WebView::goForward() {
 }
 
 bool WebView::navigateFromPage(const std::string& url, WebViewNavigationType type) {
+  if (page_) {
+    std::string quoted;
+    for (char c : url) {
+      if (c == '\\' || c == '\'') quoted += '\\';
+      if (c == '\n' || c == '\r') continue;
+      quoted += c;
+    }
+    page_->evaluate("window.location.assign('" + quoted + "')", kScriptTimeout);
+    return true;
+  }
   HttpRequest r(type == WebViewNavigationType::FormSubmitted ? HttpMethod::Post : HttpMethod::Get, url);
   if (!ask(r, type)) return false;
   Entry e{r, std::nullopt, ""};
@@ -276,6 +468,7 @@ std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& s
   scripts_.push_back(script);
   if (evaluator_) return evaluator_(*this, script);
   if (defaultEvaluator()) return defaultEvaluator()(*this, script);
+  if (auto* p = page()) return p->evaluate(script, kScriptTimeout);
   return "";
 }
 

@@ -44,7 +44,8 @@ long dayOf(double seconds) { return static_cast<long>((seconds + kCompanyZoneOff
 
 class HomeBook {
  public:
-  explicit HomeBook(const DemoData& demo) : demo_(demo) {}
+  HomeBook(const DemoData& demo, HomeService::PendingApprovals pendingApprovals)
+      : demo_(demo), pendingApprovals_(std::move(pendingApprovals)) {}
 
   Reply answer(const RecordedRequest& record) {
     std::lock_guard lock(mutex_);
@@ -83,6 +84,8 @@ class HomeBook {
       content.set("workTimeMin", kit::Value(std::to_string(static_cast<long>((now - *day.clockedInAt) / 60))));
     }
     content.set("workTime", kit::Value(onJobText(day, now)));
+    if (pendingApprovals_)
+      if (auto count = pendingApprovals_(record.userName)) content.set("todoNum", kit::Value(std::to_string(*count)));
     if (params["isRoadApp"].asString() != "1")
       content.remove("appList");
     else if (!day.order.empty())
@@ -136,14 +139,15 @@ class HomeBook {
   }
 
   const DemoData& demo_;
+  HomeService::PendingApprovals pendingApprovals_;
   std::mutex mutex_;
   std::map<std::string, UserDay> days_;
 };
 
 }  // namespace
 
-void HomeService::install(Server& server) {
-  auto book = std::make_shared<HomeBook>(server.demoData());
+void HomeService::install(Server& server, PendingApprovals pendingApprovals) {
+  auto book = std::make_shared<HomeBook>(server.demoData(), std::move(pendingApprovals));
   server.route("GET|POST", "/kloMobile/(getIndexApplicationList|daKaLog|getDakaTime|uploadInstalledApp)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();

@@ -15,17 +15,24 @@
 //                            list of {"appId","appOrder"}); a malformed one
 //                            is refused and nothing is kept
 //
+// "todoNum" follows pendingApprovals once it knows the user.
 // "getApplicationList", "getMyHomeManyDetails" and "myIdCard" come straight
 // from the demo data. Requests are sealed and opened as every business
 // message; a scripted reply (Server::script) answers in place of the state.
 // Thread-safe: the state is behind one lock.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace loopback {
 
 class Server;
 
 class HomeService {
  public:
-  static void install(Server& server);
+  using PendingApprovals = std::function<std::optional<std::size_t>(const std::string& userName)>;
+  static void install(Server& server, PendingApprovals pendingApprovals = {});
 };
 
 }  // namespace loopback

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "foundation/Log.h"
 #include "foundation/TextForms.h"
+#include "testing/FaultySqliteVfs.h"
 
 namespace {
 
@@ -167,6 +168,32 @@ TEST(KLADataService, AFailingInsertIsLoggedOncePerCause) {
   EXPECT_NE(errors[0].find("NOSUCHTABLE"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("NOTHERTABLE"), std::string::npos) << errors[1];
   EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+}
+
+// Under a disk that fills up and a crash that drops what was not synced:
+// the store runs on a write-ahead log, so a commit does not wait for the disk,
+// but closing checkpoints it; a row the store took and closed survives, one it
+// refused is not half there, and the file reads back sound.
+TEST(KLADataService, AcknowledgedRowsSurviveACrashAndARefusedOneLeavesNoTrace) {
+  kit::testing::FaultySqliteVfs vfs;
+  auto& store = openStore();
+  const std::string table = KLAConstants::kEventTable;
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store.insertIntoTable_log_waitingAtMost(table, row(n), 1));
+  vfs.setDiskFull(true);
+  EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(4), 1));
+  vfs.setDiskFull(false);
+  store.close();
+  vfs.crash();
+
+  kit::Database reader;
+  ASSERT_TRUE(reader.open(kit::Sandbox::applicationSupport() / "KLALOG").ok());
+  kit::Statement check = reader.prepare("PRAGMA integrity_check");
+  ASSERT_TRUE(check.step());
+  EXPECT_EQ(check.columnText(0), "ok");
+  kit::Statement logs = reader.prepare("SELECT LOG FROM KLALOG ORDER BY ID");
+  std::vector<std::string> kept;
+  while (logs.step()) kept.push_back(logs.columnText(0));
+  EXPECT_EQ(kept, (std::vector<std::string>{row(1), row(2), row(3)}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "foundation/Dispatch.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "testing/FaultySqliteVfs.h"
 #include "foundation/Sandbox.h"
 #include "home/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLOFunctionData.h"
@@ -375,6 +376,28 @@ TEST(CoreDataStorage, ACorruptStoreFileIsSetAsideAndANewStoreBegins) {
   ASSERT_TRUE(reader.open(storeFolder() / "corrupt.sqlite").ok());
   ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines().front().find("corrupt.sqlite.corrupt-1"), std::string::npos) << log.lines().front();
+}
+
+// Under a disk that fills up and a crash that drops what was not synced:
+// saved rows survive, a refused save leaves nothing half-written.
+TEST(CoreDataStorage, SavedRowsSurviveACrashAndARefusedSaveLeavesNoTrace) {
+  kit::testing::FaultySqliteVfs vfs;
+  fs::create_directories(storeFolder());
+  {
+    auto storage = HookRecordingStorage::create("faults.sqlite");
+    ASSERT_TRUE(storage);
+    storage->executeBlock([&] {
+      insertRows(storage->managedObjectContext(), 3);
+      EXPECT_TRUE(storage->save());
+    });
+    vfs.setDiskFull(true);
+    storage->executeBlock([&] {
+      insertRows(storage->managedObjectContext(), 2, "later");
+      EXPECT_FALSE(storage->save());
+    });
+  }
+  vfs.crash();
+  EXPECT_EQ(storedRows(storeFolder() / "faults.sqlite"), 3);
 }
 
 TEST(CoreDataStorage, AFailedSaveRollsBackAndIsReportedWhileSavedRowsStay) {

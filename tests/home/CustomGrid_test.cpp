@@ -223,7 +223,7 @@ TEST_F(GridTest, ItemsOpenByTheirType) {
     std::string pushed;  // class pushed, "" for none
   };
   auto& registry = kit::ClassRegistry::shared();
-  ASSERT_EQ(registry.status("KLOAttendanceRecordViewController"), kit::ClassRegistry::Status::Pending);
+  ASSERT_EQ(registry.status("KLOAttendanceRecordViewController"), kit::ClassRegistry::Status::Registered);
   auto& application = kit::Application::shared();
   application.setCanOpenURLScheme("ktmail", true);
   const std::vector<Case> cases = {

@@ -198,8 +198,9 @@ TEST_F(HomeReplyTest, AnEmployeeWhoDoesNotClockInSeesThePendingCount) {
   ASSERT_TRUE(page->backLogView());
   EXPECT_EQ(page->barButton()->titleForState(kit::ControlStateNormal), std::optional<std::string>("0条待审批"));
   ASSERT_TRUE(waitForReplies("getIndexApplicationList", 1));
-  EXPECT_EQ(page->backLogView()->toDoNumLabel()->text(), std::optional<std::string>("3")) << "the demo data's count";
-  EXPECT_EQ(page->barButton()->titleForState(kit::ControlStateNormal), std::optional<std::string>("3条待审批"));
+  EXPECT_EQ(page->backLogView()->toDoNumLabel()->text(), std::optional<std::string>("25"))
+      << "the demo employee's pending approvals";
+  EXPECT_EQ(page->barButton()->titleForState(kit::ControlStateNormal), std::optional<std::string>("25条待审批"));
 
   page->barButton()->sendActionsForControlEvents(kit::ControlEventTouchUpInside);
   harness().advance(kit::ViewController::kPresentDuration);

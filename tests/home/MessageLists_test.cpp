@@ -5,7 +5,10 @@
 // list a push opens.
 #include <gtest/gtest.h>
 
+#include "approvals/BLDetailViewController.h"
+#include "approvals/BackLogListViewController.h"
 #include "foundation/ClassRegistry.h"
+#include "webapps/PlatformForH5ViewController.h"
 #include "home/BLAngLosMesgTableViewCell.h"
 #include "home/MesgCenterOfBackLogViewController.h"
 #include "home/MesgCenterOfLosViewController.h"
@@ -238,13 +241,14 @@ TEST_F(MessageLists, ToDoDetailButtonsOpenTheListOrTheApprovalByTheLengthOfReqId
     harness().advance(1);
     auto top = navAt(2)->topViewController();
     ASSERT_EQ(top->className(), c.screen) << msgtest::sent(server(), "msgBox/getMsgListByType").back().replyBody;
-    const auto* record = startup::recordOf(top.get());
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
     if (c.reqID) {
-      ASSERT_EQ(record->setters.size(), 1u);
-      EXPECT_EQ(record->setters[0].first, "reqID");
-      EXPECT_EQ(record->setters[0].second, kit::Value(*c.reqID));
+      // The approval detail is the real screen: it shows the message's request.
+      auto detail = std::dynamic_pointer_cast<BLDetailViewController>(top);
+      ASSERT_TRUE(detail);
+      EXPECT_EQ(detail->reqID(), c.reqID);
+      EXPECT_EQ(detail->nibName(), std::optional<std::string>("BLDetailViewController"));
+    } else {
+      EXPECT_TRUE(std::dynamic_pointer_cast<BackLogListViewController>(top)) << "the real to-do screen";
     }
     navAt(2)->popViewControllerAnimated(false);
     harness().advance(1);
@@ -266,10 +270,9 @@ TEST_F(MessageLists, TheWebApplicationListNamesItsApplicationAndOpensIt) {
   harness().advance(1);
   auto top = navAt(2)->topViewController();
   ASSERT_EQ(top->className(), "PlatformForH5ViewController");
-  const auto* record = startup::recordOf(top.get());
-  ASSERT_TRUE(record);
-  ASSERT_EQ(record->setters.size(), 1u);
-  EXPECT_EQ(record->setters[0].second, kit::Value("mlearn"));
+  auto container = std::dynamic_pointer_cast<PlatformForH5ViewController>(top);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->appId(), "mlearn");
   navAt(2)->popViewControllerAnimated(false);
   harness().advance(1);
 

@@ -105,8 +105,8 @@ TEST_F(LoopbackServerTest, IdleConnectionsDoNotStarveOtherClients) {
   // Sent after the crowd, and given less time than one idle connection
   // could hold a worker before.
   httplib::Client c(server->baseUrl(ListenerKind::Outer));
-  c.set_read_timeout(4, 0);
-  c.set_write_timeout(4, 0);
+  c.set_read_timeout(8, 0);
+  c.set_write_timeout(8, 0);
   auto result = c.Get("/kloMobile/getRandomToken?", app.headers());
   ASSERT_TRUE(result) << httplib::to_string(result.error());
   EXPECT_EQ(jsonOf(result)["content"]["randomToken"].asString().size(), 32u);

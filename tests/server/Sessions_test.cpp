@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "ServerTestSupport.h"
+#include "server/SessionStore.h"
+#include "testing/FaultyFileSystem.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST(ServerSessions, AnUnreadableStateFileIsSetAsideNotLost) {
 
   Server server(optionsWithState(state));
   EXPECT_TRUE(server.sessions().users().empty());
-  std::ifstream aside(state / "sessions.json.corrupt");
+  std::ifstream aside(state / "sessions.json.corrupt-1");
   std::stringstream text;
   text << aside.rdbuf();
   EXPECT_EQ(text.str(), "{\"sessions\": {\"alice\": ");
@@ -88,6 +90,26 @@ TEST(ServerSessions, AnUnreadableStateFileIsSetAsideNotLost) {
   server.seedSession("bob", "bobKey01");
   Server reread(optionsWithState(state));
   EXPECT_EQ(reread.sessions().keyFor("bob"), std::optional<std::string>("bobKey01"));
+}
+
+// Behind the fault-injecting door: a save that fails is reported and the
+// file keeps the sessions saved before; a save that succeeded survives a crash.
+TEST(ServerSessions, AFailedSaveKeepsTheSavedSessionsAndASavedOneSurvivesACrash) {
+  kit::testing::FaultyFileSystem faulty;
+  kit::FileSystem::setShared(&faulty);
+  const auto state = kit::Sandbox::tmp() / "state";
+  loopback::SessionStore store(state);
+  store.set("alice", "aliceKey");
+  ASSERT_TRUE(store.lastError().empty());
+  faulty.setDiskFull(true);
+  store.set("bob", "bobKey01");
+  EXPECT_FALSE(store.lastError().empty());
+  faulty.crash();
+  EXPECT_EQ(loopback::SessionStore(state).users(), std::vector<std::string>{"alice"});
+  store.set("carol", "carolKey");
+  faulty.crash();
+  EXPECT_EQ(loopback::SessionStore(state).users(), (std::vector<std::string>{"alice", "bob", "carol"}));
+  kit::FileSystem::setShared(nullptr);
 }
 
 }  // namespace

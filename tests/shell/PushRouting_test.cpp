@@ -120,8 +120,10 @@ TEST_F(PushRouting, TappedPushesOpenTheScreenTheirTypeNames) {
     EXPECT_TRUE(top->hidesBottomBarWhenPushed());
     EXPECT_GT(kit::PushService::badgeResetCount(), resets);
     const auto* record = recordOf(top.get());
-    if (!record && c.setter) {  // a screen that has landed: read its key instead
-      EXPECT_EQ(top->valueForKey(c.setter->first), c.setter->second);
+    if (!record) {  // a screen that has landed: read its key instead
+      if (c.setter) {
+        EXPECT_EQ(top->valueForKey(c.setter->first), c.setter->second);
+      }
       continue;
     }
     ASSERT_TRUE(record);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "device/AssetsPickerController.h"
 #include "device/ImagePickerController.h"
 #include "device/PhotoGridView.h"
 #include "device/PhotoLibrary.h"
@@ -256,6 +257,46 @@ TEST(ScreenGestures, ACoveredPhotoTileGetsNothing) {
   EXPECT_TRUE(delegate->picked.empty()) << "but this picker takes pictures only";
   EXPECT_TRUE(kit::testing::UiDriver::tapText("取消"));
   EXPECT_EQ(delegate->cancelled, 1);
+}
+
+class PickedAssets : public kit::AssetsPickerControllerDelegate {
+ public:
+  std::vector<std::vector<kit::PhotoAsset>> picked;
+  void assetsPickerController_didFinishPickingAssets(kit::AssetsPickerController& picker,
+                                                     const std::vector<kit::PhotoAsset>& assets) override {
+    picked.push_back(assets);
+    picker.dismissViewControllerAnimated_completion(true);
+  }
+};
+
+TEST(ScreenGestures, TheMultiPickerNumbersChoicesUpToItsMaximumAndHandsThemOverInOrder) {
+  kit::PhotoLibrary::setFolder(albumWithPictures());
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  auto delegate = std::make_shared<PickedAssets>();
+  auto picker = std::make_shared<kit::AssetsPickerController>();
+  picker->setMaximumNumberOfSelection(2);
+  picker->setDelegate(delegate);
+  screen->presentViewController_animated_completion(picker, false);
+  shown.window->layoutIfNeeded();
+  using kit::testing::UiDriver;
+
+  EXPECT_FALSE(UiDriver::tapText("完成")) << "nothing chosen yet: the button is disabled";
+  EXPECT_EQ(ScreenActions::tapPhoto(3), "");
+  EXPECT_EQ(ScreenActions::tapPhoto(1), "");
+  EXPECT_EQ(ScreenActions::tapPhoto(2), "") << "the tile takes the tap";
+  EXPECT_EQ(picker->chosen(), (std::vector<std::size_t>{2, 0})) << "but a third is past the maximum";
+  EXPECT_TRUE(UiDriver::findText("1")) << "the tiles carry their order";
+  EXPECT_TRUE(UiDriver::findText("2"));
+  EXPECT_EQ(ScreenActions::tapPhoto(3), "");
+  EXPECT_EQ(picker->chosen(), (std::vector<std::size_t>{0})) << "a second tap lets it go";
+  EXPECT_EQ(ScreenActions::tapPhoto(3), "");
+  ASSERT_TRUE(UiDriver::tapText("完成(2)"));
+  ASSERT_EQ(delegate->picked.size(), 1u);
+  ASSERT_EQ(delegate->picked[0].size(), 2u);
+  EXPECT_EQ(delegate->picked[0][0].file.filename(), "a.png");
+  EXPECT_EQ(delegate->picked[0][1].mediaType, kit::AssetMediaType::Video);
+  EXPECT_FALSE(delegate->picked[0][1].fullResolutionImage()) << "a film has no picture";
 }
 
 class RefusesDigits : public kit::TextFieldDelegate {

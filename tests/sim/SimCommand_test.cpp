@@ -218,6 +218,7 @@ TEST(SimOptions, ReadsTheOptionsAndTheirConflicts) {
       << error;
   EXPECT_TRUE(o.fresh);
   EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.account, "zhangsan");
   EXPECT_TRUE(o.signedIn);
   EXPECT_EQ(o.sandbox, "/tmp/s");
   EXPECT_EQ(o.script, std::filesystem::path("a.ktlo"));
@@ -229,6 +230,7 @@ TEST(SimOptions, ReadsTheOptionsAndTheirConflicts) {
       {{"--server-outer", "http://a", "--server-inner", "http://b", "--signed-in"}, "--signed-in"},
       {{"--script"}, "needs a value"},
       {{"--colour"}, "unknown option"},
+      {{"--as", "lisi"}, "--as names who --signed-in signs in"},
   };
   for (auto& [args, reason] : bad) {
     SimOptions other;

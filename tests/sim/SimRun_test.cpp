@@ -262,6 +262,126 @@ TEST_F(SimRun, AFailingStepEndsTheScriptWithStatusOne) {
   }
 }
 
+// The text of one step's output: from its command line to the next one.
+std::string stepOutput(const std::string& output, const std::string& command, std::size_t from = 0) {
+  const auto at = output.find("> " + command + "\n", from);
+  if (at == std::string::npos) return "";
+  const auto next = output.find("\n> ", at + 1);
+  return output.substr(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+TEST_F(SimRun, ASessionEndedByTheServerLeavesTheAccountToClearAndTheThirdEmployeeSignsIn) {
+  const fs::path script = writeScript("logout.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                       "fail msgBox/getMsgType logout 您的账号已在其他设备登录\n"
+                                                       "tab 2\n"
+                                                       "alert 确定\n"
+                                                       "wait 3\n"
+                                                       "tap zhangsan\n"
+                                                       "clear\n"
+                                                       "type wang\"wu\\bj\n"
+                                                       "tap 请输入ERP密码\n"
+                                                       "type Demo@2026\n"
+                                                       "tap 登录\n"
+                                                       "type 864200\n"
+                                                       "tap 登录\n"
+                                                       "wait 5\n"
+                                                       "log\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "tab 2").find("\"您的账号已在其他设备登录\""), std::string::npos) << run.output;
+  const std::string cleared = stepOutput(run.output, "clear");
+  EXPECT_NE(cleared.find("TextField (68, 163, 212, 38) \"请输入ERP账号\" focused"), std::string::npos)
+      << "the account field is empty again: " << cleared;
+  const std::string log = stepOutput(run.output, "log");
+  EXPECT_NE(log.find(R"(unionLogin user=wang"wu\bj {"userName":"wang\"wu\\bj","password":"***")"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Demo@2026"), std::string::npos) << "no password in the log";
+  EXPECT_EQ(log.find("864200"), std::string::npos) << "no SMS code in the log";
+  EXPECT_NE(log.find(R"(getIndexApplicationList user=wang"wu\bj)"), std::string::npos) << log;
+}
+
+TEST_F(SimRun, AHeldReplyArrivesAfterTheUserMovedOnWhileOthersAreAnswered) {
+  const fs::path script = writeScript("hold.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                     "hold msgBox/getMsgType\n"
+                                                     "tab 2\n"
+                                                     "tab 0\n"
+                                                     "log\n"
+                                                     "tab 2\n"
+                                                     "release msgBox/getMsgType\n"
+                                                     "release msgBox/getMsgType\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  EXPECT_EQ(run.status, 1) << "the second release has nothing to let go";
+  EXPECT_EQ(stepOutput(run.output, "tab 2").find("\"系统消息\""), std::string::npos) << "the types are held";
+  EXPECT_NE(stepOutput(run.output, "log").find("getIndexApplicationList"), std::string::npos)
+      << "the home page's reply came while the other waited";
+  const auto released = run.output.find("> release msgBox/getMsgType");
+  EXPECT_NE(stepOutput(run.output, "release msgBox/getMsgType", released).find("\"系统消息\""), std::string::npos)
+      << run.output.substr(released);
+  EXPECT_NE(run.output.find("failed: no reply to msgBox/getMsgType is held"), std::string::npos);
+  EXPECT_EQ(run.output.find("the network is still busy"), std::string::npos)
+      << "a held reply is no request the steps wait for";
+}
+
+TEST_F(SimRun, ASwipeOnAMessageRowShowsItsDeleteWhichDeletesIt) {
+  const fs::path script = writeScript("swipe.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                      "tab 2\n"
+                                                      "tap 系统消息\n"
+                                                      "swipe 年会报名开始 left\n"
+                                                      "tap 删除\n"
+                                                      "log\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "swipe 年会报名开始 left").find("\"删除\""), std::string::npos)
+      << run.output;
+  EXPECT_EQ(stepOutput(run.output, "tap 删除").find("年会报名开始"), std::string::npos) << "the row is gone";
+  EXPECT_NE(stepOutput(run.output, "log").find("msgBox/deleteMsgById"), std::string::npos);
+}
+
+TEST_F(SimRun, ADelayedReplyArrivesOnceTheClockHasMovedPastItsRequest) {
+  const fs::path script = writeScript("delay.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                      "delay msgBox/getMsgType 2\n"
+                                                      "tab 2\n"
+                                                      "wait 1\n"
+                                                      "wait 1\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto steps = screens(run.output);
+  ASSERT_EQ(steps.size(), 6u) << run.output;
+  EXPECT_FALSE(shows(steps[3], "Label", "系统消息")) << "0.5 s after the request";
+  EXPECT_FALSE(shows(steps[4], "Label", "系统消息")) << "1.5 s after the request";
+  EXPECT_TRUE(shows(steps[5], "Label", "系统消息")) << run.output.substr(run.output.rfind("> wait 1"));
+}
+
+TEST_F(SimRun, TheSecondEmployeeSignedInHasHerOwnGridWithoutTheClockIn) {
+  const fs::path script = writeScript("lisi.ktlo", "draw 0,1,2,5\ndraw 0,1,2,5\n");
+  SimResult run = runSim(
+      {"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--as", "lisi", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto home = screens(run.output).back();
+  EXPECT_TRUE(shows(home, "Label", "李四")) << run.output;
+  EXPECT_TRUE(shows(home, "CustomGrid", "休假申请"));
+  EXPECT_FALSE(shows(home, "CustomGrid", "我的考勤")) << "her list has no attendance";
+  SimResult unknown = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--as", "nobody"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.output.find("no account nobody"), std::string::npos) << unknown.output;
+}
+
+TEST_F(SimRun, StandardInputStopsAtAFailedStepWithStatusOneAndOfflineStartsWithoutNetwork) {
+  const fs::path input = writeScript("stdin.ktlo", "screen\ntap 没有这个按钮\nscreen\n");
+  const fs::path log = kit::Sandbox::tmp() / "stdin-output.txt";
+  const std::string command = std::string(KTLO_SIM_PATH) + " --fresh --offline --sandbox " + sandbox.string() + " < " +
+                              input.string() + " > " + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("network none"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("the script stopped at line 2"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("> screen", text.str().find("> tap")), std::string::npos) << "nothing ran after the failure";
+}
+
 TEST_F(SimRun, FreshLeavesAFolderThatIsNoSandboxAlone) {
   const fs::path folder = kit::Sandbox::tmp() / "my-documents";
   fs::create_directories(folder);

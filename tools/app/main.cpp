@@ -6,6 +6,8 @@
 // --first-screen-report: once the launch has put its first screen on the
 // window, print "first-screen maxrss-kb N" (the peak resident memory so
 // far) and exit; the cold-start benchmark times the process up to that line.
+// --entry-report: the same line as soon as main() is entered, before any of
+// the launch: what starting the program costs by itself.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppMain.h"
 #include "ui/ViewController.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 namespace {
@@ -28,9 +31,7 @@ bool firstScreenShown(const AppDelegate& app) {
   return window->rootViewController()->className() != "ViewController";
 }
 
-int reportFirstScreen(const AppDelegate& app) {
-  auto& loop = kit::RunLoop::main();
-  while (!firstScreenShown(app)) loop.runOnce(0.05);
+int reportPeakMemory() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("first-screen maxrss-kb %ld\n", usage.ru_maxrss);
@@ -38,11 +39,20 @@ int reportFirstScreen(const AppDelegate& app) {
   return 0;
 }
 
+int reportFirstScreen(const AppDelegate& app) {
+  auto& loop = kit::RunLoop::main();
+  while (!firstScreenShown(app)) loop.runOnce(0.05);
+  return reportPeakMemory();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--entry-report") == 0) return reportPeakMemory();
   kit::RunLoop::main();
   kit::Sandbox::configure(argc, argv);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
   bool report = false;
   for (int i = 1; i < argc; ++i) report = report || std::strcmp(argv[i], "--first-screen-report") == 0;
   auto app = AppMain::launch();

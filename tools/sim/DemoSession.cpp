@@ -1,12 +1,16 @@
 #include "tools/sim/DemoSession.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "core/KTLOUserBasicInfo.h"
 #include "core/PublicMethods.h"
 #include "foundation/UserDefaults.h"
+#include "foundation/Value.h"
 #include "server/Server.h"
+#include "server/login/SignInService.h"
 
 namespace {
 
@@ -22,25 +26,39 @@ std::string freshSessionKey() {
 
 }  // namespace
 
-void DemoSession::signIn(loopback::Server& server) {
+bool DemoSession::signIn(loopback::Server& server, const std::string& account, std::string& error) {
+  std::ifstream in(server.options().dataFolder / loopback::SignInBook::kAccountsFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const kit::Value accounts = kit::Value::fromJSON(text.str())["accounts"];
+  kit::Value facts;
+  for (const auto& entry : accounts.asArray())
+    if (entry["userName"].asString() == account) facts = entry["content"];
+  if (!facts.isDictionary()) {
+    error = "the demo data has no account " + account;
+    return false;
+  }
   const std::string key = freshSessionKey();
-  server.seedSession(kUserName, key);
+  server.seedSession(account, key);
 
   auto& d = kit::UserDefaults::standardUserDefaults();
   auto set = [&d](const char* name, const std::string& value) { d.setObject_forKey(kit::Value(value), name); };
-  set("userName", kUserName);
-  set("realName", kRealName);
-  set("ktAccount", "zhangsan_kt");
-  set("sex", "男");
-  set("isAttendance", "1");
+  const std::string realName = facts["realName"].asString(), sex = facts["sex"].asString();
+  const std::string type = facts["isAttendance"].asString();
+  set("userName", account);
+  set("realName", realName);
+  set("ktAccount", facts["ktAccount"].asString());
+  set("sex", sex);
+  set("isAttendance", type);
   set("randomNum", key);
   set("openUDIDStr", PublicMethods::getOpenUDID());
   set("exit", "1111");
   d.synchronize();
 
   auto& user = KTLOUserBasicInfo::shareUserInfo();
-  user.setUserName(std::string(kUserName));
-  user.setRealName(std::string(kRealName));
-  user.setSex(std::string("男"));
-  user.setUserType(std::string("1"));
+  user.setUserName(account);
+  user.setRealName(realName);
+  user.setSex(sex);
+  user.setUserType(type);
+  return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The demo employee already signed in, as the sign-in screen leaves a
+// A demo employee already signed in, as the sign-in screen leaves a
 // device: the embedded server knows the session under a fresh key, and the
 // user defaults hold the account, the key, the device, "exit" = "1111" and
-// the user type, so the application starts on the tabs.
+// the user type, so the application starts on the tabs. The employee's
+// facts come from the server's demo accounts.
 //
 // Call before the application launches (the current-user record loads from
 // the defaults at first use). Main thread only.
@@ -10,10 +11,10 @@ namespace loopback {
 class Server;
 }
 
+#include <string>
+
 class DemoSession {
  public:
-  static constexpr const char* kUserName = "zhangsan";
-  static constexpr const char* kRealName = "张三";
-
-  static void signIn(loopback::Server& server);
+  // False with the reason when the demo data has no such account.
+  static bool signIn(loopback::Server& server, const std::string& account, std::string& error);
 };

@@ -6,6 +6,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
+#include "ui/WebView.h"
 #include "net/HttpClient.h"
 
 namespace {
@@ -21,6 +22,7 @@ double since(steady::time_point start) { return std::chrono::duration<double>(st
 
 bool MainLoopPump::networkBusy() const {
   auto& agent = KTLONetworkAgent::sharedInstance();
+  if (kit::WebView::anyLoading()) return true;
   const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount();
   const std::size_t held = holds_.waiting ? holds_.waiting() : 0;
   if (transfers > held) return true;

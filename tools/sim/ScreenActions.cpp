@@ -8,17 +8,17 @@
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
-#include "ui/GestureLockView.h"
 #include "ui/Button.h"
+#include "ui/GestureLockView.h"
 #include "ui/NavigationController.h"
 #include "ui/PickerView.h"
-#include "ui/Responder.h"
-#include "ui/TextField.h"
-#include "ui/TextView.h"
 #include "ui/RefreshView.h"
+#include "ui/Responder.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TabBarController.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -70,13 +70,11 @@ std::string rowText(kit::PickerView& picker, long row, long component) {
   if (auto d = picker.delegate()) {
     if (auto title = d->pickerView_titleForRow_forComponent(picker, row, component)) return *title;
   }
-  if (auto view = picker.viewForRow_forComponent(row, component)) {
-    for (auto& v : std::vector<std::shared_ptr<kit::View>>{view}) {
-      if (auto text = UiDriver::textOf(*v); !text.empty()) return text;
-      for (auto& sub : v->subviews())
-        if (auto text = UiDriver::textOf(*sub); !text.empty()) return text;
-    }
-  }
+  auto view = picker.viewForRow_forComponent(row, component);
+  if (!view) return "";
+  if (auto text = UiDriver::textOf(*view); !text.empty()) return text;
+  for (auto& sub : view->subviews())
+    if (auto text = UiDriver::textOf(*sub); !text.empty()) return text;
   return "";
 }
 
@@ -104,6 +102,14 @@ std::string ScreenActions::openScreen(const std::string& className, const kit::V
   if (!screen)
     screen = registry.createAs<kit::ViewController>(className, "initWithNibName:bundle:",
                                                     {kit::Value(className), kit::Value()});
+  // A screen made only from a dictionary (the booking screen) takes the keys at once.
+  if (!screen && keys.isDictionary()) {
+    screen = registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys});
+    if (auto top = screen ? topScreen() : nullptr; top && visibleNavigation(top)) {
+      visibleNavigation(top)->pushViewController_animated(screen, true);
+      return "";
+    }
+  }
   if (!screen) return className + " is not a screen, or could not be made";
   if (keys.isDictionary())
     for (const auto& key : keys.asDictionary().keys()) screen->setValue_forKey(keys[key], key);

@@ -80,22 +80,28 @@ std::string ServerControls::release(const std::string& message) {
   return "no reply to " + message + " is held";
 }
 
-void ServerControls::delay(const std::string& message, double seconds, double now) {
+void ServerControls::delay(const std::string& message, double seconds) {
   auto gate = std::make_shared<loopback::ReplyGate>();
   server_.holdNext(message, gate);
-  held_.push_back({message, gate, now + seconds});
+  held_.push_back({message, gate, seconds});
+}
+
+std::optional<double> ServerControls::Held::due() const {
+  auto since = gate->waitingSince();
+  if (!delay || !since) return std::nullopt;
+  return *since + *delay;
 }
 
 void ServerControls::clockReached(double now) {
   for (auto& h : held_)
-    if (h.due && *h.due <= now + 1e-9) h.gate->open();
+    if (auto due = h.due(); due && *due <= now + 1e-9) h.gate->open();
   forget();
 }
 
 std::optional<double> ServerControls::nextDelayDue() const {
   std::optional<double> next;
   for (const auto& h : held_)
-    if (h.due && !h.gate->isOpen() && (!next || *h.due < *next)) next = h.due;
+    if (auto due = h.due(); due && !h.gate->isOpen() && (!next || *due < *next)) next = due;
   return next;
 }
 
@@ -110,7 +116,7 @@ void ServerControls::forget() {
 bool ServerControls::isSecretName(const std::string& name) {
   const std::string n = lower(name);
   for (const char* part : {"password", "passwd", "pwd", "token", "secret", "randomnum", "smscode", "verifycode",
-                           "checkcode", "validatecode", "yanzhengma"})
+                           "checkcode", "validatecode", "vericode", "yanzhengma"})
     if (n.find(part) != std::string::npos) return true;
   return n == "sign" || n == "signature" || (n.size() >= 3 && n.compare(n.size() - 3, 3, "key") == 0);
 }

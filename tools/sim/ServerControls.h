@@ -39,8 +39,9 @@ class ServerControls {
   void hold(const std::string& message);
   // Opens the oldest held gate of the message not yet open.
   std::string release(const std::string& message);
-  // Holds the next reply until the clock reads now + seconds.
-  void delay(const std::string& message, double seconds, double now);
+  // Holds the next reply until the clock has moved seconds past its
+  // request's arrival.
+  void delay(const std::string& message, double seconds);
   // Opens the delayed gates that are due at the time.
   void clockReached(double now);
   std::optional<double> nextDelayDue() const;
@@ -59,7 +60,8 @@ class ServerControls {
   struct Held {
     std::string message;
     std::shared_ptr<loopback::ReplyGate> gate;
-    std::optional<double> due;  // clock seconds, for a delay
+    std::optional<double> delay;  // seconds after the request came
+    std::optional<double> due() const;
   };
   void forget();
 

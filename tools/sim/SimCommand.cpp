@@ -379,7 +379,7 @@ const char* simCommandHelp() {
          "  reply MESSAGE FILE     the next reply to MESSAGE is the file\n"
          "  hold MESSAGE           the next reply to MESSAGE waits for release\n"
          "  release MESSAGE        lets the oldest held reply to MESSAGE go\n"
-         "  delay MESSAGE SECONDS  the next reply to MESSAGE waits until the clock moved SECONDS\n"
+         "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"
          "  log [all]              what the server received since the last log (or all it kept)\n"
          "  servers | help | quit\n"
          "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";

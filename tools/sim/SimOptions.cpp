@@ -7,12 +7,13 @@
 #include "foundation/Sandbox.h"
 
 const char* simUsage() {
-  return "usage: ktlo [--sandbox DIR] [--fresh] [--signed-in] [--offline]\n"
+  return "usage: ktlo [--sandbox DIR] [--fresh] [--signed-in [--as ACCOUNT]] [--offline]\n"
          "            [--server-outer URL --server-inner URL]\n"
          "            [--script FILE] [--shot FILE]\n"
          "  --sandbox DIR     the app's folder, kept between runs\n"
          "  --fresh           start with an empty sandbox\n"
          "  --signed-in       the demo employee zhangsan is already signed in (past the launch advert)\n"
+         "  --as ACCOUNT      with --signed-in: another demo employee (lisi, wang\"wu\\bj)\n"
          "  --offline         the device starts with no network\n"
          "  --server-outer/--server-inner URL   use these servers, not the embedded one\n"
          "  --script FILE     run the commands of FILE, exit 1 at the first failing step\n"
@@ -22,7 +23,8 @@ const char* simUsage() {
 bool parseSimOptions(int argc, char** argv, SimOptions& o, std::string& error) {
   const char* env = std::getenv("KTLO_SANDBOX");
   o.sandbox = env && *env ? std::filesystem::path(env) : kit::Sandbox::defaultRoot();
-  const std::vector<std::string> valued = {"--sandbox", "--server-outer", "--server-inner", "--script", "--shot"};
+  const std::vector<std::string> valued = {"--sandbox", "--server-outer", "--server-inner", "--script", "--shot",
+                                           "--as"};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -43,6 +45,7 @@ bool parseSimOptions(int argc, char** argv, SimOptions& o, std::string& error) {
       else if (a == "--server-outer") o.outerUrl = v;
       else if (a == "--server-inner") o.innerUrl = v;
       else if (a == "--script") o.script = v;
+      else if (a == "--as") o.account = v;
       else o.shot = v;
     } else {
       error = "unknown option " + a;
@@ -51,6 +54,10 @@ bool parseSimOptions(int argc, char** argv, SimOptions& o, std::string& error) {
   }
   if (o.outerUrl.has_value() != o.innerUrl.has_value()) {
     error = "--server-outer and --server-inner go together";
+    return false;
+  }
+  if (o.account != "zhangsan" && !o.signedIn) {
+    error = "--as names who --signed-in signs in";
     return false;
   }
   if (o.signedIn && o.outerUrl) {

@@ -8,6 +8,7 @@ struct SimOptions {
   std::filesystem::path sandbox;        // kept between runs
   bool fresh = false;                   // start from an empty sandbox
   bool signedIn = false;                // the demo employee signed in (embedded server only)
+  std::string account = "zhangsan";     // who --signed-in signs in (--as)
   bool offline = false;                 // the device starts with no network
   std::optional<std::string> outerUrl;  // real servers: no embedded server
   std::optional<std::string> innerUrl;

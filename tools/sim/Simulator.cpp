@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "device/LocationSource.h"
+#include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
@@ -26,7 +27,6 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
-#include "device/PhotoLibrary.h"
 #include "tools/sim/DemoSession.h"
 #include "tools/sim/HandOffs.h"
 #include "tools/sim/MainLoopPump.h"
@@ -37,6 +37,7 @@
 #include "ui/Image.h"
 #include "ui/ScreenPicture.h"
 #include "ui/Placeholders.h"
+#include "ui/WebView.h"
 #include "ui/Window.h"
 
 using kit::testing::UiDriver;
@@ -53,6 +54,12 @@ constexpr const char* kOuterServerSettings[] = {
     "AnalyticsCollectorBase", "PXLoginMonitorHost", "PXLoginTestHost",          "PXLoginQRCodePrefix",
     "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl",
 };
+
+// "127.0.0.1:18080" of "http://127.0.0.1:18080".
+std::string hostAndPort(const std::string& base) {
+  const auto scheme = base.find("://");
+  return scheme == std::string::npos ? base : base.substr(scheme + 3);
+}
 
 const char* networkName(kit::NetworkStatus status) {
   switch (status) {
@@ -140,12 +147,11 @@ bool Simulator::startServer(std::string& error) {
   kit::BuildSettings::override("ServerInnerBase", inner);
   // The other settings that name the outer server (the log collector, the
   // share and install pages) follow it too.
-  auto hostOf = [](const std::string& base) { return base.substr(base.find("://") == std::string::npos ? 0 : base.find("://") + 3); };
+  const std::string from = hostAndPort(configuredOuter), to = hostAndPort(outer);
+  if (from == to) return true;
   for (const char* name : kOuterServerSettings) {
     auto value = kit::BuildSettings::find(name);
-    if (!value) continue;
-    const std::string from = hostOf(configuredOuter), to = hostOf(outer);
-    if (auto at = value->find(from); at != std::string::npos && from != to)
+    if (auto at = value ? value->find(from) : std::string::npos; at != std::string::npos)
       kit::BuildSettings::override(name, value->replace(at, from.size(), to));
   }
   return true;
@@ -171,6 +177,7 @@ bool Simulator::start(std::string& error) {
   startTime_ = harness.clock().now();
   pump_ = std::make_unique<MainLoopPump>(harness.clock());
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
 
   if (!prepareSandbox(error)) return false;
   if (options_.outerUrl) {
@@ -180,7 +187,7 @@ bool Simulator::start(std::string& error) {
     return false;
   }
   pointStoredAddressesHere();
-  if (options_.signedIn) DemoSession::signIn(*server_);
+  if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
@@ -398,7 +405,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
     case Kind::Release:
       return controls_->release(c.message);
     case Kind::Delay:
-      controls_->delay(c.message, c.seconds, kit::Clock::nowSeconds());
+      controls_->delay(c.message, c.seconds);
       return "";
     case Kind::Log:
       std::cout << controls_->log(c.all);

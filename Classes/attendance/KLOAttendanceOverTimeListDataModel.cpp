@@ -1,0 +1,19 @@
+#include "attendance/KLOAttendanceOverTimeListDataModel.h"
+
+#include "core/KTLONetworkUtilityHelper.h"
+
+std::shared_ptr<KLOAttendanceOverTimeListDataModel> KLOAttendanceOverTimeListDataModel::paraExceptionListDataModelFromDict(const kit::Value& content) {
+  auto model = std::make_shared<KLOAttendanceOverTimeListDataModel>();
+  model->setRemark(KTLONetworkUtilityHelper::textOf(content["remark"]));
+  for (const kit::Value& element : content[kListKey].asArray())
+    model->list_.push_back(Record::paraExceptionDataModelFromDict(element));
+  return model;
+}
+
+kit::Value KLOAttendanceOverTimeListDataModel::properties_aps() const {
+  kit::Value records = kit::Value::array();
+  for (const auto& record : list_) records.append(record->properties_aps());
+  kit::Value out = kit::Value::dictionary({{kListKey, records}});
+  if (auto r = remark()) out.set("remark", kit::Value(*r));
+  return out;
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "foundation/Value.h"
+#include "core/KTLOBaseRequest.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/View.h"
+#include "../../Classes/home/HomeViewController.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "server/Server.h"
+#include <home/Grid.h>

@@ -1,0 +1,275 @@
+// The real page engine under kit::WebView: pages, scripts, history, the
+// delegate's say over navigations, bridge addresses caught as the page
+// wrote them, the shared cookie store and the screen picture.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "net/HTTPCookieStorage.h"
+#include "net/HttpClient.h"
+#include "server/CompanyServices.h"
+#include "server/Server.h"
+#include "testing/AppHarness.h"
+#include "ui/Image.h"
+#include "ui/Painter.h"
+#include "ui/WebKitEngine.h"
+#include "ui/WebView.h"
+
+using kit::testing::AppHarness;
+
+namespace {
+
+constexpr const char* kBridgePage = R"(<html><head><title>桥</title></head><body>
+<a id="link" href="objc://backToHomePage::/链接">link</a>
+<form id="form" action="objc://shareShow::/表单"><button id="send">send</button></form>
+<form id="plain" action="objc://shareHinden::/直接"></form>
+<iframe src="objc://openShare::/标记"></iframe>
+</body></html>)";
+
+class PageServer {
+ public:
+  PageServer() {
+    page("/a", "<html><head><title>第一页</title></head><body style='margin:0;background:#ff0000'>"
+               "<a id='next' href='/b'>next</a></body></html>");
+    page("/b", "<html><head><title>第二页</title></head><body>b</body></html>");
+    page("/c", "<html><head><title>第三页</title></head><body>c</body></html>");
+    page("/bridge", kBridgePage);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PageServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string cookieHeaderOf(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return cookies_[path];
+  }
+
+ private:
+  void page(const std::string& path, std::string html) {
+    server_.Get(path, [this, path, html](const httplib::Request& req, httplib::Response& res) {
+      {
+        std::lock_guard lock(mutex_);
+        cookies_[path] = req.get_header_value("Cookie");
+      }
+      res.set_content(html, "text/html; charset=utf-8");
+    });
+  }
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> cookies_;
+};
+
+struct Journal : kit::WebViewDelegate {
+  std::vector<std::string> lines;
+  std::vector<std::pair<std::string, kit::WebViewNavigationType>> asked;
+  std::string refuse;
+  bool webView_shouldStartLoadWithRequest_navigationType(kit::WebView&, const kit::HttpRequest& r,
+                                                         kit::WebViewNavigationType type) override {
+    asked.emplace_back(r.url, type);
+    lines.push_back("should " + r.url);
+    return r.url != refuse;
+  }
+  void webViewDidStartLoad(kit::WebView&) override { lines.push_back("start"); }
+  void webViewDidFinishLoad(kit::WebView& w) override { lines.push_back("finish " + w.currentURL()); }
+  void webView_didFailLoadWithError(kit::WebView&, const kit::WebError& e) override {
+    lines.push_back("fail " + std::to_string(e.code));
+  }
+  bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+  bool askedFor(const std::string& url) const {
+    return std::any_of(asked.begin(), asked.end(), [&](auto& a) { return a.first == url; });
+  }
+};
+
+class WebKitPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
+    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    kit::WebView::addCaughtScheme("objc");
+    web = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
+    journal = std::make_shared<Journal>();
+    web->setDelegate(journal);
+    ASSERT_TRUE(web->usesPageEngine());
+  }
+  void open(const std::string& path) {
+    web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url(path)));
+    ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("finish " + pages.url(path)); }, 30))
+        << testing::PrintToString(journal->lines);
+  }
+  std::string eval(const std::string& script) { return web->stringByEvaluatingJavaScriptFromString(script); }
+
+  PageServer pages;
+  std::shared_ptr<kit::WebView> web;
+  std::shared_ptr<Journal> journal;
+};
+
+TEST_F(WebKitPageTest, LoadsRunsScriptsKeepsHistoryAndPaints) {
+  open("/a");
+  EXPECT_EQ(journal->lines.front(), "should " + pages.url("/a"));
+  EXPECT_TRUE(journal->has("start"));
+  EXPECT_EQ(eval("document.title"), "第一页");
+  EXPECT_EQ(eval("1 + 2"), "3");
+  EXPECT_EQ(eval("undefined"), "");
+  EXPECT_EQ(eval("null"), "");
+  EXPECT_EQ(eval("throw new Error('no')"), "");
+  EXPECT_EQ(eval("var t = 'x'; t + t"), "xx");
+
+  // The page's red background is what the picture of the view shows.
+  auto picture = kit::Painter::render(*web, 2);
+  ASSERT_TRUE(picture);
+  const auto px = picture->pixelAt(300, 300);
+  EXPECT_GT(px.r, 200);
+  EXPECT_LT(px.g, 40);
+  EXPECT_LT(px.b, 40);
+
+  eval("document.getElementById('next').click()");
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("finish " + pages.url("/b")); }, 30));
+  EXPECT_EQ(journal->asked.back().second, kit::WebViewNavigationType::LinkClicked);
+  EXPECT_EQ(web->currentURL(), pages.url("/b"));
+  EXPECT_EQ(eval("document.title"), "第二页");
+  ASSERT_TRUE(web->canGoBack());
+  const auto before = journal->lines.size();
+  web->goBack();
+  ASSERT_TRUE(AppHarness::shared().pumpUntil(
+      [&] { return journal->lines.size() > before && journal->lines.back() == "finish " + pages.url("/a"); }, 30));
+  EXPECT_EQ(eval("document.title"), "第一页");
+}
+
+TEST_F(WebKitPageTest, ARefusedNavigationLeavesThePageAsItWas) {
+  open("/a");
+  journal->refuse = pages.url("/b");
+  eval("document.getElementById('next').click()");
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->askedFor(pages.url("/b")); }, 30));
+  // A load after it: anything of the refused one would have come first.
+  open("/c");
+  EXPECT_FALSE(journal->has("finish " + pages.url("/b")));
+  EXPECT_FALSE(journal->has("fail 0"));
+  EXPECT_EQ(eval("document.title"), "第三页");
+}
+
+TEST_F(WebKitPageTest, BridgeAddressesReachShouldStartAsThePageWroteThem) {
+  open("/bridge");
+  // The frame in the page's own markup is caught as the page loads.
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->askedFor("objc://openShare::/标记"); }, 30));
+
+  struct Case {
+    const char* form;
+    std::string script;
+    std::string address;
+    kit::WebViewNavigationType type;
+  };
+  using T = kit::WebViewNavigationType;
+  const std::vector<Case> cases = {
+      {"link", "document.getElementById('link').click()", "objc://backToHomePage::/链接", T::LinkClicked},
+      {"frame src", "var f = document.createElement('iframe'); f.style.display = 'none';"
+                    "f.src = 'objc://openShareTitle:h5Url:imgUrl:content::/标题:/127.0.0.1/x?a=1:/:/内容';"
+                    "document.body.appendChild(f);",
+       "objc://openShareTitle:h5Url:imgUrl:content::/标题:/127.0.0.1/x?a=1:/:/内容", T::Other},
+      {"frame attribute", "var g = document.createElement('iframe'); g.setAttribute('src', 'objc://shareShow::/%E5%B1%9E');"
+                          "document.body.appendChild(g);",
+       "objc://shareShow::/%E5%B1%9E", T::Other},
+      {"frame markup", "document.body.insertAdjacentHTML('beforeend', '<iframe src=\"OBJC://shareHinden::/后加\"></iframe>')",
+       "OBJC://shareHinden::/后加", T::Other},
+      {"window.open", "window.open('objc://openScannerOfH5Platform::/ 开')", "objc://openScannerOfH5Platform::/ 开", T::Other},
+      {"form submit", "document.getElementById('send').click()", "objc://shareShow::/表单", T::FormSubmitted},
+      {"form.submit()", "document.getElementById('plain').submit()", "objc://shareHinden::/直接", T::FormSubmitted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    eval(c.script);
+    ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->askedFor(c.address); }, 30))
+        << testing::PrintToString(journal->lines);
+    for (const auto& [url, type] : journal->asked) {
+      if (url == c.address) EXPECT_EQ(type, c.type);
+    }
+  }
+  // The page's own load was not disturbed by any of them.
+  EXPECT_EQ(eval("document.title"), "桥");
+  EXPECT_EQ(web->currentURL(), pages.url("/bridge"));
+  for (const auto& line : journal->lines) EXPECT_EQ(line.rfind("fail", 0), std::string::npos) << line;
+}
+
+TEST_F(WebKitPageTest, PagesShareTheAppsCookieStore) {
+  auto& store = kit::HTTPCookieStorage::sharedHTTPCookieStorage();
+  kit::HTTPCookie handOver;
+  handOver.name = "JSESSIONID=demo-42";
+  handOver.domain = "127.0.0.1";
+  handOver.expiresDate = kit::HTTPCookie::kDistantFuture;
+  store.setCookie(handOver);
+  open("/a");
+  EXPECT_NE(eval("document.cookie").find("JSESSIONID=demo-42"), std::string::npos) << eval("document.cookie");
+  EXPECT_NE(pages.cookieHeaderOf("/a").find("JSESSIONID=demo-42"), std::string::npos);
+
+  eval("document.cookie = 'fromPage=yes; path=/'");
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] {
+    auto c = store.cookiesForURL(pages.url("/"));
+    return std::any_of(c.begin(), c.end(), [](auto& k) { return k.name == "fromPage" && k.value == "yes"; });
+  }, 30));
+
+  // Deleted in the store, gone from the next page's requests.
+  const auto all = store.cookies();
+  for (const auto& c : all) store.deleteCookie(c);
+  open("/c");
+  EXPECT_EQ(pages.cookieHeaderOf("/c"), "");
+  EXPECT_EQ(eval("document.cookie"), "");
+}
+
+TEST_F(WebKitPageTest, WebViewsShareOneWebProcess) {
+  open("/a");
+  auto webProcesses = [] {
+    int n = 0;
+    for (int pid : kit::WebKitEngine::shared().helperProcessIds()) {
+      std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+      std::string name;
+      std::getline(comm, name);
+      if (name.rfind("WebKitWebProces", 0) == 0) ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(webProcesses(), 1);
+  auto second = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
+  auto journal2 = std::make_shared<Journal>();
+  second->setDelegate(journal2);
+  second->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/b")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal2->has("finish " + pages.url("/b")); }, 30));
+  EXPECT_EQ(second->stringByEvaluatingJavaScriptFromString("document.title"), "第二页");
+  EXPECT_EQ(webProcesses(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// HTTPS pages: a certificate signed by the authority the app trusts loads;
+// with only the system's store, the loopback server's own does not.
+TEST_F(WebKitPageTest, HttpsPagesLoadOnlyUnderTheTrustGiven) {
+  loopback::ServerOptions options;
+  auto secure = std::make_unique<loopback::Server>(options);
+  loopback::installCompanyServices(*secure);
+  ASSERT_TRUE(secure->start());
+  const std::string page = secure->baseUrl(loopback::ListenerKind::Https) + "/h5/report.html";
+
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("fail -1200"); }, 30))
+      << testing::PrintToString(journal->lines);
+  EXPECT_FALSE(journal->has("finish " + page));
+
+  kit::HttpClient::setDefaultTrust(kit::TlsTrust::caFile(secure->certificatePath()));
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("finish " + page); }, 30))
+      << testing::PrintToString(journal->lines);
+  EXPECT_EQ(eval("document.title"), "企业报表");
+}
+
+}  // namespace
