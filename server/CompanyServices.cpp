@@ -5,6 +5,7 @@
 #include "server/accounts/AccountService.h"
 #include "server/approvals/ApprovalsService.h"
 #include "server/attendance/AttendanceService.h"
+#include "server/carpool/CarPoolService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
 #include "server/home/HomeService.h"
@@ -53,6 +54,7 @@ void installCompanyServices(Server& server) {
   AttendanceService::install(server);
   LeaveService::install(server);
   WebAppService::install(server);
+  CarPoolService::install(server);
 }
 
 }  // namespace loopback

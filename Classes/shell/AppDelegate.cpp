@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -102,6 +103,7 @@ void AppDelegate::registerClasses() {
     KLONativeHeadH5ViewController::registerClass();
     WebViewController::registerClass();
     ThirdH5::install();
+    CarPoolScreens::registerClasses();
   });
 }
 

@@ -133,6 +133,11 @@ void SegmentedControl::endTrackingWithTouch(const Touch& touch) {
   sendActionsForControlEvents(ControlEventValueChanged);
 }
 
+void SegmentedControl::setTitleTextAttributes_forState(const TextAttributes& attributes, unsigned state) {
+  (state & ControlStateSelected ? selectedTitleColor_ : normalTitleColor_) = attributes.foregroundColor;
+  setNeedsDisplay();
+}
+
 void SegmentedControl::drawRect(GraphicsContext& context, const Rect&) {
   const Color tint = tintColor().value_or(Color::blueColor());
   const Rect b = bounds().insetBy(0.5, 0.5);
@@ -144,7 +149,7 @@ void SegmentedControl::drawRect(GraphicsContext& context, const Rect&) {
       context.setFillColor(tint);
       context.fillRect(r);
     }
-    Color ink = on ? Color::whiteColor() : tint;
+    Color ink = on ? selectedTitleColor_.value_or(Color::whiteColor()) : normalTitleColor_.value_or(tint);
     if (!s.enabled || !isEnabled()) ink = ink.withAlpha(0.4);
     if (s.title) {
       context.drawText_inRect(*s.title, r.insetBy(4, (r.height() - font_.lineHeight()) / 2), font_, ink,

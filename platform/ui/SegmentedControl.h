@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/AttributedString.h"
 #include "ui/Control.h"
 #include "ui/Font.h"
 #include "ui/Image.h"
@@ -46,6 +47,10 @@ class SegmentedControl : public Control {
 
   const Font& font() const { return font_; }
   void setFont(const Font& font) { font_ = font; setNeedsDisplay(); }
+  // The title colour of the normal or the selected segments (the text
+  // attributes' foreground colour; the rest is not used). Unset: the tint
+  // for normal, white for selected.
+  void setTitleTextAttributes_forState(const TextAttributes& attributes, unsigned state);
   // Where segment index lies in the bounds; the segment under a point.
   Rect rectForSegmentAtIndex(int index) const;
   int segmentIndexAtPoint(Point p) const;
@@ -67,6 +72,7 @@ class SegmentedControl : public Control {
   int selected_ = kNoSegment;
   bool momentary_ = false;
   Font font_ = Font::systemFontOfSize(13);
+  std::optional<Color> normalTitleColor_, selectedTitleColor_;
 };
 
 }  // namespace kit

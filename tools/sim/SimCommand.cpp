@@ -24,7 +24,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"swipe", Kind::Swipe},     {"drag", Kind::Drag},       {"pick", Kind::Pick},
       {"photos", Kind::Photos},   {"photo", Kind::Photo},     {"fail", Kind::Fail},
       {"reply", Kind::ReplyWith}, {"hold", Kind::Hold},       {"release", Kind::Release},
-      {"delay", Kind::Delay},     {"log", Kind::Log},
+      {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
   };
   return kinds;
 }
@@ -270,6 +270,14 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       c.seconds = *s;
       return true;
     }
+    case Kind::Map: {
+      auto lat = w.size() == 2 ? decimal(w[0]) : std::nullopt;
+      auto lng = w.size() == 2 ? decimal(w[1]) : std::nullopt;
+      if (!lat || !lng || std::fabs(*lat) > 90 || std::fabs(*lng) > 180) return need(false, "map LAT LNG");
+      c.latitude = *lat;
+      c.longitude = *lng;
+      return true;
+    }
     case Kind::Network: {
       auto kind = w.size() == 1 ? networkNamed(w[0]) : std::nullopt;
       if (!kind) return need(false, "network none|wifi|cellular|2g|3g|4g");
@@ -359,6 +367,7 @@ const char* simCommandHelp() {
          "  alert BUTTON           answer the top alert or action sheet\n"
          "  wait SECONDS           let the clock move (replies keep arriving)\n"
          "  network KIND           none | wifi | cellular | 2g | 3g | 4g\n"
+         "  map LAT LNG            the device is at that GPS position (the map picker locates there)\n"
          "  push JSON              a push arrives (not tapped)\n"
          "  push-tap JSON          the user opens the app from a push (from the background)\n"
          "  message JSON           an in-app message from the push service\n"

@@ -63,6 +63,7 @@ struct SimCommand {
     Release,
     Delay,
     Log,
+    Map,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 
@@ -78,6 +79,7 @@ struct SimCommand {
   Fault fault = Fault::Status;
   double seconds = 0;              // wait, away, delay, drag
   kit::Point offset;               // scroll
+  double latitude = 0, longitude = 0;  // map: the device's GPS position
   kit::NetworkStatus network = kit::NetworkStatus::ReachableViaWiFi;
   kit::Value payload;              // push, push-tap, message, open's keys
   std::vector<int> nodes;          // draw: gesture-grid nodes 0 to 8 in order

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "device/LocationSource.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
@@ -347,6 +348,9 @@ std::string Simulator::perform(const SimCommand& c) {
       return "";
     case Kind::Network:
       kit::Reachability::setNetworkStatus(c.network);
+      return "";
+    case Kind::Map:
+      kit::LocationSource::shared().pushLocation(kit::Location::at(c.latitude, c.longitude, 5));
       return "";
     case Kind::Push:
       kit::PushService::deliverRemoteNotification(c.payload, false);
