@@ -147,7 +147,9 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
     settle();
     auto tip = UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag);
     EXPECT_EQ(tip != nullptr, c.placeholder);
-    if (tip) EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kRetryTip));
+    if (tip) {
+      EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kRetryTip));
+    }
     harness().advance(4);
   }
   // A tap on the tip starts over with a new token.
