@@ -15,6 +15,7 @@
 #include "server/numbered/NumberedRequests.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
+#include "server/scan/ScanService.h"
 
 namespace loopback {
 
@@ -53,6 +54,7 @@ void installCompanyServices(Server& server) {
   AttendanceService::install(server);
   LeaveService::install(server);
   WebAppService::install(server);
+  ScanService::install(server);
 }
 
 }  // namespace loopback

@@ -39,6 +39,7 @@
 #include "webapps/KLONativeHeadH5ViewController.h"
 #include "webapps/PlatformForH5LandscapeViewController.h"
 #include "webapps/PlatformForH5ViewController.h"
+#include "webapps/ScanViewController.h"
 #include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -101,6 +102,7 @@ void AppDelegate::registerClasses() {
     PlatformForH5LandscapeViewController::registerClass();
     KLONativeHeadH5ViewController::registerClass();
     WebViewController::registerClass();
+    ScanViewController::registerClass();
     ThirdH5::install();
   });
 }
