@@ -13,9 +13,9 @@
 #include "server/login/SignInService.h"
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
+#include "server/scan/ScanService.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
-#include "server/scan/ScanService.h"
 
 namespace loopback {
 
@@ -53,8 +53,8 @@ void installCompanyServices(Server& server) {
   MeetingRoomService::install(server);
   AttendanceService::install(server);
   LeaveService::install(server);
-  WebAppService::install(server);
   ScanService::install(server);
+  WebAppService::install(server);
 }
 
 }  // namespace loopback

@@ -10,7 +10,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "device/CaptureSession.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
@@ -319,14 +318,8 @@ std::string Simulator::perform(const SimCommand& c) {
       return ScreenActions::pick(*c.number, c.row, c.text);
     case Kind::Photo:
       return ScreenActions::tapPhoto(*c.number);
-    case Kind::Scan: {
-      const auto frame = kit::CaptureSession::handFrameFile(c.text);
-      if (!frame.picture) return c.text + " is not a PNG or JPEG picture";
-      if (frame.sessions == 0) return "no camera is capturing (open a scanner first, with the camera allowed)";
-      if (frame.texts.empty()) std::cout << "the camera sees no QR code\n";
-      for (const auto& text : frame.texts) std::cout << "the camera reads \"" << text << "\"\n";
-      return "";
-    }
+    case Kind::Scan:
+      return ScreenActions::scanPicture(c.text);
     case Kind::Photos: {
       std::error_code ec;
       if (!std::filesystem::is_directory(c.text, ec)) return c.text + " is not a folder";
