@@ -14,6 +14,7 @@
 #include "server/login/SignInService.h"
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
+#include "server/scan/ScanService.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
 
@@ -53,6 +54,7 @@ void installCompanyServices(Server& server) {
   MeetingRoomService::install(server);
   AttendanceService::install(server);
   LeaveService::install(server);
+  ScanService::install(server);
   WebAppService::install(server);
   CarPoolService::install(server);
 }

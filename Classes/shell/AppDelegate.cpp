@@ -40,6 +40,7 @@
 #include "webapps/KLONativeHeadH5ViewController.h"
 #include "webapps/PlatformForH5LandscapeViewController.h"
 #include "webapps/PlatformForH5ViewController.h"
+#include "webapps/ScanViewController.h"
 #include "webapps/WebViewController.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
@@ -102,6 +103,7 @@ void AppDelegate::registerClasses() {
     PlatformForH5LandscapeViewController::registerClass();
     KLONativeHeadH5ViewController::registerClass();
     WebViewController::registerClass();
+    ScanViewController::registerClass();
     ThirdH5::install();
     CarPoolScreens::registerClasses();
   });

@@ -25,6 +25,7 @@
 #include "ui/NavigationController.h"
 #include "ui/Window.h"
 #include "webapps/H5BridgeAddress.h"
+#include "webapps/OpenScanViewController.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ kit::NibViews buildInterfaceFile(kit::Object* owner) {
 
 void PlatformForH5ViewController::registerClass() {
   kit::WebView::addCaughtScheme(H5BridgeAddress::kScheme);
-  // The bridge's scanner, until it is built.
-  kit::ClassRegistry::shared().declarePending("OpenScanViewController", kit::ClassRegistry::Kind::Screen);
+  OpenScanViewController::registerClass();
   kit::registerNibScreen<PlatformForH5ViewController>("PlatformForH5ViewController", kNibName, buildInterfaceFile);
 }
 

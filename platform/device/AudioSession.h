@@ -10,6 +10,8 @@ namespace kit {
 class AudioSession {
  public:
   static constexpr const char* kCategorySoloAmbient = "AVAudioSessionCategorySoloAmbient";
+  static constexpr const char* kCategoryAmbient = "AVAudioSessionCategoryAmbient";
+  static constexpr const char* kCategoryPlayback = "AVAudioSessionCategoryPlayback";
 
   static AudioSession& sharedInstance();
 

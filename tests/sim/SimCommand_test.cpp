@@ -85,6 +85,7 @@ TEST(SimCommand, ReadsTheGestureAndPickerCommands) {
 
   EXPECT_EQ(parsed("photos /tmp/album").text, "/tmp/album");
   EXPECT_EQ(parsed("photo 3").number, 3);
+  EXPECT_EQ(parsed("scan \"/tmp/a code.png\"").text, "/tmp/a code.png");
 
   auto open = parsed(R"(open BLDetailViewController {"businessId":"BL001"})");
   EXPECT_EQ(open.kind, Kind::Open);
@@ -171,6 +172,7 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"pick 0 -2", "rows from 0"},
       {"photo 0", "usage: photo N"},
       {"photos", "usage: photos DIR"},
+      {"scan", "usage: scan FILE"},
       {"open", "usage: open CLASS"},
       {"open Screen [1]", "not a JSON object"},
       {"fail getUserInfo", "usage: fail"},
@@ -199,7 +201,7 @@ TEST(SimCommand, OnlyStepsThatActOnTheAppLetTimePass) {
                            "delay a 1", "fail a drop", "reply a b.json", "log"})
     EXPECT_FALSE(parsed(line).actsOnApp()) << line;
   for (const char* line : {"tap 首页", "back", "wait 1", "background", "network none", "push {}", "release a",
-                           "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1"})
+                           "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1", "scan a.png"})
     EXPECT_TRUE(parsed(line).actsOnApp()) << line;
 }
 

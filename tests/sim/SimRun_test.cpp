@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/QRPicture.h"
 #include "foundation/Sandbox.h"
 #include "ui/Image.h"
 
@@ -243,6 +244,31 @@ TEST_F(SimRun, ATappedPushOpensItsScreenAndBackReturns) {
   EXPECT_NE(afterPush.substr(0, afterPush.find("> back")).find("app active"), std::string::npos)
       << "the app did not come back to the foreground";
   EXPECT_TRUE(shows(steps[5], "TabBar")) << run.output;
+}
+
+TEST_F(SimRun, ScanHandsAQRPictureToTheShownScanner) {
+  const std::string text = "会议室 A-301 签到 #14:00";
+  const fs::path code = testsupport::qrPicture(text, "code");
+  const fs::path script = writeScript("scan.ktlo", kOnTheTabs +
+                                      "tap 员工福利\nwait 3\ntap 扫一扫\nwait 2\n"
+                                      "scan " + code.string() + "\nwait 1\nalert 确定\n"
+                                      "open ScanViewController\nwait 2\n"
+                                      "scan " + code.string() + "\nwait 12\n"
+                                      "back\nscan " + code.string() + "\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  // The last scan finds no scanner shown and fails the run.
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("no camera is capturing"), std::string::npos) << run.output;
+  const auto steps = screens(run.output);
+  // The start, then one screen per step but the failed last one.
+  ASSERT_EQ(steps.size(), 16u) << run.output;
+  // The bridge scanner, then the container with the text handed back.
+  EXPECT_TRUE(shows(steps[7], "Label", "将二维码图像置于矩形方框内，即可自动识别。")) << run.output;
+  EXPECT_TRUE(shows(steps[9], "Label", text)) << run.output;
+  // The lookup scanner opens a code that is not the service's as its text.
+  EXPECT_TRUE(shows(steps[12], "Label", "将二维码放在取景框内，即可自动扫描")) << run.output;
+  EXPECT_TRUE(shows(steps[14], "TextView", text)) << run.output;
+  EXPECT_NE(run.output.find("the camera reads \"" + text + "\""), std::string::npos) << run.output;
 }
 
 TEST_F(SimRun, AFailingStepEndsTheScriptWithStatusOne) {

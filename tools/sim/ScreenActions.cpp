@@ -1,7 +1,9 @@
 #include "tools/sim/ScreenActions.h"
 
+#include <iostream>
 #include <memory>
 
+#include "device/CaptureSession.h"
 #include "device/PhotoGridView.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Strings.h"
@@ -149,6 +151,15 @@ std::string ScreenActions::pick(int component, std::optional<long> row, const st
   if (target >= rows) return "component " + std::to_string(component) + " has " + std::to_string(rows) + " rows";
   if (!kit::testing::ScrollDriver::spinPicker(picker, component, target))
     return "the wheel did not stop at row " + std::to_string(target) + " (covered, or the row is out of reach)";
+  return "";
+}
+
+std::string ScreenActions::scanPicture(const std::string& path) {
+  const auto frame = kit::CaptureSession::handFrameFile(path);
+  if (!frame.picture) return path + " is not a PNG or JPEG picture";
+  if (frame.sessions == 0) return "no camera is capturing (open a scanner first, with the camera allowed)";
+  if (frame.texts.empty()) std::cout << "the camera sees no QR code\n";
+  for (const auto& text : frame.texts) std::cout << "the camera reads \"" << text << "\"\n";
   return "";
 }
 

@@ -30,6 +30,8 @@ class ScreenActions {
   static std::string pick(int component, std::optional<long> row, const std::string& text);
   // Taps the Nth (from 1) picture of the shown photo picker.
   static std::string tapPhoto(int number);
+  // The shown scanner's camera sees the picture; prints the codes it reads.
+  static std::string scanPicture(const std::string& path);
   // Pops the top screen of the visible navigation stack; when that stack is
   // at its root, dismisses the presented screen.
   static std::string goBack();

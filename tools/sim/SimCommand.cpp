@@ -22,7 +22,8 @@ const std::map<std::string, Kind>& kindsByName() {
       {"servers", Kind::Servers}, {"help", Kind::Help},       {"quit", Kind::Quit},
       {"exit", Kind::Quit},       {"clear", Kind::Clear},     {"open", Kind::Open},
       {"swipe", Kind::Swipe},     {"drag", Kind::Drag},       {"pick", Kind::Pick},
-      {"photos", Kind::Photos},   {"photo", Kind::Photo},     {"fail", Kind::Fail},
+      {"photos", Kind::Photos},   {"photo", Kind::Photo},     {"scan", Kind::Scan},
+      {"fail", Kind::Fail},
       {"reply", Kind::ReplyWith}, {"hold", Kind::Hold},       {"release", Kind::Release},
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
   };
@@ -211,6 +212,9 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Photos:
       c.text = textArgument(rest);
       return need(!c.text.empty(), "photos DIR");
+    case Kind::Scan:
+      c.text = textArgument(rest);
+      return need(!c.text.empty(), "scan FILE");
     case Kind::Photo:
       c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
       return need(c.number && *c.number >= 1, "photo N (from 1)");
@@ -364,6 +368,7 @@ const char* simCommandHelp() {
          "  pick C ROW|\"TEXT\"     turn the shown picker's component C to the row and let go\n"
          "  photos DIR             the photo library's pictures come from DIR\n"
          "  photo N                tap the Nth picture (from 1) of the shown photo picker\n"
+         "  scan FILE              the shown scanner's camera sees the QR picture FILE (PNG or JPEG)\n"
          "  alert BUTTON           answer the top alert or action sheet\n"
          "  wait SECONDS           let the clock move (replies keep arriving)\n"
          "  network KIND           none | wifi | cellular | 2g | 3g | 4g\n"

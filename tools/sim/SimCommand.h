@@ -57,6 +57,7 @@ struct SimCommand {
     Pick,
     Photos,
     Photo,
+    Scan,
     Fail,
     ReplyWith,
     Hold,
@@ -69,7 +70,7 @@ struct SimCommand {
 
   Kind kind = Kind::Nothing;
   // tap, type, alert, shot, tab by title, open's class, swipe's and pick's
-  // text, photos' folder, reply's file, fail's error or logout text
+  // text, photos' folder, scan's picture, reply's file, fail's error or logout text
   std::string text;
   // tag, tab by index, the tag of refresh/scroll/swipe, pick's component,
   // photo's number, fail's status or error code

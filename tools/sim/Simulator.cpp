@@ -319,6 +319,8 @@ std::string Simulator::perform(const SimCommand& c) {
       return ScreenActions::pick(*c.number, c.row, c.text);
     case Kind::Photo:
       return ScreenActions::tapPhoto(*c.number);
+    case Kind::Scan:
+      return ScreenActions::scanPicture(c.text);
     case Kind::Photos: {
       std::error_code ec;
       if (!std::filesystem::is_directory(c.text, ec)) return c.text + " is not a folder";

@@ -2,25 +2,16 @@
 // texts, decoded with zbar back to the same texts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
+#include "../../support/QRPicture.h"
 #include "device/QRCodeReader.h"
 #include "foundation/Sandbox.h"
 #include "ui/Image.h"
 
 namespace {
 
-// A QR picture of the text, made by qrencode (PNG, or JPEG through the
-// reader's own decoder when asked).
-std::filesystem::path qrPicture(const std::string& text, const std::string& name) {
-  const auto path = kit::Sandbox::tmp() / (name + ".png");
-  const auto textFile = kit::Sandbox::tmp() / (name + ".txt");
-  std::ofstream(textFile, std::ios::binary) << text;
-  const std::string command = "qrencode -r '" + textFile.string() + "' -o '" + path.string() + "' -s 6 -m 4";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return path;
-}
+using testsupport::qrPicture;
 
 TEST(QRCodeReader, ReadsTheTextsQrencodeWrote) {
   const std::vector<std::string> texts = {
