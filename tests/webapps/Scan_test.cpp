@@ -233,7 +233,9 @@ TEST_F(Scan, AFailedLookupLeavesTheScannerScanning) {
     server->script("scan", c.reply);
     show(serviceCode("asset/NB-20931"));
     ASSERT_TRUE(harness().pumpUntil([&] { return scanner->session()->isRunning(); }, 10));
-    if (c.toast) EXPECT_TRUE(hasToast(*c.toast));
+    if (c.toast) {
+      EXPECT_TRUE(hasToast(*c.toast));
+    }
     EXPECT_FALSE(scanner->imageView()->isHidden());
     EXPECT_EQ(nav->topViewController(), scanner);
     // The next code is looked up as the first was.
