@@ -12,6 +12,7 @@
 #include "server/login/SignInService.h"
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
+#include "server/profile/ProfileService.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
 
@@ -51,6 +52,7 @@ void installCompanyServices(Server& server) {
   MeetingRoomService::install(server);
   AttendanceService::install(server);
   WebAppService::install(server);
+  ProfileService::install(server);
 }
 
 }  // namespace loopback

@@ -26,6 +26,8 @@
 #include "shell/PicDetailViewController.h"
 #include "shell/ZuViewController.h"
 #include "login/KTLockView.h"
+#include "profile/AddressBookViewController.h"
+#include "profile/MinePageViewController.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -75,8 +77,8 @@ void AppDelegate::registerClasses() {
       return initializer == "init" ? std::make_shared<AppDelegate>() : nullptr;
     });
     using Kind = kit::ClassRegistry::Kind;
-    for (const char* screen : {kAddressBookScreen, kMineScreen})
-      registry.declarePending(screen, Kind::Screen);
+    AddressBookViewController::registerClass();
+    MinePageViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -98,6 +100,10 @@ void AppDelegate::registerClasses() {
     PlatformForH5LandscapeViewController::registerClass();
     KLONativeHeadH5ViewController::registerClass();
     WebViewController::registerClass();
+    // Last: what the me page opens that is not built yet.
+    for (const char* screen : {"UserDetailViewController", "SystemSetViewController", "ScanViewController",
+                               "NewHolidayBankViewController", "MyAccountsViewController"})
+      if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
     ThirdH5::install();
   });
 }
