@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import CLEAR, WHITE, bust, disc, near_segment, png_if_missing, repo_root, ring  # noqa: E402
+from pictures import CLEAR, WHITE, bust, disc, near_segment, png_if_missing, repo_root, ring, skin_folders  # noqa: E402
 
 GREY_BAR = (0xEF, 0xEF, 0xF4, 255)
 
@@ -83,6 +83,8 @@ def main():
     png_if_missing(os.path.join(res, "kaoqin.png"), 30, 30, icon((0xF5, 0xA6, 0x23, 255), attendance_glyph))
     png_if_missing(os.path.join(res, "acount.png"), 30, 30, icon((0x9B, 0x6C, 0xE0, 255), account_glyph))
     png_if_missing(os.path.join(res, "set.png"), 30, 30, icon((0x8E, 0x99, 0xA8, 255), set_glyph))
+    for folder, tint in skin_folders(res):
+        png_if_missing(os.path.join(folder, "btn382x92@2x.png"), 191, 46, solid(tint + (255,)))
 
 
 if __name__ == "__main__":

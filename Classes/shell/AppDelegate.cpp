@@ -28,6 +28,7 @@
 #include "login/KTLockView.h"
 #include "profile/AddressBookViewController.h"
 #include "profile/MinePageViewController.h"
+#include "profile/SystemSetViewController.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -79,6 +80,7 @@ void AppDelegate::registerClasses() {
     using Kind = kit::ClassRegistry::Kind;
     AddressBookViewController::registerClass();
     MinePageViewController::registerClass();
+    SystemSetViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -101,8 +103,9 @@ void AppDelegate::registerClasses() {
     KLONativeHeadH5ViewController::registerClass();
     WebViewController::registerClass();
     // Last: what the me page opens that is not built yet.
-    for (const char* screen : {"UserDetailViewController", "SystemSetViewController", "ScanViewController",
-                               "NewHolidayBankViewController", "MyAccountsViewController"})
+    for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
+                               "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
+                               "FeedBackViewController", "AboutLOViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
     ThirdH5::install();
   });

@@ -8,6 +8,7 @@
 #include "profile/AddressBookViewController.h"
 #include "profile/AdressDetailViewController.h"
 #include "profile/MinePageViewController.h"
+#include "profile/SystemSetViewController.h"
 #include "tests/home/MessageBoxTestSupport.h"
 #include "ui/Label.h"
 
@@ -135,7 +136,7 @@ TEST_F(AddressBookTest, TheMePageHidesAttendanceForUsersWhoDoNotClockIn) {
   }
   ASSERT_TRUE(Ui::selectRow(*mine->userCenterTab(), 3, 1));
   harness().advance(1);
-  EXPECT_EQ(navAt(3)->topViewController()->className(), "SystemSetViewController");
+  EXPECT_TRUE(std::dynamic_pointer_cast<SystemSetViewController>(navAt(3)->topViewController()));
 }
 
 }  // namespace
