@@ -15,6 +15,7 @@
 #include "server/meetingrooms/MeetingRoomService.h"
 #include "server/numbered/NumberedRequests.h"
 #include "server/scan/ScanService.h"
+#include "server/profile/ProfileService.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
 
@@ -57,6 +58,7 @@ void installCompanyServices(Server& server) {
   ScanService::install(server);
   WebAppService::install(server);
   CarPoolService::install(server);
+  ProfileService::install(server);
 }
 
 }  // namespace loopback

@@ -114,6 +114,8 @@ void AppDelegate::netChanged(const kit::Notification& notification) {
 
 // ==== version check ====================================================================
 
+void AppDelegate::exitApp(int status) { exitHandler()(status); }
+
 void AppDelegate::setExitHandler(std::function<void(int)> handler) {
   exitHandler() = handler ? std::move(handler) : [](int status) { std::exit(status); };
 }

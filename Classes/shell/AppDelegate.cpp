@@ -27,6 +27,9 @@
 #include "shell/PicDetailViewController.h"
 #include "shell/ZuViewController.h"
 #include "login/KTLockView.h"
+#include "profile/AddressBookViewController.h"
+#include "profile/MinePageViewController.h"
+#include "profile/SystemSetViewController.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -79,8 +82,9 @@ void AppDelegate::registerClasses() {
       return initializer == "init" ? std::make_shared<AppDelegate>() : nullptr;
     });
     using Kind = kit::ClassRegistry::Kind;
-    for (const char* screen : {kAddressBookScreen, kMineScreen})
-      registry.declarePending(screen, Kind::Screen);
+    AddressBookViewController::registerClass();
+    MinePageViewController::registerClass();
+    SystemSetViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -106,6 +110,11 @@ void AppDelegate::registerClasses() {
     ScanViewController::registerClass();
     ThirdH5::install();
     CarPoolScreens::registerClasses();
+    // Last: what the me page opens that is not built yet.
+    for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
+                               "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
+                               "FeedBackViewController", "AboutLOViewController"})
+      if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }
 

@@ -159,6 +159,8 @@ class AppDelegate : public kit::Responder,
   void alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) override;
   // What ends the process after the install link opened (tests replace it).
   static void setExitHandler(std::function<void(int)> handler);
+  // Ends the process through the exit handler (after an install link).
+  static void exitApp(int status);
   const std::shared_ptr<kit::AlertView>& UpDateQuitAlterViewAUTO() const { return UpDateQuitAlterViewAUTO_; }
   const std::shared_ptr<kit::AlertView>& UpDateQuitAlterViewForced() const { return UpDateQuitAlterViewForced_; }
 

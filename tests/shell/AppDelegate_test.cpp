@@ -151,11 +151,8 @@ TEST_F(AppDelegateTest, TheTabBarHoldsFourNewTabsWithTheirItemsAndAHiddenRedDot)
     ASSERT_TRUE(root);
     EXPECT_EQ(root, kept[i]);
     EXPECT_EQ(root->className(), expected[i].className);
-    if (expected[i].className != "MessageCenterViewController" &&
-        expected[i].className != "KTLONewHomeViewController") {  // the message centre and the home page have landed
-      ASSERT_TRUE(recordOf(root.get()));
-      EXPECT_EQ(recordOf(root.get())->initializer, expected[i].initializer);
-    }
+    // Every tab has landed: no tab root is a placeholder.
+    EXPECT_FALSE(recordOf(root.get()));
     auto item = root->tabBarItem();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->title(), expected[i].title);

@@ -20,7 +20,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"push-tap", Kind::PushTap}, {"message", Kind::Message}, {"draw", Kind::Draw}, {"background", Kind::Background},
       {"foreground", Kind::Foreground}, {"away", Kind::Away}, {"shot", Kind::Shot},
       {"servers", Kind::Servers}, {"help", Kind::Help},       {"quit", Kind::Quit},
-      {"exit", Kind::Quit},       {"clear", Kind::Clear},     {"open", Kind::Open},
+      {"exit", Kind::Quit},       {"clear", Kind::Clear},     {"return", Kind::Return},     {"open", Kind::Open},
       {"swipe", Kind::Swipe},     {"drag", Kind::Drag},       {"pick", Kind::Pick},
       {"photos", Kind::Photos},   {"photo", Kind::Photo},     {"scan", Kind::Scan},
       {"fail", Kind::Fail},
@@ -174,6 +174,7 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Help:
     case Kind::Quit:
     case Kind::Clear:
+    case Kind::Return:
       return true;
     case Kind::Log:
       c.all = rest == "all";

@@ -51,6 +51,7 @@ struct SimCommand {
     Help,
     Quit,
     Clear,
+    Return,
     Open,
     Swipe,
     Drag,

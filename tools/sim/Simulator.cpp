@@ -309,6 +309,8 @@ std::string Simulator::perform(const SimCommand& c) {
       return UiDriver::type(c.text) ? "" : "no text input has the focus, or it refused the text";
     case Kind::Clear:
       return ScreenActions::clearField();
+    case Kind::Return:
+      return UiDriver::pressReturn() ? "" : "no text input has the focus";
     case Kind::Open:
       return ScreenActions::openScreen(c.text, c.payload);
     case Kind::Swipe:
