@@ -97,6 +97,14 @@ def main():
             png(os.path.join(res, name + "_small@2x.png"), 48, 48,
                 lambda x, y: WHITE if disc(24, 24, 22, x, y) and not disc(24, 24, 14, x, y) else CLEAR)
     png(os.path.join(res, "holidayClose@2x.png"), 50, 50, cross)
+    # The form's hint button: an "i" in a blue disc.
+    def hint(x, y):
+        if not disc(18, 18, 17, x, y):
+            return CLEAR
+        if disc(18, 10, 2.5, x, y) or near_segment(x, y, (18, 16), (18, 27), 4):
+            return WHITE
+        return (74, 144, 226, 255)
+    png(os.path.join(res, "holidayHint@2x.png"), 36, 36, hint)
     # The attachment strip's add tile: 70 x 70 points, a plus in a frame.
     png(os.path.join(res, "uploadingImageAdd@2x.png"), 140, 140,
         lambda x, y: (0xBC, 0xBC, 0xBC, 255) if x < 3 or y < 3 or x >= 137 or y >= 137 or

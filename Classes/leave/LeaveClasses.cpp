@@ -7,7 +7,11 @@
 #include "leave/HolidayBankViewController.h"
 #include "leave/HolidayReasonViewController.h"
 #include "leave/HolidayTipsViewController.h"
+#include "leave/HolidayViewController.h"
 #include "leave/NewHolidayBankViewController.h"
+#include "leave/NewHolidayViewController.h"
+#include "leave/PublicAlterViewController.h"
+#include "leave/TestUploadingImageViewController.h"
 
 void LeaveClasses::registerClasses() {
   static std::once_flag once;
@@ -18,5 +22,9 @@ void LeaveClasses::registerClasses() {
     ExtraWorkListViewController::registerClass();
     AddExtraWorkViewController::registerClass();
     HolidayReasonViewController::registerClass();
+    HolidayViewController::registerClass();
+    NewHolidayViewController::registerClass();
+    PublicAlterViewController::registerClass();
+    TestUploadingImageViewController::registerClass();
   });
 }

@@ -8,6 +8,7 @@
 #include "server/ReplyGate.h"
 #include "leave/HolidayBankViewController.h"
 #include "leave/HolidayTipsViewController.h"
+#include "leave/HolidayViewController.h"
 #include "leave/NewHolidayBankCell.h"
 #include "leave/NewHolidayBankViewController.h"
 #include "shell/VqFormViewQuickBuilder.h"
@@ -88,16 +89,11 @@ TEST_F(BalancesTest, RowsOpenTheirTypesTipsAndTheButtonTheFormWithTheBalances) {
   ASSERT_TRUE(waitForSent("psQuery", 2)) << "coming back asks again";
 
   ASSERT_TRUE(UiDriver::tap(page->applyButton()));
-  auto form = top();
-  const auto* record = startup::recordOf(form.get());
-  ASSERT_TRUE(record) << "the leave form is still to come";
-  EXPECT_EQ(record->className, "HolidayViewController");
-  EXPECT_EQ(record->initializer, "initWithNibName:bundle:");
-  ASSERT_EQ(record->setters.size(), 2u);
-  EXPECT_EQ(record->setters[0].first, "holidayBankDic");
+  auto form = std::dynamic_pointer_cast<HolidayViewController>(top());
+  ASSERT_TRUE(form);
   for (const char* key : {"annualLeave", "welfareAnnualLeave", "paidLeave", "sickLeave"})
-    EXPECT_EQ(kit::doubleOf(record->setters[0].second[key]), kit::doubleOf(balances(40)[key])) << key;
-  EXPECT_EQ(record->setters[1], (std::pair<std::string, Value>{"flag", Value(1)}));
+    EXPECT_EQ(kit::doubleOf(form->holidayBankDic()[key]), kit::doubleOf(balances(40)[key])) << key;
+  EXPECT_EQ(sentCount("psQuery"), 2u) << "handed-over balances are not asked for again";
 }
 
 TEST_F(BalancesTest, TheOlderPageShowsAndHandsOverHours) {
@@ -110,17 +106,14 @@ TEST_F(BalancesTest, TheOlderPageShowsAndHandsOverHours) {
   EXPECT_EQ(annual->countLab()->text(), "5 小时") << "psQuery counts hours, not days";
   page->tableView_didSelectRowAtIndexPath(*page->holidayBankTab(), {0, 0});
   EXPECT_TRUE(hasToast(HolidayBankViewController::kUpgradeText));
-  const auto* record = startup::recordOf(top().get());
-  ASSERT_TRUE(record);
-  ASSERT_EQ(record->setters.size(), 1u);
-  EXPECT_EQ(record->setters[0], (std::pair<std::string, Value>{"avilableRetainTime", Value("5")}))
-      << "handed over as the hours received, never multiplied by 8";
-
+  auto form = std::dynamic_pointer_cast<HolidayViewController>(top());
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(waitForSent("psQuery", 2));
   // Back on the page it asks again; an empty reply is a failure there.
   server().script("psQuery", loopback::Reply::json(Value::dictionary()));
   home()->popViewControllerAnimated(false);
   harness().pump();
-  ASSERT_TRUE(waitForSent("psQuery", 2));
+  ASSERT_TRUE(waitForSent("psQuery", 3));
   EXPECT_TRUE(hasToast("小LO开小差了，请稍后再试.\n（错误码：1107）"));
 }
 

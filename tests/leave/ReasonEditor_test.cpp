@@ -17,11 +17,21 @@ using atttest::hasToast;
 using kit::testing::UiDriver;
 using Editor = HolidayReasonViewController;
 
+// A screen beneath the editor that keeps every reason handed to it.
+class ReasonTaker : public kit::ViewController {
+ public:
+  bool setValue_forKey(const kit::Value& value, const std::string& key) override {
+    if (key != "descrTips") return kit::ViewController::setValue_forKey(value, key);
+    taken.push_back(value);
+    return true;
+  }
+  std::vector<kit::Value> taken;
+};
+
 class ReasonEditorTest : public atttest::AttendanceApp {
  protected:
-  // The leave form (still a recording placeholder) with the editor over it.
   std::shared_ptr<Editor> open(const std::string& reason) {
-    form = kit::ClassRegistry::shared().createAs<kit::ViewController>("HolidayViewController", "init");
+    form = kit::ViewController::make<ReasonTaker>();
     pushOnHomeTab(form);
     auto editor = std::dynamic_pointer_cast<Editor>(
         kit::ClassRegistry::shared().create("HolidayReasonViewController", "initWithNibName:bundle:",
@@ -31,12 +41,9 @@ class ReasonEditorTest : public atttest::AttendanceApp {
     return editor;
   }
   std::vector<kit::Value> handedBack() {
-    std::vector<kit::Value> out;
-    for (const auto& [key, value] : startup::recordOf(form.get())->setters)
-      if (key == "descrTips") out.push_back(value);
-    return out;
+    return form->taken;
   }
-  std::shared_ptr<kit::ViewController> form;
+  std::shared_ptr<ReasonTaker> form;
 };
 
 TEST_F(ReasonEditorTest, ThePlaceholderGivesWayToTheTextAndComesBackWhenLeftEmpty) {
