@@ -199,7 +199,9 @@ TEST_F(LeaveFormTest, TheBalanceShowsBesideTheDurationForTypesThatHaveOne) {
     form->holidayUnitChanged(c.unit);
     auto cell = row(*form, c.unit == HolidayViewController::kHoursButtonTag ? 3 : 4);
     EXPECT_EQ(cell->remainLab()->isHidden(), c.badge == nullptr);
-    if (c.badge) EXPECT_EQ(cell->remainLab()->text(), c.badge);
+    if (c.badge) {
+      EXPECT_EQ(cell->remainLab()->text(), c.badge);
+    }
   }
 }
 
@@ -223,8 +225,12 @@ TEST_F(LeaveFormTest, TheLeaveTypeDecidesWhichFormIsShown) {
     EXPECT_EQ(!form->babyHPage()->isHidden(), c.nursing);
     EXPECT_EQ(form->holidayTypeStr(), c.formType);
     EXPECT_EQ(form->descrTips(), c.reason);
-    if (c.family) EXPECT_EQ(form->familyHPage()->holidayTypeStr(), c.type);
-    if (c.nursing) EXPECT_EQ(form->babyHPage()->holidayReasonStr(), "必填");
+    if (c.family) {
+      EXPECT_EQ(form->familyHPage()->holidayTypeStr(), c.type);
+    }
+    if (c.nursing) {
+      EXPECT_EQ(form->babyHPage()->holidayReasonStr(), "必填");
+    }
   }
   // The tabs' type rows open the form's type picker at their own type.
   chooseType(*form, "婚假");
