@@ -104,11 +104,7 @@ void KLOMeetingRoomListViewController::viewDidLoad() {
   footer_->setDelegate(std::weak_ptr<kit::RefreshViewDelegate>(self));
   createEachEntryForFunction();
   KTLOBaseUtilityHelper::showGifImageLoadingOnView(view());
-  requestWorkplaceInfoAndRoomListWithDict(kit::Value::dictionary({
-      {"code", textOrEmpty(code_)},
-      {"source", textOrEmpty(source_)},
-      {"userName", textOrEmpty(userName_)},
-  }));
+  startLocating();
 }
 
 void KLOMeetingRoomListViewController::viewWillAppear(bool animated) {
