@@ -24,6 +24,7 @@
 #include "meetingrooms/KLOMRDateDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCellDataModel.h"
 #include "meetingrooms/MeetingFilter.h"
+#include "meetingrooms/WorkPlaceSelectedViewController.h"
 #include "ui/AlertView.h"
 #include "ui/RefreshView.h"
 #include "ui/TableView.h"
@@ -48,7 +49,8 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
                                          public kit::TableViewDelegate,
                                          public kit::RefreshViewDelegate,
                                          public mRfilterViewDelegate,
-                                         public kit::AlertViewDelegate {
+                                         public kit::AlertViewDelegate,
+                                         public WorkPlaceInfoDelegate {
  public:
   using Text = std::optional<std::string>;
   static constexpr std::size_t kPageSize = 20;
@@ -84,7 +86,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void setLoctionWpCodeAndZbWpIDWithDataModel_isLocation(const kit::Value& content, const Text& status);
   void requestDefaultOrLastWorkPlaceInfo();
   void saveWorkPlaceBaseInfoAndToRequestDetailsInfo(bool store);
-  void returnWorkPlaceInfo(const kit::Value& choice);
+  void returnWorkPlaceInfo(const kit::Value& choice) override;
   void alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) override;
 
   long tableView_numberOfRowsInSection(kit::TableView& tableView, long section) override;
