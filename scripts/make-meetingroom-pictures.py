@@ -247,7 +247,7 @@ def main():
     png(os.path.join(res, "userIconMask.png"), 16, 16, badge)
     png(os.path.join(res, "detail_closse.png"), 15, 15, close_cross)
     # The work-place picker: its search bar, the history buttons' frame, the located pin.
-    png(os.path.join(res, "sear_bg.png"), 20, 20, lambda x, y: (0xF5, 0xF5, 0xF5, 255))
+    png(os.path.join(res, "sear_bg.png"), 20, 20, lambda x, y: WHITE)
     png(os.path.join(res, "bg-search-long.png"), 30, 28, rounded_button((0xEE, 0xEE, 0xEE), 30, 28, 5))
     png(os.path.join(res, "bg_border_workplace.png"), 30, 33,
         lambda x, y: (0xDD, 0xDD, 0xDD, 255) if x in (0, 29) or y in (0, 32) else WHITE)

@@ -7,6 +7,7 @@
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "meetingrooms/WorkPlaceSelectedViewController.h"
 #include "meetingrooms/WorkplaceSearchTableViewCell.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
@@ -73,6 +74,18 @@ TEST_F(WorkPlacePickerTest, CitiesOpenOneAtATimeAndAChosenWorkPlaceIsLoaded) {
   const kit::Value history = PublicMethods::readArryFromPlistOfFileName(Picker::kHistoryFile);
   ASSERT_EQ(history.count(), 1u);
   EXPECT_EQ(history[std::size_t{0}]["code"].asString(), "GZ01");
+
+  list->changeWorkPlace();
+  harness().advance(1);
+  auto again = std::dynamic_pointer_cast<Picker>(nav_->topViewController());
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(waitFor([&] { return !again->dataArray().empty(); }));
+  ASSERT_EQ(again->theTableView()->numberOfRowsInSection(0), 1) << "the recent choice shows on the next visit";
+  auto row = again->theTableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  auto button = std::dynamic_pointer_cast<kit::Button>(row->contentView()->viewWithTag(10000));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->titleForState(kit::ControlStateNormal), "广州天河中心");
 }
 
 TEST_F(WorkPlacePickerTest, SearchFindsWorkPlacesByNameAndMarksTheLocatedCity) {

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "device/LocationSource.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
@@ -187,6 +188,8 @@ bool Simulator::start(std::string& error) {
   }
   pointStoredAddressesHere();
   if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
+  // The phone stands at the demo company's Shenzhen headquarters.
+  kit::LocationSource::shared().pushLocation(kit::Location::at(22.5431, 114.0579, 5));
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
