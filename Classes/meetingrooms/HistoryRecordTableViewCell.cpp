@@ -27,7 +27,8 @@ bool HistoryRecordTableViewCell::isLocated(const kit::Value& record) const {
 }
 
 void HistoryRecordTableViewCell::setSelf(const kit::Value& records) {
-  for (const auto& old : contentView()->subviews())
+  const auto earlier = contentView()->subviews();  // a copy: removing changes the list
+  for (const auto& old : earlier)
     if (old->tag() >= kFirstTag) old->removeFromSuperview();
   if (!records.isArray()) return;
   const double w = (kit::DeviceProfile::current().screenWidth() - 40) / 3;
