@@ -4,7 +4,8 @@ equipment icons, free-time arrows, search and title arrows and toolbar icons
 of every skin; the booking screen's favourite stars,
 the location pin, the equipment icons, the two dial faces, the page arrows
 and buttons, the submit button of every skin, the booker popup's placeholder,
-badge and close button, the success GIF; and the demo bookers' pictures the
+badge and close button, the success GIF; the work-place picker's search bar,
+history-button frame and located pin; and the demo bookers' pictures the
 loopback server hands out. Deterministic, plain standard library.
 
     python3 scripts/make-meetingroom-pictures.py [repo-root]
@@ -245,6 +246,12 @@ def main():
         bust(30.5, (24, 11), (36, 62, 24), (0xC8, 0xC8, 0xC8, 255), (0xEE, 0xEE, 0xEE, 255)))
     png(os.path.join(res, "userIconMask.png"), 16, 16, badge)
     png(os.path.join(res, "detail_closse.png"), 15, 15, close_cross)
+    # The work-place picker: its search bar, the history buttons' frame, the located pin.
+    png(os.path.join(res, "sear_bg.png"), 20, 20, lambda x, y: WHITE)
+    png(os.path.join(res, "bg-search-long.png"), 30, 28, rounded_button((0xEE, 0xEE, 0xEE), 30, 28, 5))
+    png(os.path.join(res, "bg_border_workplace.png"), 30, 33,
+        lambda x, y: (0xDD, 0xDD, 0xDD, 255) if x in (0, 29) or y in (0, 32) else WHITE)
+    png(os.path.join(res, "icon-dingWei.png"), 8, 12, pin)
     palette, frames = success_frames(115, 125)
     gif(os.path.join(res, "metting_success_6.gif"), 115, 125, palette, frames, 8)
 

@@ -60,8 +60,8 @@ void KLOMeetingRoomListViewController::registerClass() {
     // The screens the list opens that are not built yet.
     MyOrderMroom::registerClass();
     MyLikeMroom::registerClass();
-    for (const char* screen : {"SearchMeetingViewController", "WorkPlaceSelectedViewController"})
-      registry.declarePending(screen, kit::ClassRegistry::Kind::Screen);
+    WorkPlaceSelectedViewController::registerClass();
+    registry.declarePending("SearchMeetingViewController", kit::ClassRegistry::Kind::Screen);
   });
 }
 
@@ -104,11 +104,7 @@ void KLOMeetingRoomListViewController::viewDidLoad() {
   footer_->setDelegate(std::weak_ptr<kit::RefreshViewDelegate>(self));
   createEachEntryForFunction();
   KTLOBaseUtilityHelper::showGifImageLoadingOnView(view());
-  requestWorkplaceInfoAndRoomListWithDict(kit::Value::dictionary({
-      {"code", textOrEmpty(code_)},
-      {"source", textOrEmpty(source_)},
-      {"userName", textOrEmpty(userName_)},
-  }));
+  startLocating();
 }
 
 void KLOMeetingRoomListViewController::viewWillAppear(bool animated) {
@@ -499,9 +495,11 @@ void KLOMeetingRoomListViewController::clickSearch() {
 }
 
 void KLOMeetingRoomListViewController::changeWorkPlace() {
-  auto screen = kit::ClassRegistry::shared().createAs<kit::ViewController>(
+  auto screen = kit::ClassRegistry::shared().createAs<WorkPlaceSelectedViewController>(
       "WorkPlaceSelectedViewController", "initWithNibName:bundle:", {kit::Value("WorkPlaceSelectedViewController")});
-  if (auto* nav = navigationController(); nav && screen) nav->pushViewController_animated(screen, true);
+  if (!screen) return;
+  screen->setDelegate(selfAs<WorkPlaceInfoDelegate>());
+  if (auto* nav = navigationController()) nav->pushViewController_animated(screen, true);
 }
 
 void KLOMeetingRoomListViewController::tapToolBar(int tag) {

@@ -8,8 +8,10 @@
 // history shared with the room search ("meetingSearchRecord", at most 3,
 // newest first).
 //
-// Made with a plain init by the home page; it loads the user's stored work
-// place. A search reply older than the latest search is dropped. Reply
+// Made with a plain init by the home page. Its work place comes from the
+// phone's position (looked up once per screen, "getWorkplaceByLntLat"),
+// weighed against the one used last; without a position the one used last,
+// and without that a lookup of no position. The picker replaces it. A search reply older than the latest search is dropped. Reply
 // handlers hold the screen weakly. Main thread only.
 #include <limits>
 #include <memory>
@@ -22,6 +24,8 @@
 #include "meetingrooms/KLOMRDateDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCellDataModel.h"
 #include "meetingrooms/MeetingFilter.h"
+#include "meetingrooms/WorkPlaceSelectedViewController.h"
+#include "ui/AlertView.h"
 #include "ui/RefreshView.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
@@ -29,6 +33,10 @@
 class KLOCustomBasicView;
 class KLOCustomTapViewSegment;
 class KTLOChainRequest;
+class KTLOLocationWorker;
+namespace kit {
+struct Location;
+}
 
 namespace kit {
 class Button;
@@ -40,12 +48,16 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
                                          public kit::TableViewDataSource,
                                          public kit::TableViewDelegate,
                                          public kit::RefreshViewDelegate,
-                                         public mRfilterViewDelegate {
+                                         public mRfilterViewDelegate,
+                                         public kit::AlertViewDelegate,
+                                         public WorkPlaceInfoDelegate {
  public:
   using Text = std::optional<std::string>;
   static constexpr std::size_t kPageSize = 20;
   static constexpr std::size_t kHistorySize = 3;
-  static constexpr int kRetryTipTag = 13600, kTipTag = 13601;
+  static constexpr int kRetryTipTag = 13600, kTipTag = 13601, kSwitchAlertTag = 1002;
+  static constexpr const char* kLookupFailedTip = "获取您当前职场信息失败，请点击重新获取";
+  static constexpr const char* kLookupBrokenToast = "会议室定位服务器异常,请稍后再试";
   static constexpr const char* kHistoryFile = "meetingSearchRecord";
   static constexpr const char* kNetworkTip = "您的网络好像不太给力，请稍后重试";
 
@@ -67,6 +79,15 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void clickSearch();
   void changeWorkPlace();
   void tapToolBar(int tag);
+
+  // ---- the work place
+  static std::string getBaiDuCoordinateWithLocation(const kit::Location* location);
+  void locationToRequestWorkplaceInfo(const Text& position);
+  void setLoctionWpCodeAndZbWpIDWithDataModel_isLocation(const kit::Value& content, const Text& status);
+  void requestDefaultOrLastWorkPlaceInfo();
+  void saveWorkPlaceBaseInfoAndToRequestDetailsInfo(bool store);
+  void returnWorkPlaceInfo(const kit::Value& choice) override;
+  void alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) override;
 
   long tableView_numberOfRowsInSection(kit::TableView& tableView, long section) override;
   std::shared_ptr<kit::TableViewCell> tableView_cellForRowAtIndexPath(kit::TableView& tableView,
@@ -91,6 +112,10 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   const std::shared_ptr<KLOCustomBasicView>& titleView() const { return titleView_; }
   const std::shared_ptr<MeetingFilter>& filterV() const { return filterV_; }
   const std::string& free() const { return free_; }
+  const Text& source() const { return source_; }
+  bool toRequest() const { return toRequest_; }
+  const kit::Value& wpCodesPossible() const { return wpCodesPossible_; }
+  const std::shared_ptr<kit::AlertView>& switchAlert() const { return switchAlert_; }
 
  private:
   static kit::Value parametersFor(const std::string& messageName, const kit::Value& requestDict);
@@ -104,6 +129,9 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void openBooking(const kit::Value& entry);
   void toast(int style, const Text& text);
   void showRetryTip(const kit::Value& request);
+  void startLocating();
+  void workPlaceReply(const kit::Value& reply, const Text& position);
+  void requestIndexOfCode();
 
   std::shared_ptr<KLOCustomBasicView> titleView_;
   std::shared_ptr<MeetingFilter> filterV_;
@@ -126,4 +154,9 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   std::shared_ptr<KTLOChainRequest> listRequest_;
   unsigned long searchGeneration_ = 0;
   kit::NotificationCenter::Token reloadToken_ = 0;
+  std::shared_ptr<KTLOLocationWorker> locationWorker_;
+  bool toRequest_ = true;
+  kit::Value wpCodesPossible_;
+  Text firstToChangWP_;
+  std::shared_ptr<kit::AlertView> switchAlert_;
 };

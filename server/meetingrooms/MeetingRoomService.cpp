@@ -106,6 +106,10 @@ class RoomBook {
     dropExpiredLocks();
     const std::string& message = record.messageName;
     const kit::Value& p = record.params;
+    if (message == "getWorkplaceByLntLat") return workplaceAt(p);
+    if (message == "listCitys") return cities();
+    if (message == "listMeetRoomGroupByEnName") return roomsByLetter(p);
+    if (message == "findLikeMeetingRoomList") return roomsLike(record.userName, p);
     if (message == "getMeetIndex") return roomList(record.userName, p, true);
     if (message == "searchMeetRoom") return roomList(record.userName, p, false);
     if (message == "listTimeByMeetRoom") return timeList(record.userName, p);
@@ -217,6 +221,53 @@ class RoomBook {
     return free;
   }
 
+  // "lng,lat" in the map service's coordinates; nothing when malformed.
+  static std::optional<std::pair<double, double>> pointOf(const std::string& text) {
+    const auto parts = kit::split(text, ",");
+    if (parts.size() != 2) return std::nullopt;
+    char* end = nullptr;
+    const double lng = std::strtod(parts[0].c_str(), &end);
+    if (end == parts[0].c_str() || *end) return std::nullopt;
+    const double lat = std::strtod(parts[1].c_str(), &end);
+    if (end == parts[1].c_str() || *end || !std::isfinite(lng) || !std::isfinite(lat)) return std::nullopt;
+    return std::make_pair(lng, lat);
+  }
+
+  // The work places within reach of the position (nearest first) with
+  // status "1"; for no position or none in reach the first work place,
+  // status "0".
+  Reply workplaceAt(const kit::Value& p) const {
+    constexpr double kReachKm = 20;
+    std::vector<std::pair<double, kit::Value>> near;
+    if (auto here = pointOf(p["lntlat"].asString())) {
+      for (const auto& place : workplaces_.asArray()) {
+        auto there = pointOf(place["lntlat"].asString());
+        if (!there) continue;
+        const double dx = (there->first - here->first) * std::cos(here->second * M_PI / 180) * 111.32;
+        const double dy = (there->second - here->second) * 110.57;
+        const double km = std::hypot(dx, dy);
+        if (km <= kReachKm) near.emplace_back(km, place);
+      }
+      std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    const bool located = !near.empty();
+    if (!located && workplaces_.count()) near.emplace_back(0, workplaces_[std::size_t{0}]);
+    kit::Value codes = kit::Value::array(), names = kit::Value::array();
+    for (const auto& [km, place] : near) {
+      if (place["source"] != near.front().second["source"]) continue;
+      codes.append(place["code"]);
+      names.append(place["name"]);
+    }
+    const kit::Value first = near.empty() ? kit::Value::dictionary() : near.front().second;
+    return Reply::success(kit::Value::dictionary({
+        {"code", codes},
+        {"name", names},
+        {"source", first["source"]},
+        {"parentRegionName", first["city"]},
+        {"status", kit::Value(located ? "1" : "0")},
+    }));
+  }
+
   kit::Value workplaceOf(const std::string& code) const {
     for (const auto& place : workplaces_.asArray())
       if (place["code"].asString() == code) return place;
@@ -263,16 +314,76 @@ class RoomBook {
       if (room["wcode"].asString() != code) continue;
       const kit::Value free = freeSpans(roomCode, day, user);
       if (!index && !passes(room, p, free.count() > 0)) continue;
-      kit::Value row = kit::Value::dictionary();
-      for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"}) row.set(key, room[key]);
-      row.set("freeTimeStr", free.count() ? free[std::size_t{0}] : kit::Value("暂无空闲"));
-      rooms.append(row);
+      rooms.append(listRow(room, free));
     }
     kit::Value content = kit::Value::dictionary({{"code", place["code"]}, {"name", place["name"]}, {"source", place["source"]}});
     content.set("date", dayTabs());
     for (const char* key : {"status", "floor", "people", "device"}) content.set(key, filters_[key]);
     content.set("rs", rooms);
     return Reply::success(content);
+  }
+
+  // A room as the lists show it, with its first free time.
+  static kit::Value listRow(const kit::Value& room, const kit::Value& free) {
+    kit::Value row = kit::Value::dictionary();
+    for (const char* key : {"code", "name", "position", "people", "projection", "video", "phone"}) row.set(key, room[key]);
+    row.set("freeTimeStr", free.count() ? free[std::size_t{0}] : kit::Value("暂无空闲"));
+    return row;
+  }
+
+  // The work places by city, cities in the order they first appear.
+  Reply cities() const {
+    kit::Value list = kit::Value::array();
+    std::vector<std::string> order;
+    std::map<std::string, kit::Value> children;
+    for (const auto& place : workplaces_.asArray()) {
+      const std::string city = place["city"].asString();
+      if (!children.count(city)) {
+        order.push_back(city);
+        children[city] = kit::Value::array();
+      }
+      children[city].append(
+          kit::Value::dictionary({{"name", place["name"]}, {"code", place["code"]}, {"source", place["source"]}}));
+    }
+    for (const auto& city : order) {
+      const kit::Value& places = children[city];
+      list.append(kit::Value::dictionary({{"name", kit::Value(city)},
+                                          {"childrenNum", kit::Value(std::to_string(places.count()))},
+                                          {"source", places[std::size_t{0}]["source"]},
+                                          {"children", places}}));
+    }
+    return Reply::success(list);
+  }
+
+  // A work place's rooms grouped by the first letter of their names' reading.
+  Reply roomsByLetter(const kit::Value& p) const {
+    const std::string code = workplaceOf(p["code"].asString())["code"].asString();
+    kit::Value groups = kit::Value::dictionary();
+    for (const auto& [roomCode, room] : rooms_) {
+      if (room["wcode"].asString() != code) continue;
+      const std::string letter = room["enName"].asString().empty() ? "#" : room["enName"].asString();
+      kit::Value group = groups.contains(letter) ? groups[letter] : kit::Value::array();
+      group.append(kit::Value::dictionary({{"name", room["name"]}, {"code", room["code"]}}));
+      groups.set(letter, group);
+    }
+    return Reply::success(groups);
+  }
+
+  // A work place's rooms whose name or position holds the text, with the days.
+  Reply roomsLike(const std::string& user, const kit::Value& p) {
+    const std::string code = workplaceOf(p["code"].asString())["code"].asString();
+    const std::string text = p["name"].asString();
+    const std::string day = dateText(today_);
+    kit::Value rooms = kit::Value::array();
+    for (const auto& [roomCode, room] : rooms_) {
+      if (room["wcode"].asString() != code || text.empty()) continue;
+      if (room["name"].asString().find(text) == std::string::npos &&
+          room["position"].asString().find(text) == std::string::npos)
+        continue;
+      const kit::Value free = freeSpans(roomCode, day, user);
+      rooms.append(listRow(room, free));
+    }
+    return Reply::success(kit::Value::dictionary({{"rs", rooms}, {"date", dayTabs()}}));
   }
 
   Reply timeList(const std::string& user, const kit::Value& p) {
@@ -514,7 +625,8 @@ void MeetingRoomService::install(Server& server) {
   auto book = std::make_shared<RoomBook>(server.demoData());
   server.route("GET|POST",
                "/kloMobile/(getMeetIndex|searchMeetRoom|listTimeByMeetRoom|getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
-               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom|listMyAttention)",
+               "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom|listMyAttention|"
+               "getWorkplaceByLntLat|listCitys|listMeetRoomGroupByEnName|findLikeMeetingRoomList)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();
                  std::string reason;

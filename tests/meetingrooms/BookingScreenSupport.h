@@ -1,7 +1,7 @@
 #pragma once
 // What the booking-screen tests share: the real application launched against
 // a loopback server with every company service and the demo rooms, the demo
-// employee signed in, a navigation controller as the window's root to push
+// employee signed in at the Shenzhen HQ's position, a navigation controller as the window's root to push
 // the screen on, and helpers to touch the dial and wait for replies. The test
 // clock starts on Monday 2026-01-05 at 17:00 China time, so the demo's
 // bookings of "tomorrow" fall on 2026-01-06.
@@ -13,6 +13,7 @@
 
 #include "core/KTLONetworkAgent.h"
 #include "core/KTLOUserBasicInfo.h"
+#include "device/LocationSource.h"
 #include "meetingrooms/BookingDialRules.h"
 #include "meetingrooms/CustomBookingTimeView.h"
 #include "meetingrooms/GraphicTestView.h"
@@ -71,6 +72,8 @@ class BookingScreenTest : public ::testing::Test {
     user.setRealName(std::string("张三"));
     user.setWorkPlaceID(std::string("SZ01"));
     user.setUserSystemID(std::string("1"));
+    // The phone stands at the demo employee's work place, Shenzhen HQ.
+    kit::LocationSource::shared().pushLocation(kit::Location::at(22.5431, 114.0579, 5));
     nav_ = kit::NavigationController::initWithRootViewController(kit::ViewController::make<kit::ViewController>());
     // No bar over the date tabs, wherever the controller puts its screens.
     nav_->setNavigationBarHidden(true);

@@ -188,6 +188,8 @@ bool Simulator::start(std::string& error) {
   }
   pointStoredAddressesHere();
   if (options_.signedIn && !DemoSession::signIn(*server_, options_.account, error)) return false;
+  // The phone stands at the demo company's Shenzhen headquarters.
+  kit::LocationSource::shared().pushLocation(kit::Location::at(22.5431, 114.0579, 5));
 
   kit::Reachability::setNetworkStatus(options_.offline ? kit::NetworkStatus::NotReachable
                                                       : kit::NetworkStatus::ReachableViaWiFi);
