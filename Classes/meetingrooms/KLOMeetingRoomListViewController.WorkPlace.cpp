@@ -11,7 +11,7 @@
 #include "foundation/UserDefaults.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "meetingrooms/KLOWorkPlaceDataModel.h"
-#include "sdk/CoordinateConversion.h"
+#include "sdk/MapCoordinates.h"
 #include "shell/KLOCustomBasicView.h"
 #include "shell/warningColumn.h"
 
@@ -53,8 +53,8 @@ void KLOMeetingRoomListViewController::startLocating() {
 }
 
 std::string KLOMeetingRoomListViewController::getBaiDuCoordinateWithLocation(const kit::Location* location) {
-  kit::MapCoordinate gps;
-  if (location) gps = {location->coordinate.latitude, location->coordinate.longitude};
+  kit::LocationCoordinate2D gps;
+  if (location) gps = location->coordinate;
   const auto map = kit::convertGpsToMapService(gps);
   char text[64];
   std::snprintf(text, sizeof text, "%f,%f", map.longitude, map.latitude);

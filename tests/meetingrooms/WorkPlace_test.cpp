@@ -92,7 +92,9 @@ TEST_F(WorkPlaceTest, TheWorkPlaceChosenFromPositionAndTheOneUsedLast) {
     auto list = openList();
     const auto lookups = server().requests().named("getWorkplaceByLntLat");
     ASSERT_EQ(lookups.size(), c.lookedUp ? 1u : 0u);
-    if (c.lookedUp) EXPECT_EQ(lookups.front().params["lntlat"].asString().empty(), c.emptyPosition);
+    if (c.lookedUp) {
+      EXPECT_EQ(lookups.front().params["lntlat"].asString().empty(), c.emptyPosition);
+    }
     if (c.alert) {
       ASSERT_TRUE(list->switchAlert());
       EXPECT_EQ(list->switchAlert()->message(), c.alert);

@@ -1,6 +1,6 @@
 // The map SDK's conversion of GPS positions, against coordinate pairs
 // published with the conversion formulas (Beijing, 116.404 E 39.915 N).
-#include "sdk/CoordinateConversion.h"
+#include "sdk/MapCoordinates.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@ namespace {
 
 struct Pair {
   const char* step;
-  kit::MapCoordinate (*convert)(kit::MapCoordinate);
-  kit::MapCoordinate from, to;
+  kit::LocationCoordinate2D (*convert)(const kit::LocationCoordinate2D&);
+  kit::LocationCoordinate2D from, to;
 };
 
-TEST(CoordinateConversion, PublishedPairs) {
+TEST(MapCoordinates, PublishedPairs) {
   const Pair pairs[] = {
       {"WGS-84 to GCJ-02", kit::wgs84ToGcj02, {39.915, 116.404}, {39.91640428150164, 116.41024449916938}},
       {"GCJ-02 to BD-09", kit::gcj02ToBd09, {39.915, 116.404}, {39.92133699351021, 116.41036949371029}},
