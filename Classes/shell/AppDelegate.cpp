@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "benefits/BenefitClasses.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -91,6 +92,7 @@ void AppDelegate::registerClasses() {
     ZuViewController::registerClass();
     KLOAttendanceClasses::registerClasses();
     LeaveClasses::registerClasses();
+    BenefitClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     registry.declarePending("MesgCenterOfSystemViewController", Kind::Screen);

@@ -1,0 +1,5 @@
+#include "benefits/BenefitClasses.h"
+
+#include "benefits/BenefitViewController.h"
+
+void BenefitClasses::registerClasses() { BenefitViewController::registerClass(); }
