@@ -1,5 +1,9 @@
 #include "benefits/BenefitClasses.h"
 
 #include "benefits/BenefitViewController.h"
+#include "benefits/NewsTableViewController.h"
 
-void BenefitClasses::registerClasses() { BenefitViewController::registerClass(); }
+void BenefitClasses::registerClasses() {
+  BenefitViewController::registerClass();
+  NewsTableViewController::registerClass();
+}
