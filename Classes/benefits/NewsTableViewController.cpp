@@ -39,7 +39,6 @@ void NewsTableViewController::registerClass() {
           if (initializer != "init") return nullptr;
           return make<NewsTableViewController>();
         });
-    kit::ClassRegistry::shared().declarePending("NewsListTableViewController", kit::ClassRegistry::Kind::Screen);
   });
 }
 
