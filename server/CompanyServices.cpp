@@ -5,6 +5,7 @@
 #include "server/accounts/AccountService.h"
 #include "server/approvals/ApprovalsService.h"
 #include "server/attendance/AttendanceService.h"
+#include "server/benefits/BenefitService.h"
 #include "server/carpool/CarPoolService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
@@ -44,7 +45,7 @@ void installInnerNetworkProbe(Server& server) {
 void installCompanyServices(Server& server) {
   LogCollector::install(server);
   NumberedRequests::install(server);
-  AccountService::install(server);
+  auto accounts = AccountService::install(server);
   installInnerNetworkProbe(server);
   AdvertService::install(server);
   DemoFiles::install(server);
@@ -59,6 +60,11 @@ void installCompanyServices(Server& server) {
   WebAppService::install(server);
   CarPoolService::install(server);
   ProfileService::install(server);
+  // A shopping account the employee signs in to through the account service is bound.
+  std::weak_ptr<BenefitBook> benefits = BenefitService::install(server);
+  accounts->setPasswordSignInHook([benefits](const std::string& uuid, const std::string& account) {
+    if (auto book = benefits.lock()) book->bindShoppingAccount(uuid, account);
+  });
 }
 
 }  // namespace loopback

@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
@@ -97,6 +98,7 @@ void AppDelegate::registerClasses() {
     ZuViewController::registerClass();
     KLOAttendanceClasses::registerClasses();
     LeaveClasses::registerClasses();
+    BenefitClasses::registerClasses();
     // Launch and push section: the advert view and the screens a push opens.
     registry.declarePending("KLOADLaunchPageView", Kind::View);
     registry.declarePending("MesgCenterOfSystemViewController", Kind::Screen);
@@ -113,7 +115,8 @@ void AppDelegate::registerClasses() {
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
                                "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
-                               "FeedBackViewController", "AboutLOViewController"})
+                               "FeedBackViewController", "AboutLOViewController",
+                               "InformationViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }

@@ -108,6 +108,11 @@ std::string AccountService::messageName(const std::string& path, std::int16_t ma
   return name + "/" + std::to_string(mainCmd) + "/" + std::to_string(subCmd);
 }
 
+void AccountService::setPasswordSignInHook(SignInHook hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  signInHook_ = std::move(hook);
+}
+
 void AccountService::script(std::int16_t mainCmd, std::int16_t subCmd, AccountReply reply, ScriptMode mode) {
   std::lock_guard<std::mutex> lock(mutex_);
   Entry& entry = scripts_[{mainCmd, subCmd}];
@@ -178,6 +183,16 @@ Reply AccountService::handle(const HttpRequest& request, RecordedRequest& record
 
   if (!encrypted) return answer(*packet, AccountReply::withStatus(0), nullptr);
   AccountReply reply = take(packet->mainCmd, packet->subCmd).value_or(defaultReply(packet->mainCmd, packet->subCmd));
+  const kit::Value& signIn = records["0x2"];
+  if (reply.status == 0 && signIn.isDictionary() && signIn["account"].isString()) {
+    SignInHook hook;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      hook = signInHook_;
+    }
+    const kit::Value& uuid = records["0x8"]["uuid"];
+    if (hook) hook(uuid.isString() ? uuid.asString() : std::string(), signIn["account"].asString());
+  }
   return answer(*packet, reply, &key);
 }
 

@@ -24,6 +24,7 @@
 // listener threads; the script book locks.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,10 @@ class AccountService {
   // to every one (Sticky).
   void script(std::int16_t mainCmd, std::int16_t subCmd, AccountReply reply, ScriptMode mode = ScriptMode::Once);
   void clearScripts();
+  // Called (on a listener thread) for every sign-in with an account and a
+  // password that is answered status 0: the client's uuid and the account.
+  using SignInHook = std::function<void(const std::string& uuid, const std::string& account)>;
+  void setPasswordSignInHook(SignInHook hook);
 
   // "applogin_v2/2/6" for kLoginPath, 2, 6.
   static std::string messageName(const std::string& path, std::int16_t mainCmd, std::int16_t subCmd);
@@ -72,6 +77,7 @@ class AccountService {
   };
   std::mutex mutex_;
   std::map<std::pair<std::int16_t, std::int16_t>, Entry> scripts_;
+  SignInHook signInHook_;
 };
 
 }  // namespace loopback
