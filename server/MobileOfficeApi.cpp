@@ -11,6 +11,11 @@ Reply refuse(RecordedRequest& record, const std::string& reason, int status) {
   return Reply::error(reason, status);
 }
 
+Reply answered(RecordedRequest& record, Reply reply) {
+  if (reply.status != 200) record.refused = true;
+  return reply;
+}
+
 MobileOfficeApi::MobileOfficeApi(SessionStore& sessions, TokenBook& tokens, ScriptBook& scripts,
                                  const DemoData& demoData, std::string headerKey)
     : sessions_(sessions), tokens_(tokens), scripts_(scripts), demoData_(demoData), headerKey_(std::move(headerKey)) {}
@@ -57,6 +62,16 @@ Reply MobileOfficeApi::messageReply(const std::string& messageName, RecordedRequ
   if (auto scripted = scripts_.take(messageName)) return *scripted;
   if (auto demo = demoData_.find(messageName, record.userName)) return *demo;
   return refuse(record, "no reply for message \"" + messageName + "\": neither scripted nor in the demo data", 404);
+}
+
+std::optional<Reply> MobileOfficeApi::openBusiness(const HttpRequest& request, RecordedRequest& record) {
+  record.messageName = request.captures.empty() ? std::string() : request.captures.front();
+  std::string reason;
+  if (!openIdentity(request, record, reason)) return refuse(record, reason);
+  if (!openSealed(request.formText(), record, reason)) return refuse(record, reason);
+  if (auto scripted = scripts_.take(record.messageName)) return *scripted;
+  if (record.userName.empty()) return refuse(record, "the request names no user");
+  return std::nullopt;
 }
 
 }  // namespace loopback

@@ -7,6 +7,7 @@
 // fails a check is answered {"errorCode":"1","errorMsg":<reason>} and
 // recorded as refused. The steps are public for the routes added later
 // (numbered requests, uploads) that seal the same way. Thread-safe.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ class MobileOfficeApi {
   Reply tokenReply(RecordedRequest& record);
   // The scripted reply, else the demo data, else a refusal with HTTP 404.
   Reply messageReply(const std::string& messageName, RecordedRequest& record);
+  // The opening every business route of a service shares: the message name
+  // from the first capture, the identity headers, the sealed form, a scripted
+  // reply, and a named user. A reply when one of them answers already (a
+  // refusal or the scripted reply); nothing when the service answers.
+  std::optional<Reply> openBusiness(const HttpRequest& request, RecordedRequest& record);
 
  private:
   SessionStore& sessions_;
@@ -50,5 +56,7 @@ class MobileOfficeApi {
 
 // Marks the record refused with the reason and answers the error envelope.
 Reply refuse(RecordedRequest& record, const std::string& reason, int status = 200);
+// A service's answer, the record marked refused unless it is HTTP 200.
+Reply answered(RecordedRequest& record, Reply reply);
 
 }  // namespace loopback

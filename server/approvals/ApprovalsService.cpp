@@ -230,16 +230,8 @@ ApprovalsService::PendingCount ApprovalsService::install(Server& server) {
   auto book = std::make_shared<ApprovalBook>(server.demoData().folder() / "approvals" / "tasks.json");
   server.route("GET|POST", std::string("/kloMobile/(") + kMessages + ")",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
-                 Reply reply = book->answer(record.messageName, record.userName, record.params);
-                 if (reply.status != 200) record.refused = true;
-                 return reply;
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
+                 return answered(record, book->answer(record.messageName, record.userName, record.params));
                });
   return [book](const std::string& user) { return book->pendingCount(user); };
 }

@@ -252,16 +252,8 @@ void AttendanceService::install(Server& server) {
   auto book = std::make_shared<AttendanceBook>();
   server.route("GET|POST", std::string("/kloMobile/(") + kSealedMessages + ")",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
-                 Reply reply = book->answer(record);
-                 if (reply.status != 200) record.refused = true;
-                 return reply;
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
+                 return answered(record, book->answer(record));
                });
   // Sent both as numbered requests and (the date) by the chain request.
   server.route("GET|POST|PUT|DELETE", "/kloMobile/(currentDate|kaoqing)",

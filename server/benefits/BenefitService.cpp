@@ -172,13 +172,7 @@ std::shared_ptr<BenefitBook> BenefitService::install(Server& server) {
   auto book = std::make_shared<Book>(server.demoData());
   server.route("GET|POST", "/kloMobile/(getKtaccount|boundAccount|residualAmount|grantCoupon|kloIdentityVerify|kloIdentityBind)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
                  return book->answer(record);
                });
   return book;

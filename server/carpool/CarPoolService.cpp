@@ -226,12 +226,7 @@ void CarPoolService::install(Server& server) {
       "/kloMobile/(listCarInfo|getCarInfo|publishCarInfo|editCarInfo|listAllSelfCarInfo|deleteCarInfo|orderCarInfo|"
       "getUserByErpList)",
       [&server, board](const HttpRequest& request, RecordedRequest& record) {
-        record.messageName = request.captures.front();
-        std::string reason;
-        if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-        if (!server.mobileOffice().openSealed(request.formText(), record, reason)) return refuse(record, reason);
-        if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-        if (record.userName.empty()) return refuse(record, "the request names no user");
+        if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
         return board->answer(record.messageName, record.userName, record.params);
       });
 }

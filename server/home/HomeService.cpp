@@ -150,16 +150,8 @@ void HomeService::install(Server& server, PendingApprovals pendingApprovals) {
   auto book = std::make_shared<HomeBook>(server.demoData(), std::move(pendingApprovals));
   server.route("GET|POST", "/kloMobile/(getIndexApplicationList|daKaLog|getDakaTime|uploadInstalledApp)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
-                 Reply reply = book->answer(record);
-                 if (reply.status != 200) record.refused = true;
-                 return reply;
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
+                 return answered(record, book->answer(record));
                });
 }
 

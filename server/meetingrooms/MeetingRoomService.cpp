@@ -628,13 +628,7 @@ void MeetingRoomService::install(Server& server) {
                "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom|listMyAttention|"
                "getWorkplaceByLntLat|listCitys|listMeetRoomGroupByEnName|findLikeMeetingRoomList)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
                  Reply reply = book->answer(record);
                  if (reply.status != 200) record.refused = true;
                  const std::string host = request.header("Host");

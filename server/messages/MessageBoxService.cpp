@@ -235,15 +235,8 @@ void MessageBoxService::install(Server& server) {
   auto box = std::make_shared<Box>();
   server.route("GET|POST", "/kloMobile/(msgBox/[A-Za-z]+)", [&server, box](const HttpRequest& request,
                                                                             RecordedRequest& record) {
-    record.messageName = request.captures.front();
-    std::string reason;
-    if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-    if (!server.mobileOffice().openSealed(request.formText(), record, reason)) return refuse(record, reason);
-    if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-    if (record.userName.empty()) return refuse(record, "the request names no user");
-    Reply reply = box->answer(record.messageName, record.userName, record.params);
-    if (reply.status != 200) record.refused = true;
-    return reply;
+    if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
+    return answered(record, box->answer(record.messageName, record.userName, record.params));
   });
   // The name pattern keeps the path inside the icons folder.
   server.route("GET", "/msgBox/icons/([0-9]{2}\\.png)", [&server](const HttpRequest& request, RecordedRequest& record) {

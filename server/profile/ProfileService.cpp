@@ -123,16 +123,8 @@ void ProfileService::install(Server& server) {
   auto directory = std::make_shared<Directory>(server);
   server.route("GET|POST", "/kloMobile/(getUserList|getUserByErp|updateUserMobile|unionLogout)",
                [&server, directory](const HttpRequest& request, RecordedRequest& record) {
-                 record.messageName = request.captures.front();
-                 std::string reason;
-                 if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
-                   return refuse(record, reason);
-                 if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
-                 if (record.userName.empty()) return refuse(record, "the request names no user");
-                 Reply reply = directory->answer(record);
-                 if (reply.status != 200) record.refused = true;
-                 return reply;
+                 if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
+                 return answered(record, directory->answer(record));
                });
 }
 
