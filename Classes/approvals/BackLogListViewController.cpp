@@ -7,6 +7,9 @@
 #include "approvals/AllBLpage.h"
 #include "approvals/BLApprovalSubmission.h"
 #include "approvals/BLDetailViewController.h"
+#include "approvals/BLTimeLineViewController.h"
+#include "approvals/BacklogSearchViewController.h"
+#include "approvals/BacklogViewController.h"
 #include "approvals/BasicReferView.h"
 #include "approvals/CheckControlBoard.h"
 #include "approvals/TableMenuCell.h"
@@ -66,10 +69,11 @@ void BackLogListViewController::registerClass() {
       return initWithNibName_bundle(args.empty() ? std::nullopt : args[0].stringOrNil(), std::nullopt);
     };
     kit::ClassRegistry::shared().registerClass("BackLogListViewController", make);
-    // The search and the time line open by name; they stand as placeholders
-    // until they are built.
-    for (const char* screen : {"BacklogSearchViewController", "BLTimeLineViewController"})
-      kit::ClassRegistry::shared().declarePending(screen, kit::ClassRegistry::Kind::Screen);
+    // The search and the time line open by name.
+    BLTimeLineViewController::registerClass();
+    BacklogSearchViewController::registerClass();
+    // The to-do web page has no opener here; grid items name it.
+    BacklogViewController::registerClass();
   });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ProgressHUD.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TextField.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
@@ -250,11 +251,27 @@ bool UiDriver::tap(View& view) {
 
 bool UiDriver::tapText(const std::string& text) {
   auto v = findText(text);
+  if (!v && tapSegmentTitled(text)) return true;
   if (!v) {
     Log::warning("testing", "nothing on screen reads \"" + text + "\"");
     return false;
   }
   return tap(*v);
+}
+
+bool UiDriver::tapSegmentTitled(const std::string& text) {
+  // Segment titles are drawn, not views: the tap goes to the segment's centre.
+  for (auto& v : allViews(true)) {
+    auto* control = dynamic_cast<SegmentedControl*>(v.get());
+    if (!control || !control->window()) continue;
+    for (int i = 0; i < control->numberOfSegments(); ++i) {
+      if (control->titleForSegmentAtIndex(i) != text) continue;
+      if (Application::shared().isIgnoringInteractionEvents()) return false;
+      const Rect r = control->convertRect_toView(control->rectForSegmentAtIndex(i), nullptr);
+      return TouchDelivery::tap(*control->window(), {r.midX(), r.midY()});
+    }
+  }
+  return false;
 }
 
 bool UiDriver::tapAt(Point screenPoint) {

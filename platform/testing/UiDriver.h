@@ -74,6 +74,8 @@ class UiDriver {
   static bool tap(View& view);
   // The first visible view with the text.
   static bool tapText(const std::string& text);
+  // Taps the segment of a visible segmented control with the title.
+  static bool tapSegmentTitled(const std::string& text);
   // A point in screen coordinates, on the top-most window that takes it.
   static bool tapAt(Point screenPoint);
   // Holds the touch down while the clock moves by seconds.

@@ -5,6 +5,7 @@
 
 #include "ui/GraphicsContext.h"
 #include "ui/ImageView.h"
+#include "ui/NavigationBar.h"
 #include "ui/TextMeasure.h"
 
 namespace kit {
@@ -138,6 +139,20 @@ void SegmentedControl::setTitleTextAttributes_forState(const TextAttributes& att
   setNeedsDisplay();
 }
 
+Color SegmentedControl::selectedTitleColor() const {
+  const Color tint = tintColor().value_or(Color::blueColor());
+  // The phone lets what lies behind the control show through the selected
+  // segment's title: the nearest colour behind it that is not the fill.
+  for (View* behind = superview(); behind; behind = behind->superview()) {
+    std::optional<Color> colour = behind->backgroundColor();
+    if (auto* bar = dynamic_cast<NavigationBar*>(behind); bar && bar->barTintColor()) colour = bar->barTintColor();
+    if (colour && colour->a > 0.5 && !(colour->withAlpha(1) == tint.withAlpha(1))) return colour->withAlpha(1);
+  }
+  // Nothing known behind it: whichever of dark and white stands out on the fill.
+  const double light = 0.299 * tint.r + 0.587 * tint.g + 0.114 * tint.b;
+  return light > 0.6 ? Color::rgb255(0x33, 0x33, 0x33) : Color::whiteColor();
+}
+
 void SegmentedControl::drawRect(GraphicsContext& context, const Rect&) {
   const Color tint = tintColor().value_or(Color::blueColor());
   const Rect b = bounds().insetBy(0.5, 0.5);
@@ -149,7 +164,7 @@ void SegmentedControl::drawRect(GraphicsContext& context, const Rect&) {
       context.setFillColor(tint);
       context.fillRect(r);
     }
-    Color ink = on ? selectedTitleColor_.value_or(Color::whiteColor()) : normalTitleColor_.value_or(tint);
+    Color ink = on ? selectedTitleColor_.value_or(selectedTitleColor()) : normalTitleColor_.value_or(tint);
     if (!s.enabled || !isEnabled()) ink = ink.withAlpha(0.4);
     if (s.title) {
       context.drawText_inRect(*s.title, r.insetBy(4, (r.height() - font_.lineHeight()) / 2), font_, ink,

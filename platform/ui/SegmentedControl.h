@@ -58,6 +58,8 @@ class SegmentedControl : public Control {
   Size sizeThatFits(Size size) const override;
   bool drawsItself() const override { return true; }
   void drawRect(GraphicsContext& context, const Rect& rect) override;
+  // The selected segment's title colour: never the fill's own colour.
+  Color selectedTitleColor() const;
   void endTrackingWithTouch(const Touch& touch) override;
 
  private:

@@ -22,7 +22,7 @@ namespace {
 constexpr double kCompanyZoneOffset = 8 * 3600;
 constexpr const char* kMessages =
     "myTaskListSaf|myTaskListByConditionSaf|myApplyListSaf|submitApplication|getApplicationDetail|"
-    "getApplicationSubDetail";
+    "getApplicationSubDetail|myApproveListSaf|getUserErpNoManager|queryTaskListSaf";
 
 std::string companyTimeText(double seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds + kCompanyZoneOffset);
@@ -51,7 +51,27 @@ class ApprovalBook {
     if (message == "submitApplication") return submit(tasks, params);
     if (message == "getApplicationDetail") return detail(tasks, params);
     if (message == "getApplicationSubDetail") return subDetail(tasks, params);
+    if (message == "myApproveListSaf") return timeLine(params);
+    if (message == "getUserErpNoManager") return person(params);
+    if (message == "queryTaskListSaf") return byApplicant(tasks, params);
     return Reply::error("unknown approval call \"" + message + "\"", 404);
+  }
+
+  // The to-do page: the pending requests as a plain list.
+  std::string todoPage(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    std::string rows;
+    for (const auto& task : tasksOf(user).pending)
+      rows += "<li><b>" + htmlText(task["reqName"].asString()) + "</b><br><span>" +
+              htmlText(task["reqUserName"].asString()) + " · " + htmlText(task["taskTime"].asString()) +
+              "</span></li>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+           "content=\"width=device-width\"><title>待办</title><style>body{margin:0;font:14px sans-serif}"
+           "ul{list-style:none;margin:0;padding:0}li{padding:10px 15px;border-bottom:1px solid #e5e5e5}"
+           "span{color:#989898;font-size:12px}</style><script>function jBtnFilter(){"
+           "document.body.classList.toggle('filtered');}"
+           "window.onload=function(){location.href='objc://showShaiXuanBtn:/1';};</script></head><body><ul>" +
+           (rows.empty() ? std::string("<li>亲,暂无待办</li>") : rows) + "</ul></body></html>";
   }
 
   std::optional<std::size_t> pendingCount(const std::string& user) {
@@ -219,6 +239,66 @@ class ApprovalBook {
     return Reply::success(records);
   }
 
+  static std::string htmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '<') out += "&lt;";
+      else if (c == '>') out += "&gt;";
+      else if (c == '&') out += "&amp;";
+      else if (c == '"') out += "&quot;";
+      else out += c;
+    }
+    return out;
+  }
+
+  kit::Value demoFile() const {
+    std::ifstream in(file_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return kit::Value::fromJSON(text.str());
+  }
+
+  // The steps of one of the demo applications: done steps with their times,
+  // then the pending ones with an empty "endTime".
+  Reply timeLine(const kit::Value& params) const {
+    const kit::Value data = demoFile();
+    const double now = kit::Clock::nowSeconds();
+    for (const auto& entry : data["applications"].asArray()) {
+      if (entry["reqId"].asString() != params["reqId"].asString()) continue;
+      kit::Value steps = kit::Value::array();
+      const double submitted = now - entry["ageMinutes"].asDouble() * 60;
+      for (const auto& step : entry["steps"].asArray()) {
+        kit::Value shown = kit::Value::dictionary();
+        for (const char* key : {"taskName", "submitRealName", "submitUserName", "completed"}) shown.set(key, step[key]);
+        const bool done = step["completed"].asString() == "true";
+        shown.set("endTime", kit::Value(done ? companyTimeText(submitted + step["doneMinutesAfterSubmit"].asDouble() * 60)
+                                             : std::string()));
+        steps.append(shown);
+      }
+      return Reply::success(steps);
+    }
+    return Reply::success(kit::Value::array());
+  }
+
+  Reply person(const kit::Value& params) const {
+    const kit::Value data = demoFile();
+    kit::Value found = kit::Value::array();
+    for (const auto& entry : data["people"].asArray())
+      if (entry["userName"].asString() == params["erpId"].asString()) found.append(entry);
+    return Reply::success(found);
+  }
+
+  // Pending requests of one applicant, by the applicant's ERP account
+  // (blanks around it and letter case do not count).
+  static Reply byApplicant(const UserTasks& tasks, const kit::Value& params) {
+    const std::string wanted = kit::lowercase(kit::trim(params["queryApplyer"].asString()));
+    if (wanted.empty()) return Reply::error("请输入申请人的ERP账号");
+    kit::Value items = kit::Value::array();
+    for (const auto& task : tasks.pending)
+      if (kit::lowercase(task["reqUserErp"].asString()) == wanted) items.append(listItem(task));
+    return Reply::success(items);
+  }
+
   std::filesystem::path file_;
   std::mutex mutex_;
   std::map<std::string, UserTasks> users_;
@@ -233,6 +313,17 @@ ApprovalsService::PendingCount ApprovalsService::install(Server& server) {
                  if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
                  return answered(record, book->answer(record.messageName, record.userName, record.params));
                });
+  // The to-do web page: opened like a sealed GET, its token spent once.
+  server.route("GET", "/kloMobile/todoIndex", [&server, book](const HttpRequest& request, RecordedRequest& record) {
+    record.messageName = "todoIndex";
+    std::string reason;
+    if (!server.mobileOffice().openSealed(request.query, record, reason)) {
+      record.refused = true;
+      return Reply::text(reason, "text/plain;charset=UTF-8", 403);
+    }
+    if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
+    return Reply::text(book->todoPage(record.userName), "text/html;charset=UTF-8");
+  });
   return [book](const std::string& user) { return book->pendingCount(user); };
 }
 

@@ -19,6 +19,12 @@
 //                            entries of "reqId", pending or processed
 //   getApplicationSubDetail  the records of "subCode" of the request
 //                            "processInstanceId"
+//   myApproveListSaf         the steps of one of the user's applications
+//   getUserErpNoManager      the person record of the account "erpId"
+//   queryTaskListSaf         the pending requests of the applicant whose
+//                            ERP account is "queryApplyer"
+//   GET todoIndex            the to-do list as a page, its query sealed as
+//                            a GET request's
 //
 // Requests are sealed and opened as every business message; a scripted
 // reply (Server::script) answers in place of the state. pendingCount feeds

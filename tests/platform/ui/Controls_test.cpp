@@ -14,6 +14,7 @@
 #include "ui/Nib.h"
 #include "ui/PageControl.h"
 #include "ui/SearchBar.h"
+#include "ui/NavigationBar.h"
 #include "ui/SegmentedControl.h"
 #include "ui/Switch.h"
 #include "ui/TextField.h"
@@ -367,6 +368,40 @@ TEST(SegmentedControl, TapSelectsTheSegmentUnderTheFinger) {
   seg->removeSegmentAtIndex_animated(0);
   EXPECT_EQ(seg->selectedSegmentIndex(), 0);
   EXPECT_EQ(seg->numberOfSegments(), 2);
+}
+
+TEST(SegmentedControl, SelectedTitleNeverTakesTheFillColour) {
+  const Color red = Color::rgb255(0xd0, 0x30, 0x30);
+  const Color dark = Color::rgb255(0x33, 0x33, 0x33);
+  struct Case {
+    const char* what;
+    Color tint;
+    std::optional<Color> behind;  // the background of the control's superview
+    bool onNavigationBar;
+    Color expected;
+  } cases[] = {
+      {"white tint on a red navigation bar", Color::whiteColor(), red, true, red},
+      {"white tint on a white view", Color::whiteColor(), Color::whiteColor(), false, dark},
+      {"white tint with nothing behind", Color::whiteColor(), std::nullopt, false, dark},
+      {"blue tint on a white view", Color::blueColor(), Color::whiteColor(), false, Color::whiteColor()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::shared_ptr<View> holder;
+    if (c.onNavigationBar) {
+      auto bar = std::make_shared<NavigationBar>();
+      bar->setBarTintColor(c.behind);
+      holder = bar;
+    } else {
+      holder = View::make(Rect(0, 0, 320, 44));
+      if (c.behind) holder->setBackgroundColor(*c.behind);
+    }
+    auto seg = std::make_shared<SegmentedControl>(std::vector<std::string>{"待办", "我的申请"});
+    seg->setTintColor(c.tint);
+    holder->addSubview(seg);
+    EXPECT_EQ(seg->selectedTitleColor(), c.expected);
+    EXPECT_FALSE(seg->selectedTitleColor() == c.tint);
+  }
 }
 
 TEST(PageControl, TapsStepPagesAndASinglePageHides) {
