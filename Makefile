@@ -38,7 +38,8 @@ bench: deps
 FUZZ_TARGETS = loginsdk_packet_fuzz json_value_fuzz reply_envelope_fuzz analytical_data_fuzz push_payload_fuzz \
                url_query_fuzz property_list_fuzz analytics_rows_fuzz server_sealed_request_fuzz
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	cmake -S . -B build/fuzz -G Ninja -DKTLO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
 	@set -e; for t in $(FUZZ_TARGETS); do \
