@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "carpool/ShowAlertWithFormat.h"
 #include "core/QoMethods.h"
 #include "foundation/Log.h"
 #include "foundation/TextForms.h"
@@ -76,8 +77,7 @@ void QoListBox::setValue(const std::optional<std::string>& code) {
   if (delegate && (delegateOps_ & QoListBoxDelegate::DelegateTransferListBoxName_withVale_wihtStateTag)) {
     delegate->delegateTransferListBoxName_withVale_wihtStateTag(name, code, tag());
   } else {
-    // A programming slip, not the user's business.
-    kit::Log::info(kLogCategory, "未找到代理");
+    ShowAlertWithFormat(std::string("未找到代理"));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
+#include "ui/AlertView.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/TouchDelivery.h"
@@ -228,15 +229,16 @@ TEST_F(PopUpListBoxTest, AValueNoItemHasKeepsTheSelectionsAndShowsAnEmptyName) {
   EXPECT_EQ(box->contentHeight(), 0);
 }
 
-TEST_F(PopUpListBoxTest, WithoutADelegateThatListensTheChoiceIsLoggedAndNoAlertShows) {
+TEST_F(PopUpListBoxTest, WithoutADelegateThatListensEachChoiceShowsTheMissingDelegateAlert) {
   auto bystander = std::make_shared<Bystander>();
   box->setDelegate(bystander);
   box->addContentValues_withSuperView_withSize({"甲"}, host, {0, 0});
   box->setDelegate(nullptr);
   box->setValue("ID1");
 
-  EXPECT_EQ(logged, (std::vector<std::string>{"未找到代理", "未找到代理"}));
-  EXPECT_TRUE(UiDriver::alerts().empty());
+  const auto alerts = UiDriver::alerts();
+  ASSERT_EQ(alerts.size(), 2u) << "the bystander's choice and the one without a delegate";
+  for (const auto& alert : alerts) EXPECT_EQ(alert->title(), std::optional<std::string>("未找到代理"));
   EXPECT_EQ(box->label()->text(), "甲");
 }
 
