@@ -1,6 +1,8 @@
 #include "approvals/AlertviewWithInputTF.h"
 
 #include "core/PublicMethods.h"
+#include "shell/warningColumn.h"
+#include "ui/Application.h"
 #include "foundation/Strings.h"
 #include "ui/Animation.h"
 #include "ui/Button.h"
@@ -17,6 +19,20 @@ double screenWidth() { return kit::Screen::bounds().width(); }
 }  // namespace
 
 AlertviewWithInputTF::AlertviewWithInputTF(const kit::Rect& frame) : kit::View(frame) {}
+
+void AlertviewWithInputTF::askForOpinion(int toastSeconds, std::function<void(const std::string&)> accepted) {
+  auto popup = initWithFrame(kit::Screen::bounds());
+  auto window = kit::Application::shared().keyWindow();
+  if (window) window->addSubview(popup);
+  popup->setAlertClickedConfirm([toastSeconds, accepted = std::move(accepted)](const std::string& text) {
+    if (!opinionCounts(text)) {
+      warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(
+          4, std::string(kTooShortText), kit::Application::shared().keyWindow(), toastSeconds);
+      return;
+    }
+    accepted(text);
+  });
+}
 
 std::shared_ptr<AlertviewWithInputTF> AlertviewWithInputTF::initWithFrame(const kit::Rect& frame) {
   auto popup = kit::View::make<AlertviewWithInputTF>(frame);

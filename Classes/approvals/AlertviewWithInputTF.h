@@ -34,6 +34,10 @@ class AlertviewWithInputTF : public kit::View, public kit::TextViewDelegate {
   // The owners' rule: trimmed of white space and line breaks the text has at
   // least 5 characters, and it is not the prompt.
   static bool opinionCounts(const std::string& text);
+  // The rejection step every approval screen shares: the popup on the key
+  // window; an opinion that does not count shows kTooShortText for
+  // toastSeconds and keeps the popup, one that counts goes to `accepted`.
+  static void askForOpinion(int toastSeconds, std::function<void(const std::string&)> accepted);
 
   void setAlertClickedConfirm(ConfirmBlock block) { confirmed_ = std::move(block); }
   std::string getContentDetail() const;

@@ -245,14 +245,8 @@ std::optional<std::string> AllBLpage::reqIdAt(long row) const {
 void AllBLpage::askForOpinion(long row) {
   // The request is fixed now: the rows may change while the opinion is typed.
   const auto reqId = reqIdAt(row);
-  auto popup = AlertviewWithInputTF::initWithFrame(kit::Screen::bounds());
-  if (auto window = keyWindow()) window->addSubview(popup);
   auto self = selfPage();
-  popup->setAlertClickedConfirm([self, reqId](const std::string& text) {
-    if (!AlertviewWithInputTF::opinionCounts(text)) {
-      toast(4, std::string(AlertviewWithInputTF::kTooShortText), keyWindow(), 1);
-      return;
-    }
+  AlertviewWithInputTF::askForOpinion(1, [self, reqId](const std::string& text) {
     self->refuseReasonStr_ = text;
     if (reqId) self->submit({*reqId}, BLApprovalSubmission::kReject);
   });

@@ -222,16 +222,10 @@ void BLDetailViewController::passBtnClick(kit::Control*) {
 }
 
 void BLDetailViewController::refuseBtnClick(kit::Control*) {
-  auto popup = AlertviewWithInputTF::initWithFrame(kit::Screen::bounds());
-  if (auto window = keyWindow()) window->addSubview(popup);
   // The request is the one shown now, even if the user pages on meanwhile.
   const auto reqId = currentReqId();
   auto self = selfScreen();
-  popup->setAlertClickedConfirm([self, reqId](const std::string& text) {
-    if (!AlertviewWithInputTF::opinionCounts(text)) {
-      toast(4, std::string(AlertviewWithInputTF::kTooShortText), keyWindow(), 2);
-      return;
-    }
+  AlertviewWithInputTF::askForOpinion(2, [self, reqId](const std::string& text) {
     self->refuseReasonStr_ = text;
     self->submit(reqId, BLApprovalSubmission::kReject, text);
   });

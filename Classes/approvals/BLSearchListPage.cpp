@@ -125,14 +125,8 @@ std::optional<std::string> BLSearchListPage::reqIdAt(long row) const {
 
 void BLSearchListPage::askForOpinion(long row) {
   const auto reqId = reqIdAt(row);
-  auto popup = AlertviewWithInputTF::initWithFrame(kit::Screen::bounds());
-  if (auto window = keyWindow()) window->addSubview(popup);
   auto self = selfPage();
-  popup->setAlertClickedConfirm([self, reqId](const std::string& text) {
-    if (!AlertviewWithInputTF::opinionCounts(text)) {
-      toast(4, std::string(AlertviewWithInputTF::kTooShortText), keyWindow(), 1);
-      return;
-    }
+  AlertviewWithInputTF::askForOpinion(1, [self, reqId](const std::string& text) {
     self->refuseReasonStr_ = text;
     if (reqId) self->submit({*reqId}, BLApprovalSubmission::kReject);
   });

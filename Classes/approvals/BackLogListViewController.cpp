@@ -564,14 +564,8 @@ void BackLogListViewController::menuChooseIndex_menuIndexNum(long row, int tag) 
 }
 
 void BackLogListViewController::askForOpinion(const std::optional<std::string>& reqId) {
-  auto popup = AlertviewWithInputTF::initWithFrame(kit::Screen::bounds());
-  if (auto window = keyWindow()) window->addSubview(popup);
   auto self = selfScreen();
-  popup->setAlertClickedConfirm([self, reqId](const std::string& text) {
-    if (!AlertviewWithInputTF::opinionCounts(text)) {
-      toast(4, std::string(AlertviewWithInputTF::kTooShortText), keyWindow(), 1);
-      return;
-    }
+  AlertviewWithInputTF::askForOpinion(1, [self, reqId](const std::string& text) {
     self->refuseReasonStr_ = text;
     if (reqId) self->passBackLogWithIndexArry_status({*reqId}, BLApprovalSubmission::kReject);
   });
