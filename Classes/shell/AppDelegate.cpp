@@ -30,7 +30,10 @@
 #include "login/KTLockView.h"
 #include "profile/AddressBookViewController.h"
 #include "profile/MinePageViewController.h"
+#include "profile/ChangePhoneNumPage.h"
 #include "profile/SystemSetViewController.h"
+#include "profile/UpLoadImagesViewController.h"
+#include "profile/UserDetailViewController.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -86,6 +89,9 @@ void AppDelegate::registerClasses() {
     AddressBookViewController::registerClass();
     MinePageViewController::registerClass();
     SystemSetViewController::registerClass();
+    UserDetailViewController::registerClass();
+    ChangePhoneNumPage::registerClass();
+    UpLoadImagesViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -113,7 +119,7 @@ void AppDelegate::registerClasses() {
     ThirdH5::install();
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
-    for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
+    for (const char* screen : {"ScanViewController", "NewHolidayBankViewController",
                                "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
                                "FeedBackViewController", "AboutLOViewController",
                                "InformationViewController"})

@@ -183,7 +183,8 @@ kit::Value recordOf(const MultipartParts::Part& part) {
   return out;
 }
 
-Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record) {
+std::optional<Reply> openUpload(Server& server, const HttpRequest& request, RecordedRequest& record,
+                                std::vector<MultipartParts::Part>& parts) {
   record.messageName = NumberedRequests::kUploadMessage;
   std::string reason;
   const bool identity = hasIdentityHeaders(request);
@@ -191,7 +192,6 @@ Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record
 
   auto boundary = MultipartParts::boundaryOf(request.header("Content-Type"));
   if (!boundary) return refuse(record, "Content-Type is not multipart/form-data with a boundary", 400);
-  std::vector<MultipartParts::Part> parts;
   const bool whole = MultipartParts::parse(request.body, *boundary, parts, reason);
   kit::Value partRecords = kit::Value::array();
   for (const auto& part : parts) partRecords.append(recordOf(part));
@@ -200,6 +200,12 @@ Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record
   if (!whole) return refuse(record, "multipart body: " + reason, 400);
   for (const auto& part : parts)
     if (part.name == "userName" && !part.fileName) record.userName = part.data;
+  return std::nullopt;
+}
+
+Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record) {
+  std::vector<MultipartParts::Part> parts;
+  if (auto refusal = openUpload(server, request, record, parts)) return *refusal;
   return server.mobileOffice().messageReply(record.messageName, record);
 }
 
@@ -213,6 +219,11 @@ std::string messagePattern() {
 
 std::optional<Reply> NumberedRequests::open(Server& server, const HttpRequest& request, RecordedRequest& record) {
   return openNumbered(server, request, record);
+}
+
+std::optional<Reply> NumberedRequests::openUpload(Server& server, const HttpRequest& request, RecordedRequest& record,
+                                                  std::vector<MultipartParts::Part>& parts) {
+  return loopback::openUpload(server, request, record, parts);
 }
 
 const char* NumberedRequests::nameOf(Form form) {

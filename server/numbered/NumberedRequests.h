@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "server/HttpRequest.h"
+#include "server/numbered/MultipartParts.h"
 #include "server/RecordedRequest.h"
 #include "server/Reply.h"
 
@@ -63,6 +64,11 @@ class NumberedRequests {
   // the refusal to answer when it does not open. For routes that answer
   // some of these messages themselves.
   static std::optional<Reply> open(Server& server, const HttpRequest& request, RecordedRequest& record);
+  // Opens an upload as its route does (identity headers, the parts, the
+  // record's details and user); the refusal when it does not open. For
+  // routes that answer uploads themselves.
+  static std::optional<Reply> openUpload(Server& server, const HttpRequest& request, RecordedRequest& record,
+                                         std::vector<MultipartParts::Part>& parts);
 
   // Adds the routes; the server owns them.
   static void install(Server& server);

@@ -4,16 +4,66 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
+#include <cstdlib>
 
 #include "foundation/Value.h"
 #include "server/Server.h"
+#include "server/numbered/NumberedRequests.h"
 
 namespace loopback {
 
 namespace {
 
 constexpr std::size_t kMostMatches = 50;
+constexpr const char* kHeadPicturePath = "/upload/head/new/";
+
+bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+// The head pictures uploaded here, served back at the address answered.
+class HeadPictures {
+ public:
+  std::string keep(std::string bytes) {
+    std::lock_guard lock(mutex_);
+    pictures_.push_back(std::move(bytes));
+    return std::to_string(pictures_.size()) + ".png";
+  }
+  std::optional<std::string> picture(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    const std::size_t n = std::strtoul(name.c_str(), nullptr, 10);
+    if (n == 0 || n > pictures_.size()) return std::nullopt;
+    return pictures_[n - 1];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> pictures_;
+};
+
+Reply headPictureUpload(Server& server, HeadPictures& pictures, const HttpRequest& request, RecordedRequest& record) {
+  std::vector<MultipartParts::Part> parts;
+  if (auto refusal = NumberedRequests::openUpload(server, request, record, parts)) return *refusal;
+  const MultipartParts::Part* file = nullptr;
+  bool other = false;
+  for (const auto& part : parts) {
+    if (part.name == "file" && part.fileName) file = &part;
+    if (part.name == "headImage") other = true;
+  }
+  // Uploads of another type keep their demo answer.
+  if (other || !file) return server.mobileOffice().messageReply(record.messageName, record);
+  if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
+  if (!isPng(file->data) || file->contentType != std::optional<std::string>("image/png"))
+    return answered(record, Reply::error("头像须为PNG图片"));
+  const std::string base = request.header("Host").empty() ? server.baseUrl(ListenerKind::Outer)
+                                                          : "http://" + request.header("Host");
+  const std::string address = base + kHeadPicturePath + pictures.keep(file->data);
+  return answered(record, Reply::json(kit::Value::dictionary(
+                              {{"errorCode", "0"},
+                               {"errorMsg", "上传成功"},
+                               {"content", kit::Value::dictionary({{"userIcon", address}})}})));
+}
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -126,6 +176,16 @@ void ProfileService::install(Server& server) {
                  if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
                  return answered(record, directory->answer(record));
                });
+  auto pictures = std::make_shared<HeadPictures>();
+  server.route("POST", NumberedRequests::kUploadPath, [&server, pictures](const HttpRequest& request, RecordedRequest& record) {
+    return headPictureUpload(server, *pictures, request, record);
+  });
+  server.route("GET", std::string(kHeadPicturePath) + "([0-9]+\\.png)", [pictures](const HttpRequest& request, RecordedRequest& record) {
+    record.messageName = "headPicture";
+    auto bytes = pictures->picture(request.captures.front());
+    if (!bytes) return Reply::error("no such picture", 404);
+    return Reply::text(*bytes, "image/png");
+  });
 }
 
 }  // namespace loopback

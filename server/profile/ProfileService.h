@@ -10,6 +10,11 @@
 //   updateUserMobile  keeps the user's new number (11 digits) in memory;
 //                     the reply's content is the text the app shows
 //   unionLogout       ends the user's session
+//   userImageUpload   the head picture (type "0", a PNG file part named
+//                     "file" sent as "image/png"): kept in memory and served
+//                     back at the answered "userIcon" address
+//                     "/upload/head/new/<n>.png"; a file of another format is
+//                     refused; uploads of another type answer the demo data
 //
 // Requests are sealed and opened as every business message; a scripted
 // reply (Server::script) answers in place of the state. Thread-safe.
