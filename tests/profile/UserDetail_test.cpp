@@ -13,6 +13,7 @@
 #include "profile/ChangePhoneNumPage.h"
 #include "profile/MinePageViewController.h"
 #include "profile/UserDetailViewController.h"
+#include "server/ReplyGate.h"
 #include "shell/TitleAndImageCell.h"
 #include "tests/home/MessageBoxTestSupport.h"
 #include "ui/ActionSheet.h"
@@ -231,8 +232,12 @@ class HeadPictureTest : public UserDetailTest {
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     kit::PhotoLibrary::setFolder(folder);
   }
-  // The picture row's sheet, "相册", the album's first picture.
+  // The picture row's sheet, "相册", the album's first picture. The record
+  // read again behind the picker is held until the upload's answer has been
+  // looked at (its reply hides the screen's toasts).
   void pickFromAlbum(UserDetailViewController& screen) {
+    auto reread = std::make_shared<loopback::ReplyGate>();
+    server().holdNext("getUserByErp", reread);
     ASSERT_TRUE(Ui::selectRow(*screen.userDetailTab(), 0, 0));
     harness().advance(0.5);
     const auto sheets = Ui::actionSheets();
@@ -253,7 +258,20 @@ class HeadPictureTest : public UserDetailTest {
     ASSERT_TRUE(msgtest::waitFor([&] { return screen.netRequest()->connectionPost().runningCount() == 0; }));
     harness().pump();
     harness().advance(0.5);
+    gate_ = reread;
   }
+  // The held record goes out and is read.
+  void releaseRecord() {
+    if (gate_) gate_->open();
+    gate_.reset();
+    ASSERT_TRUE(msgtest::settled());
+    harness().pump();
+  }
+  void TearDown() override {
+    if (gate_) gate_->open();
+    UserDetailTest::TearDown();
+  }
+  std::shared_ptr<loopback::ReplyGate> gate_;
   static const kit::Value* filePart(const loopback::RecordedRequest& sent) {
     for (const auto& part : sent.details["parts"].asArray())
       if (part["name"].asString() == "file") return &part;
@@ -285,6 +303,17 @@ TEST_F(HeadPictureTest, TheEditedPictureGoesUpAsPngAndReplacesTheShownOne) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->size().width, 320);
   EXPECT_EQ(saved->size().height, 320);
+  releaseRecord();
+  // What the profile and the me page show next is the new picture.
+  auto cell = std::dynamic_pointer_cast<TitleAndImageCell>(
+      screen->tableView_cellForRowAtIndexPath(*screen->userDetailTab(), {0, 0}));
+  ASSERT_TRUE(cell);
+  // The saved copy (320 wide) shows until the server's own (300 wide) is in.
+  EXPECT_TRUE(msgtest::waitFor([&] {
+    harness().advance(0.1);
+    auto shown = cell->conImg()->image();
+    return shown && shown->size().width == 300;
+  })) << "the picture the server keeps shows";
 }
 
 TEST_F(HeadPictureTest, AFailedUploadKeepsTheOldPictureEverywhere) {
@@ -312,6 +341,7 @@ TEST_F(HeadPictureTest, AFailedUploadKeepsTheOldPictureEverywhere) {
     EXPECT_FALSE(hasToast("头像上传成功"));
     EXPECT_EQ(d.stringForKey("userIcon"), std::optional<std::string>(old));
     EXPECT_FALSE(PublicMethods::readLocalPicOfTheName("pic.png"));
+    releaseRecord();
     harness().advance(3.5);
   }
 }
