@@ -31,6 +31,9 @@
 namespace {
 
 constexpr double kTileSide = 70, kFirstTileX = 25, kTileStep = 100;
+// A slot tile draws its photo this far into itself; the add tile lines up
+// with the photos.
+constexpr double kPhotoInsetX = 10, kPhotoInsetY = 20;
 
 std::string outerBase() {
   auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
@@ -99,7 +102,8 @@ void UpLoadImagesViewController::createImages(const std::vector<Slot>& slots) {
     imageViewArray_.push_back(tile);
   }
   if (slots.size() < kMaxPhotos) {
-    auto add = LCustommageView::initWithFrame({kFirstTileX + kTileStep * slots.size(), 0, kTileSide, kTileSide});
+    auto add = LCustommageView::initWithFrame(
+        {kFirstTileX + kTileStep * slots.size() + kPhotoInsetX, kPhotoInsetY, kTileSide, kTileSide});
     add->setDelegate(std::weak_ptr<CustomImageDelegate>(std::static_pointer_cast<CustomImageDelegate>(me())));
     area->addSubview(add);
   }
