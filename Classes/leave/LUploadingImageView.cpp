@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/DesEncryption.h"
-#include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/MD5Encryption.h"
 #include "core/PublicMethods.h"
@@ -13,6 +12,7 @@
 #include "foundation/DeviceProfile.h"
 #include "foundation/UserDefaults.h"
 #include "leave/LCustommageView.h"
+#include "profile/UploadingImageRequests.h"
 #include "net/HttpClient.h"
 #include "net/HttpOperation.h"
 #include "net/HttpRequest.h"
@@ -27,11 +27,6 @@
 #include "ui/Window.h"
 
 namespace {
-
-std::string outerBase() {
-  auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
-  return base ? *base : kit::BuildSettings::get("ServerOuterBase");
-}
 
 std::shared_ptr<kit::Label> caption(const kit::Rect& frame, const char* text, const char* colour) {
   auto label = std::make_shared<kit::Label>(frame);
@@ -51,10 +46,7 @@ std::shared_ptr<LUploadingImageView> LUploadingImageView::initWithFrame(const ki
 
 LUploadingImageView::LUploadingImageView(const kit::Rect& frame) : kit::View(frame) {}
 
-LUploadingImageView::~LUploadingImageView() {
-  for (auto& upload : opArray_)
-    if (upload.operation) upload.operation->cancel();
-}
+LUploadingImageView::~LUploadingImageView() { UploadingImageRequests::cancelAll(opArray_); }
 
 std::shared_ptr<LUploadingImageView> LUploadingImageView::me() {
   return std::static_pointer_cast<LUploadingImageView>(self());
@@ -124,10 +116,7 @@ void LUploadingImageView::assetsPickerController_didFinishPickingAssets(kit::Ass
                                                                         const std::vector<kit::PhotoAsset>& assets) {
   if (auto host = delegate_.lock()) host->dismissVC();
   picker_.reset();
-  std::vector<Picture> photos;
-  for (const auto& asset : assets)
-    if (asset.mediaType == kit::AssetMediaType::Photo)
-      if (auto picture = asset.fullResolutionImage()) photos.push_back(picture);
+  const std::vector<Picture> photos = UploadingImageRequests::photosOf(assets);
   if (photos.empty()) return;
   tempImageArray_.clear();
   for (const auto& photo : photos) {
@@ -147,9 +136,7 @@ void LUploadingImageView::assetsPickerControllerDidCancel(kit::AssetsPickerContr
 // ---- uploading ------------------------------------------------------------------------
 
 std::optional<std::size_t> LUploadingImageView::indexofModeArray(const Picture& picture) const {
-  for (std::size_t i = 0; i < modeArray_.size(); ++i)
-    if (modeArray_[i]->theImage() == picture) return i;
-  return std::nullopt;
+  return UploadingImageRequests::indexOf(modeArray_, picture);
 }
 
 void LUploadingImageView::startTokenRequest(const std::vector<Picture>& pictures) {
@@ -157,26 +144,21 @@ void LUploadingImageView::startTokenRequest(const std::vector<Picture>& pictures
   for (const auto& picture : pictures)
     if (auto at = indexofModeArray(picture); at && *at < imageViewArray_.size())
       KTLOBaseUtilityHelper::showLoadingVerticalDistanceOnTheview(imageViewArray_[*at]);
-  // The server spends a token once, so every photo fetches its own.
   auto strip = me();
-  for (const auto& picture : pictures) {
-    auto request = KTLOBaseRequest::initWithRequestParaDictionary(kit::Value::dictionary(
-        {{"messageName", "getRandomToken"}, {"baseUrl", outerBase()}, {"requestMethod", "post"}}));
-    request->startWithCompletionBlockWithSuccess_failure(
-        [strip, picture](const std::shared_ptr<KTLOBaseRequest>& done) {
-          strip->token_ = done->responseDataDict()["content"]["randomToken"].asString();
-          strip->updateImageFramDatas({picture});
-        },
-        [strip, picture](const std::shared_ptr<KTLOBaseRequest>&) {
-          if (!strip->indexofModeArray(picture)) return;
-          strip->dismissWarningOfImage(picture);
-          strip->failSlot(picture);
-        });
-  }
+  UploadingImageRequests::fetchTokens(
+      pictures,
+      [strip](const Picture& picture, const std::string& token) {
+        strip->token_ = token;
+        strip->updateImageFramDatas({picture});
+      },
+      [strip](const Picture& picture) {
+        if (!strip->indexofModeArray(picture)) return;
+        strip->dismissWarningOfImage(picture);
+        strip->failSlot(picture);
+      });
 }
 
 void LUploadingImageView::updateImageFramDatas(const std::vector<Picture>& pictures) {
-  const std::string plain = "fileType=02&token=" + token_;
   const auto key = kit::UserDefaults::standardUserDefaults().stringForKey("randomNum");
   if (!key || key->empty()) {
     toast(2, "数据异常请重试002", 2);
@@ -186,21 +168,12 @@ void LUploadingImageView::updateImageFramDatas(const std::vector<Picture>& pictu
     toast(2, "数据异常请重试003", 2);
     return;
   }
-  const auto encrypt = DesEncryption::encryptUseDES_key(plain, *key);
-  const std::string checksum = UTF8Transcoding::urlEncodeUsingEncoding(MD5Encryption::strWithMD5(plain).value_or(""));
-  const std::string address = outerBase() + "/kloMobile/common/upload?";
   auto strip = me();
   for (const auto& picture : pictures) {
     auto at = indexofModeArray(picture);
     if (!at) continue;  // deleted while its token was fetched
-    kit::MultipartForm form("Boundary+KTLOUpload");
-    form.addText("checksum", checksum);
-    form.addText("encrypt", encrypt.value_or(""));
-    form.addFile("file", "1.png", "image/png", picture->jpegData(kJpegQuality));
-    kit::HttpRequest request(kit::HttpMethod::Post, address);
-    request.timeoutSeconds = kUploadTimeout;
-    PublicMethods::writeToHeader(request);
-    request.setMultipartForm(form);
+    auto request =
+        UploadingImageRequests::sealedUpload(*picture, token_, *key, "1.png", "image/png", kJpegQuality, kUploadTimeout);
     Slot slot = modeArray_[*at];
     slot->setIsHaveOP(std::string("1"));
     auto operation = kit::HttpClient::shared().start(std::move(request), [strip, picture](const kit::HttpResponse& response) {
@@ -258,11 +231,7 @@ void LUploadingImageView::dismissWarningOfImage(const Picture& picture) {
     KTLOBaseUtilityHelper::dismissLoadingViewOnTheSuperview(imageViewArray_[*at]);
 }
 
-std::size_t LUploadingImageView::runningUploads() const {
-  return static_cast<std::size_t>(std::count_if(opArray_.begin(), opArray_.end(), [](const Upload& u) {
-    return u.operation && !u.operation->isFinished() && !u.operation->isCancelled();
-  }));
-}
+std::size_t LUploadingImageView::runningUploads() const { return UploadingImageRequests::running(opArray_); }
 
 // ---- submit time ----------------------------------------------------------------------
 
@@ -273,16 +242,9 @@ bool LUploadingImageView::isAllRequestSuccess() {
 }
 
 std::string LUploadingImageView::successURL() {
-  std::string joined;
-  for (std::size_t i = 0; i < modeArray_.size(); ++i) {
-    const auto& url = modeArray_[i]->URL();
-    if (!url || url->empty()) {
-      toast(4, "图片上传出错，请删除重试", 3);
-      return {};
-    }
-    joined += (i == 0 ? "" : ",") + *url;
-  }
-  return joined;
+  if (auto joined = UploadingImageRequests::joinedURLs(modeArray_)) return *joined;
+  toast(4, "图片上传出错，请删除重试", 3);
+  return {};
 }
 
 std::string LUploadingImageView::isSuceessGetURL() { return isAllRequestSuccess() ? successURL() : std::string(); }
@@ -296,9 +258,7 @@ std::optional<std::size_t> LUploadingImageView::tilePosition(const std::shared_p
 }
 
 void LUploadingImageView::cleanPlayground() {
-  for (auto& upload : opArray_)
-    if (upload.operation) upload.operation->cancel();
-  opArray_.clear();
+  UploadingImageRequests::cancelAll(opArray_);
   modeArray_.clear();
   imageViewArray_.clear();
   createImages(modeArray_);
@@ -308,16 +268,8 @@ void LUploadingImageView::delImageDelegate(const std::shared_ptr<kit::View>& til
   auto at = tilePosition(tile);
   if (!at || *at >= modeArray_.size()) return;
   const Slot slot = modeArray_[*at];
-  if (slot->isHaveOP() == "1") {
-    // A dropped upload never answers.
-    for (auto it = opArray_.begin(); it != opArray_.end();)
-      if (it->slot == slot) {
-        if (it->operation) it->operation->cancel();
-        it = opArray_.erase(it);
-      } else {
-        ++it;
-      }
-  }
+  // A dropped upload never answers.
+  if (slot->isHaveOP() == "1") UploadingImageRequests::cancelUploadsOf(opArray_, slot);
   modeArray_.erase(modeArray_.begin() + static_cast<long>(*at));
   createImages(modeArray_);
 }

@@ -20,6 +20,7 @@
 #include "leave/CustomImageDelegate.h"
 #include "leave/LUploadingViewDelegate.h"
 #include "profile/UploadingImageMode.h"
+#include "profile/UploadingImageRequests.h"
 #include "shell/DelImageDelegate.h"
 #include "ui/View.h"
 
@@ -80,10 +81,7 @@ class LUploadingImageView : public kit::View,
   std::size_t runningUploads() const;
 
  private:
-  struct Upload {
-    Slot slot;
-    std::shared_ptr<kit::HttpOperation> operation;
-  };
+  using Upload = UploadingImageRequests::Upload;
   std::shared_ptr<LUploadingImageView> me();
   void failSlot(const Picture& picture);
   void uploadAnswered(const Picture& picture, const kit::Value& reply);

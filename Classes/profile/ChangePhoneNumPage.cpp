@@ -4,11 +4,10 @@
 
 #include "core/KTLOChainRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
-#include "foundation/BuildSettings.h"
 #include "foundation/Strings.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
-#include "shell/CheckNetwork.h"
+#include "profile/ProfileRequestSupport.h"
 #include "shell/warningColumn.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -25,15 +24,8 @@ namespace {
 constexpr const char* kWrongNumber = "请输入正确的手机号";
 constexpr const char* kSameNumber = "新手机号与原有号码相同";
 
-std::string outerBase() {
-  auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
-  return base ? *base : kit::BuildSettings::get("ServerOuterBase");
-}
-
-std::string codedText(const char* code) {
-  if (CheckNetwork::chexkNetwork() == 0) return "当前无网络，请检查您的网络状态";
-  return kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {code});
-}
+std::string outerBase() { return ProfileRequestSupport::outerBase(); }
+std::string codedText(const char* code) { return ProfileRequestSupport::failureText(code); }
 
 void alert(const char* message) {
   kit::AlertView::initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(

@@ -1,16 +1,9 @@
 #include "profile/UpLoadImagesViewController.h"
 
-#include <algorithm>
 #include <mutex>
 
-#include "core/DesEncryption.h"
-#include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLONetworkUtilityHelper.h"
-#include "core/MD5Encryption.h"
-#include "core/PublicMethods.h"
-#include "core/UTF8Transcoding.h"
-#include "foundation/BuildSettings.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/TextForms.h"
@@ -18,8 +11,7 @@
 #include "leave/LCustommageView.h"
 #include "net/HttpClient.h"
 #include "net/HttpOperation.h"
-#include "net/HttpRequest.h"
-#include "net/MultipartForm.h"
+#include "profile/UploadingImageRequests.h"
 #include "profile/uploadingImages.h"
 #include "shell/LHaveDelImageView.h"
 #include "shell/PicDetailViewController.h"
@@ -34,11 +26,6 @@ constexpr double kTileSide = 70, kFirstTileX = 25, kTileStep = 100;
 // A slot tile draws its photo this far into itself; the add tile lines up
 // with the photos.
 constexpr double kPhotoInsetX = 10, kPhotoInsetY = 20;
-
-std::string outerBase() {
-  auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
-  return base ? *base : kit::BuildSettings::get("ServerOuterBase");
-}
 
 bool saysError(const kit::Value& errorCode) {
   return (errorCode.isString() && errorCode.asString() == "1") || (errorCode.isNumber() && kit::intOf(errorCode) == 1);
@@ -63,10 +50,7 @@ UpLoadImagesViewController::UpLoadImagesViewController() {
   opArray_.reserve(kMaxPhotos);
 }
 
-UpLoadImagesViewController::~UpLoadImagesViewController() {
-  for (auto& upload : opArray_)
-    if (upload.operation) upload.operation->cancel();
-}
+UpLoadImagesViewController::~UpLoadImagesViewController() { UploadingImageRequests::cancelAll(opArray_); }
 
 std::shared_ptr<UpLoadImagesViewController> UpLoadImagesViewController::me() {
   return std::static_pointer_cast<UpLoadImagesViewController>(self());
@@ -141,10 +125,7 @@ void UpLoadImagesViewController::launchController() {
 void UpLoadImagesViewController::assetsPickerController_didFinishPickingAssets(kit::AssetsPickerController& picker,
                                                                                const std::vector<kit::PhotoAsset>& assets) {
   picker.dismissViewControllerAnimated_completion(true);
-  std::vector<Picture> photos;
-  for (const auto& asset : assets)
-    if (asset.mediaType == kit::AssetMediaType::Photo)
-      if (auto picture = asset.fullResolutionImage()) photos.push_back(picture);
+  const std::vector<Picture> photos = UploadingImageRequests::photosOf(assets);
   // A pick without a photo (films only, or nothing) uploads nothing: the
   // earlier batch has had its answer already.
   if (photos.empty()) return;
@@ -167,9 +148,7 @@ void UpLoadImagesViewController::assetsPickerControllerDidCancel(kit::AssetsPick
 // ---- uploading ------------------------------------------------------------------------
 
 std::optional<std::size_t> UpLoadImagesViewController::indexofModeArray(const Picture& picture) const {
-  for (std::size_t i = 0; i < modeArray_.size(); ++i)
-    if (modeArray_[i]->theImage() == picture) return i;
-  return std::nullopt;
+  return UploadingImageRequests::indexOf(modeArray_, picture);
 }
 
 void UpLoadImagesViewController::startTokenRequest(const std::vector<Picture>& pictures) {
@@ -177,22 +156,18 @@ void UpLoadImagesViewController::startTokenRequest(const std::vector<Picture>& p
   for (const auto& picture : pictures)
     if (auto at = indexofModeArray(picture); at && *at < imageViewArray_.size())
       KTLOBaseUtilityHelper::showLoadingVerticalDistanceOnTheview(imageViewArray_[*at]);
-  // The server spends a token once, so every photo fetches its own.
   auto screen = me();
-  for (const auto& picture : pictures) {
-    auto request = KTLOBaseRequest::initWithRequestParaDictionary(kit::Value::dictionary(
-        {{"messageName", "getRandomToken"}, {"baseUrl", outerBase()}, {"requestMethod", "post"}}));
-    request->startWithCompletionBlockWithSuccess_failure(
-        [screen, picture](const std::shared_ptr<KTLOBaseRequest>& done) {
-          screen->token_ = done->responseDataDict()["content"]["randomToken"].asString();
-          screen->updateImageFramDatas({picture});
-        },
-        [screen, picture](const std::shared_ptr<KTLOBaseRequest>&) {
-          if (!screen->indexofModeArray(picture)) return;
-          screen->dismissWarningOfImage(picture);
-          screen->markSlot(picture, UploadingImageMode::kUploadFailed);
-        });
-  }
+  UploadingImageRequests::fetchTokens(
+      pictures,
+      [screen](const Picture& picture, const std::string& token) {
+        screen->token_ = token;
+        screen->updateImageFramDatas({picture});
+      },
+      [screen](const Picture& picture) {
+        if (!screen->indexofModeArray(picture)) return;
+        screen->dismissWarningOfImage(picture);
+        screen->markSlot(picture, UploadingImageMode::kUploadFailed);
+      });
 }
 
 void UpLoadImagesViewController::updateImageFramDatas(const std::vector<Picture>& pictures) {
@@ -211,18 +186,9 @@ void UpLoadImagesViewController::updateImageFramDatas(const std::vector<Picture>
 void UpLoadImagesViewController::send(const Picture& picture, const std::string& key) {
   auto at = indexofModeArray(picture);
   if (!at) return;  // deleted while its token was fetched
-  const std::string plain = kit::format("fileType=%@", {"02"}) + kit::format("&token=%@", {token_});
-  const auto encrypt = DesEncryption::encryptUseDES_key(plain, key);
-  const std::string checksum = UTF8Transcoding::urlEncodeUsingEncoding(MD5Encryption::strWithMD5(plain).value_or(""));
-  kit::MultipartForm form("Boundary+KTLOUpload");
-  form.addText("checksum", checksum);
-  form.addText("encrypt", encrypt.value_or(""));
   // The bytes are a JPEG, and are named and typed as one.
-  form.addFile("file", "1.jpg", "image/jpeg", picture->jpegData(kJpegQuality));
-  kit::HttpRequest request(kit::HttpMethod::Post, outerBase() + "/kloMobile/common/upload?");
-  request.timeoutSeconds = kUploadTimeout;
-  PublicMethods::writeToHeader(request);
-  request.setMultipartForm(form);
+  auto request = UploadingImageRequests::sealedUpload(*picture, token_, key, "1.jpg", "image/jpeg", kJpegQuality,
+                                                      kUploadTimeout);
   Slot slot = modeArray_[*at];
   slot->setIsHaveOP(std::string("1"));
   auto screen = me();
@@ -281,11 +247,7 @@ void UpLoadImagesViewController::dismissWarningOfImage(const Picture& picture) {
   if (*at < imageViewArray_.size()) KTLOBaseUtilityHelper::dismissLoadingViewOnTheSuperview(imageViewArray_[*at]);
 }
 
-std::size_t UpLoadImagesViewController::runningUploads() const {
-  return static_cast<std::size_t>(std::count_if(opArray_.begin(), opArray_.end(), [](const Upload& u) {
-    return u.operation && !u.operation->isFinished() && !u.operation->isCancelled();
-  }));
-}
+std::size_t UpLoadImagesViewController::runningUploads() const { return UploadingImageRequests::running(opArray_); }
 
 // ---- the slots' taps ------------------------------------------------------------------
 
@@ -302,16 +264,7 @@ void UpLoadImagesViewController::delImageDelegate(const std::shared_ptr<kit::Vie
   auto at = tilePosition(tile);
   if (!at || *at >= modeArray_.size()) return;
   const Slot slot = modeArray_[*at];
-  if (slot->isHaveOP() == std::optional<std::string>("1")) {
-    for (auto it = opArray_.begin(); it != opArray_.end();) {
-      if (it->slot == slot) {
-        if (it->operation) it->operation->cancel();
-        it = opArray_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
+  if (slot->isHaveOP() == std::optional<std::string>("1")) UploadingImageRequests::cancelUploadsOf(opArray_, slot);
   modeArray_.erase(modeArray_.begin() + static_cast<long>(*at));
   imageViewArray_.clear();
   removeuploadingImageView();
@@ -339,16 +292,9 @@ bool UpLoadImagesViewController::isAllRequestSuccess() {
 }
 
 std::string UpLoadImagesViewController::successURL() {
-  std::string joined;
-  for (std::size_t i = 0; i < modeArray_.size(); ++i) {
-    const auto& url = modeArray_[i]->URL();
-    if (!url || url->empty()) {
-      toast(4, "图片上传出错，请删除重试", 3);
-      return {};
-    }
-    joined += (i == 0 ? "" : ",") + *url;
-  }
-  return joined;
+  if (auto joined = UploadingImageRequests::joinedURLs(modeArray_)) return *joined;
+  toast(4, "图片上传出错，请删除重试", 3);
+  return {};
 }
 
 std::string UpLoadImagesViewController::isSuceessGetURL() { return isAllRequestSuccess() ? successURL() : std::string(); }

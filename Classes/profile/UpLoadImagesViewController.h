@@ -17,6 +17,7 @@
 #include "foundation/Value.h"
 #include "leave/CustomImageDelegate.h"
 #include "profile/UploadingImageMode.h"
+#include "profile/UploadingImageRequests.h"
 #include "shell/DelImageDelegate.h"
 #include "ui/ViewController.h"
 
@@ -75,10 +76,7 @@ class UpLoadImagesViewController : public kit::ViewController,
   std::size_t runningUploads() const;
 
  private:
-  struct Upload {
-    Slot slot;
-    std::shared_ptr<kit::HttpOperation> operation;
-  };
+  using Upload = UploadingImageRequests::Upload;
   std::shared_ptr<UpLoadImagesViewController> me();
   void send(const Picture& picture, const std::string& token);
   void uploadAnswered(const Picture& picture, const kit::Value& reply);

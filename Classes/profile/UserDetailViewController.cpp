@@ -4,12 +4,11 @@
 #include "core/KTLOChainRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/PublicMethods.h"
-#include "foundation/BuildSettings.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
 #include "profile/ChangePhoneNumPage.h"
-#include "shell/CheckNetwork.h"
+#include "profile/ProfileRequestSupport.h"
 #include "shell/TitleAndImageCell.h"
 #include "shell/warningColumn.h"
 #include "ui/Font.h"
@@ -43,15 +42,8 @@ bool isPicture(kit::IndexPath at) { return at.section == 0 && at.row == 0; }
 bool isDepartment(kit::IndexPath at) { return at.section == 0 && at.row == 2; }
 bool isPhone(kit::IndexPath at) { return at.section == 1 && at.row == 2; }
 
-std::string outerBase() {
-  auto base = kit::UserDefaults::standardUserDefaults().stringForKey("serverWai");
-  return base ? *base : kit::BuildSettings::get("ServerOuterBase");
-}
-
-std::string codedText(const char* code) {
-  if (CheckNetwork::chexkNetwork() == 0) return "当前无网络，请检查您的网络状态";
-  return kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {code});
-}
+std::string outerBase() { return ProfileRequestSupport::outerBase(); }
+std::string codedText(const char* code) { return ProfileRequestSupport::failureText(code); }
 
 // The layout: the profile table, filling the screen's view.
 kit::NibViews buildLayout(kit::Object* owner) {
