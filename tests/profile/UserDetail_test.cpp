@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "device/CaptureDevice.h"
 #include "device/ImagePickerController.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/ClassRegistry.h"
@@ -344,6 +345,32 @@ TEST_F(HeadPictureTest, AFailedUploadKeepsTheOldPictureEverywhere) {
     releaseRecord();
     harness().advance(3.5);
   }
+}
+
+TEST_F(HeadPictureTest, TheCameraOpensThePickerAndSaysSoWhenAccessIsDenied) {
+  struct Case {
+    kit::CaptureDevice::AuthorizationStatus status;
+    std::vector<std::string> alerts;
+  } cases[] = {
+      {kit::CaptureDevice::AuthorizationStatus::Authorized, {}},
+      {kit::CaptureDevice::AuthorizationStatus::Denied, {"相机权限未开启,请在 设置->隐私->相机 开启权限后重试"}},
+      {kit::CaptureDevice::AuthorizationStatus::Restricted, {"相机权限未开启,请在 设置->隐私->相机 开启权限后重试"}},
+  };
+  auto screen = openProfile();
+  ASSERT_TRUE(screen);
+  for (const auto& c : cases) {
+    kit::CaptureDevice::setAuthorizationStatusForMediaType(kit::MediaType::Video, c.status);
+    screen->chooseImage(1);
+    harness().advance(1);
+    auto picker = std::dynamic_pointer_cast<kit::ImagePickerController>(screen->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->sourceType(), kit::ImagePickerController::SourceType::Camera);
+    EXPECT_EQ(alertMessages(), c.alerts);
+    answerAllAlerts();
+    picker->cancel();
+    harness().advance(1);
+  }
+  EXPECT_EQ(sentCount("userImageUpload"), 0u);
 }
 
 TEST_F(HeadPictureTest, CancellingThePickerUploadsNothing) {
