@@ -109,9 +109,6 @@ void UserDetailViewController::viewWillDisappear(bool animated) {
 void UserDetailViewController::startObserving() {
   if (observing_) return;
   std::weak_ptr<UserDetailViewController> weak = me();
-  // The home list is observed as the legacy object offers it; only the
-  // head picture's answer is acted on.
-  homeToken_ = netRequest_->homeArray.addObserver([](const std::optional<Parameter::Array>&) {});
   iconToken_ = netRequest_->upUserIconeArray.addObserver([weak](const std::optional<Parameter::Array>&) {
     if (auto screen = weak.lock()) screen->headPictureAnswered();
   });
@@ -120,7 +117,6 @@ void UserDetailViewController::startObserving() {
 
 void UserDetailViewController::stopObserving() {
   if (!observing_) return;
-  netRequest_->homeArray.removeObserver(homeToken_);
   netRequest_->upUserIconeArray.removeObserver(iconToken_);
   observing_ = false;
 }

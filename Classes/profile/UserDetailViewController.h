@@ -100,5 +100,5 @@ class UserDetailViewController : public kit::ViewController,
   std::shared_ptr<NetworkRequest> netRequest_;
   std::shared_ptr<kit::Image> newImage1_;
   bool observing_ = false;
-  NetworkRequest::Results::Token homeToken_ = 0, iconToken_ = 0;
+  NetworkRequest::Results::Token iconToken_ = 0;
 };

@@ -1,13 +1,13 @@
 #include "server/profile/ProfileService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
-#include <cstdlib>
 
 #include "foundation/Value.h"
 #include "server/Server.h"
@@ -55,7 +55,7 @@ Reply headPictureUpload(Server& server, HeadPictures& pictures, const HttpReques
   if (other || !file) return server.mobileOffice().messageReply(record.messageName, record);
   if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
   if (!isPng(file->data) || file->contentType != std::optional<std::string>("image/png"))
-    return answered(record, Reply::error("头像须为PNG图片"));
+    return refuse(record, "头像须为PNG图片");
   const std::string base = request.header("Host").empty() ? server.baseUrl(ListenerKind::Outer)
                                                           : "http://" + request.header("Host");
   const std::string address = base + kHeadPicturePath + pictures.keep(file->data);
