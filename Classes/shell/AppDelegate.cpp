@@ -31,6 +31,10 @@
 #include "profile/AddressBookViewController.h"
 #include "profile/MinePageViewController.h"
 #include "profile/SystemSetViewController.h"
+#include "profile/AboutLOViewController.h"
+#include "profile/ChangeSkinViewController.h"
+#include "profile/FeedBackViewController.h"
+#include "profile/LockManngerPage.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -86,6 +90,10 @@ void AppDelegate::registerClasses() {
     AddressBookViewController::registerClass();
     MinePageViewController::registerClass();
     SystemSetViewController::registerClass();
+    LockManngerPage::registerClass();
+    ChangeSkinViewController::registerClass();
+    FeedBackViewController::registerClass();
+    AboutLOViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -114,9 +122,7 @@ void AppDelegate::registerClasses() {
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
-                               "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
-                               "FeedBackViewController", "AboutLOViewController",
-                               "InformationViewController"})
+                               "MyAccountsViewController", "InformationViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }
