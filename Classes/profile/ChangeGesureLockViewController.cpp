@@ -79,11 +79,23 @@ void ChangeGesureLockViewController::viewWillAppear(bool animated) {
     lockView_->setContentInsets({70, 26.5, 50, 26.5});
   else
     lockView_->setContentInsets({haveLock ? 115.0 : 100.0, 26.5, 80, 26.5});
+  placeRedrawButton();
   background_->setImage(PublicMethods::getSkinUIImage("640x1136@2x"));
   if (auto* nav = navigationController())
     nav->navigationBar()->setBackgroundImage_forBarMetrics(PublicMethods::originalNaBar(), kit::BarMetrics::Default);
   showTip(kDrawTip, 15, 0.6);
   redrawButton_->setEnabled(false);
+}
+
+void ChangeGesureLockViewController::placeRedrawButton() {
+  // Its place above the grid's bottom, unless that would cover the last row of nodes.
+  const double h = view()->bounds().height();
+  double top = h - (smallScreen() ? 125 : 160);
+  const auto& nodes = lockView_->buttons();
+  if (!nodes.empty()) top = std::max(top, std::min(h - 40, nodes.back()->frame().maxY() + 2));
+  kit::Rect frame = redrawButton_->frame();
+  frame.origin.y = top;
+  redrawButton_->setFrame(frame);
 }
 
 void ChangeGesureLockViewController::showTip(const std::string& text, double fontSize, double alpha) {

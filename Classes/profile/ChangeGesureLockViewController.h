@@ -37,6 +37,7 @@ class ChangeGesureLockViewController : public kit::ViewController, public kit::G
   const std::shared_ptr<kit::Button>& redrawButton() const { return redrawButton_; }
 
  private:
+  void placeRedrawButton();
   void showTip(const std::string& text, double fontSize, double alpha);
 
   std::shared_ptr<kit::ImageView> background_;
