@@ -25,6 +25,7 @@
 namespace {
 
 constexpr double kContentHeight = 524;
+constexpr double kRowStep = 33;
 const kit::Rect kSmallIcon{130, 49, 60, 60};
 const kit::Rect kLargeIcon{90, 49, 140, 140};
 
@@ -115,8 +116,8 @@ void AboutLOViewController::buildPage() {
   uptagLabel_->setFont(kit::Font::systemFontOfSize(11));
   uptagLabel_->setTextColor(PublicMethods::hexStringToColor("#999999"));
   myScrowViw_->addSubview(uptagLabel_);
-  aboutLine_ = std::make_shared<kit::ImageView>(kit::Image::imageNamed("line.png"));
-  aboutLine_->setFrame({20, 160, w - 40, 0.5});
+  aboutLine_ = std::make_shared<kit::ImageView>(kit::Rect(20, 160, w - 40, 0.5));
+  aboutLine_->setBackgroundColor(PublicMethods::hexStringToColor("#DDDDDD"));
   myScrowViw_->addSubview(aboutLine_);
 
   // Rows of a caption on the left and, but for the recommendation, its value on the right.
@@ -131,12 +132,12 @@ void AboutLOViewController::buildPage() {
                       {3, kNoValue, "推荐给同事", ""},
                       {4, 14, "客服热线", kServicePhone},
                       {8, 15, "客服邮箱", kServiceMail}};
-  double y = 166;
+  double y = 164;
   for (const Row& row : rows) {
     addLabel(row.caption, {20, y, 120, 30}, row.captionText);
     if (row.value != kNoValue)
       addLabel(row.value, {140, y, w - 160, 30}, row.valueText)->setTextAlignment(kit::TextAlignment::Right);
-    y += 34;
+    y += kRowStep;
   }
   labs_[15]->setUserInteractionEnabled(true);
   labs_[15]->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer&) {
@@ -147,22 +148,27 @@ void AboutLOViewController::buildPage() {
     if (auto page = weak.lock()) page->callService();
   }));
 
-  const double shareY = 166 + 2 * 34;
-  shareIcon_ = std::make_shared<kit::ImageView>(kit::Image::imageNamed("share.png"));
-  shareIcon_->setFrame({w - 46, shareY + 4, 22, 22});
-  myScrowViw_->addSubview(shareIcon_);
-  clickButton_ = std::make_shared<kit::Button>(kit::Rect(20, shareY, w - 40, 30));
+  // The recommendation row is the share control: its caption and arrow ride on it.
+  clickButton_ = std::make_shared<kit::Button>(kit::Rect(20, labs_[3]->frame().y(), w - 40, 30));
   clickButton_->addTarget_action_forControlEvents(this, [weak](kit::Control&) {
     if (auto page = weak.lock()) page->tapShare();
   }, kit::ControlEventTouchUpInside);
+  clickButton_->setTag(kShareTag);
   myScrowViw_->addSubview(clickButton_);
+  labs_[3]->setFrame({0, 0, 120, 30});
+  labs_[3]->setUserInteractionEnabled(false);
+  clickButton_->addSubview(labs_[3]);
+  shareIcon_ = std::make_shared<kit::ImageView>(kit::Image::imageNamed("rightArrow@2x.png"));
+  shareIcon_->setFrame({w - 40 - 7, 8.5, 7, 11});
+  shareIcon_->setUserInteractionEnabled(false);
+  clickButton_->addSubview(shareIcon_);
   myScrowViw_->addSubview(iconImg_);
 
-  mingxieL_ = std::make_shared<kit::Label>(kit::Rect(20, 340, w - 40, 18));
+  mingxieL_ = std::make_shared<kit::Label>(kit::Rect(20, 330, w - 40, 18));
   mingxieL_->setText(std::string("鸣谢"));
   mingxieL_->setFont(kit::Font::systemFontOfSize(13));
   myScrowViw_->addSubview(mingxieL_);
-  mingxieDetailL_ = std::make_shared<kit::Label>(kit::Rect(20, 360, w - 40, 54));
+  mingxieDetailL_ = std::make_shared<kit::Label>(kit::Rect(20, 348, w - 40, 54));
   mingxieDetailL_->setText(std::string("感谢人力资源部、行政部、财务部和信息技术中心的同事们在测试中给出的宝贵意见，"
                                        "也感谢每一位提交反馈的小伙伴。"));
   mingxieDetailL_->setFont(kit::Font::systemFontOfSize(12));
@@ -172,7 +178,7 @@ void AboutLOViewController::buildPage() {
   const char* footer[] = {"移动办公平台部 出品", "技术支持：信息技术中心", "意见与建议请在“设置-意见反馈”中提交",
                           "岚迅科技 版权所有", "Copyright © 2014-2026 Lanxun. All Rights Reserved."};
   for (std::size_t i = 0; i < 5; ++i)
-    addLabel(9 + i, {0, 424 + 18.0 * static_cast<double>(i), w, 16}, footer[i])->setTextAlignment(kit::TextAlignment::Center);
+    addLabel(9 + i, {0, 408 + 18.0 * static_cast<double>(i), w, 16}, footer[i])->setTextAlignment(kit::TextAlignment::Center);
   for (std::size_t i = 9; i <= 13; ++i) labs_[i]->setFont(kit::Font::systemFontOfSize(11));
 
   for (std::size_t i : {0, 1, 2, 3, 4, 5, 7, 14, 15}) labs_[i]->setTextColor(PublicMethods::hexStringToColor("#666666"));
@@ -181,9 +187,12 @@ void AboutLOViewController::buildPage() {
   mingxieL_->setTextColor(PublicMethods::hexStringToColor("#999999"));
   mingxieDetailL_->setTextColor(PublicMethods::hexStringToColor("#999999"));
 
-  view()->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer&) {
+  // The page's tap only shrinks an enlarged icon; the controls still get their touches.
+  auto pageTap = std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer&) {
     if (auto page = weak.lock()) page->tapPage();
-  }));
+  });
+  pageTap->setCancelsTouchesInView(false);
+  view()->addGestureRecognizer(pageTap);
 }
 
 void AboutLOViewController::viewWillAppear(bool animated) {

@@ -30,6 +30,7 @@ class AboutLOViewController : public kit::ViewController,
                               public kit::MailComposeViewControllerDelegate {
  public:
   static constexpr int kVersionPace = 132;
+  static constexpr int kShareTag = 1105;  // the share control
   static constexpr double kZoomDuration = 0.5;
   static constexpr const char* kServicePhone = "0755-86008800";
   static constexpr const char* kServiceMail = "ktlo@lanxun.com";
