@@ -17,6 +17,7 @@
 #include "server/numbered/NumberedRequests.h"
 #include "server/scan/ScanService.h"
 #include "server/profile/ProfileService.h"
+#include "server/profile/SettingsService.h"
 #include "server/shell/AdvertService.h"
 #include "server/webapps/WebAppService.h"
 
@@ -60,6 +61,7 @@ void installCompanyServices(Server& server) {
   WebAppService::install(server);
   CarPoolService::install(server);
   ProfileService::install(server);
+  SettingsService::install(server);
   // A shopping account the employee signs in to through the account service is bound.
   std::weak_ptr<BenefitBook> benefits = BenefitService::install(server);
   accounts->setPasswordSignInHook([benefits](const std::string& uuid, const std::string& account) {

@@ -8,6 +8,7 @@
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOVersionCompare.h"
 #include "core/PublicMethods.h"
+#include "profile/ProfileReplies.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/TextForms.h"
@@ -36,15 +37,6 @@ constexpr Row kRows[] = {
     {"更换皮肤", "ChangeSkinViewController"}, {"检测更新", nullptr},
     {"意见反馈", "FeedBackViewController"},   {"关于岚迅LO", "AboutLOViewController"},
 };
-
-std::string codedText(const char* code) {
-  if (CheckNetwork::chexkNetwork() == 0) return "当前无网络，请检查您的网络状态";
-  return kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {code});
-}
-
-bool isError(const Parameter& entry) {
-  return entry.errorCode && KTLONetworkUtilityHelper::errorCodeSaysFailure(kit::Value(*entry.errorCode));
-}
 
 }  // namespace
 
@@ -149,24 +141,9 @@ void SystemSetViewController::tokenRequest(int pace) {
 }
 
 bool SystemSetViewController::RequestToken() {
-  const auto& result = netRequest_->TokenArray.get();
-  auto toast = [this](int style, const std::string& text) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(style, text, view(), 3);
-  };
-  if (!result || result->empty()) {
-    toast(4, codedText("0000"));
-    return false;
-  }
-  const Parameter& first = result->front();
-  if (isError(first)) {
-    toast(1, first.errorMsg.value_or(""));
-    return false;
-  }
-  if (!first.randomToken || first.randomToken->empty()) {
-    toast(4, codedText("0001"));
-    return false;
-  }
-  token_ = *first.randomToken;
+  auto token = ProfileReplies::tokenOf(netRequest_->TokenArray, view(), view());
+  if (!token) return false;
+  token_ = *token;
   if (tagInterger_ == kVersionPace) UpDateButtonAction();
   return true;
 }
@@ -181,11 +158,11 @@ void SystemSetViewController::versionArrived() {
   hideMessages();
   const auto& result = netRequest_->reviewUpdateArray.get();
   if (!result || result->empty()) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, codedText("0401"), view(), 3);
+    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, ProfileReplies::codedText("0401"), view(), 3);
     return;
   }
   const Parameter& reply = result->front();
-  if (isError(reply)) {
+  if (ProfileReplies::isError(reply)) {
     warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, reply.errorMsg.value_or(""), view(), 3);
     return;
   }

@@ -34,6 +34,10 @@
 #include "profile/SystemSetViewController.h"
 #include "profile/UpLoadImagesViewController.h"
 #include "profile/UserDetailViewController.h"
+#include "profile/AboutLOViewController.h"
+#include "profile/ChangeSkinViewController.h"
+#include "profile/FeedBackViewController.h"
+#include "profile/LockManngerPage.h"
 #include "login/NewLoginViewController.h"
 #include "login/ShouShiLockViewController.h"
 #include "attendance/KLOAttendanceClasses.h"
@@ -92,6 +96,10 @@ void AppDelegate::registerClasses() {
     UserDetailViewController::registerClass();
     ChangePhoneNumPage::registerClass();
     UpLoadImagesViewController::registerClass();
+    LockManngerPage::registerClass();
+    ChangeSkinViewController::registerClass();
+    FeedBackViewController::registerClass();
+    AboutLOViewController::registerClass();
     NewLoginViewController::registerClass();
     KTLockView::registerClass();
     ShouShiLockViewController::registerClass();
@@ -120,9 +128,7 @@ void AppDelegate::registerClasses() {
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"ScanViewController", "NewHolidayBankViewController",
-                               "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
-                               "FeedBackViewController", "AboutLOViewController",
-                               "InformationViewController"})
+                               "MyAccountsViewController", "InformationViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }

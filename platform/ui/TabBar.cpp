@@ -1,6 +1,8 @@
 #include "ui/TabBar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "ui/Control.h"
 #include "ui/GraphicsContext.h"
@@ -93,9 +95,24 @@ class TabBar::ItemView : public Control {
 
   const std::shared_ptr<TabBarItem>& item() const { return item_; }
 
+  // The picture's shape (its alpha) filled with the colour.
+  static std::shared_ptr<Image> tinted(const std::shared_ptr<Image>& picture, const Color& colour) {
+    if (!picture) return picture;
+    std::vector<std::uint8_t> px = picture->pixels();
+    auto channel = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+      px[i] = channel(colour.r);
+      px[i + 1] = channel(colour.g);
+      px[i + 2] = channel(colour.b);
+      px[i + 3] = static_cast<std::uint8_t>(std::lround(px[i + 3] * std::clamp(colour.a, 0.0, 1.0)));
+    }
+    return Image::make(picture->pixelWidth(), picture->pixelHeight(), std::move(px), picture->scale());
+  }
+
   void refresh(bool selected, const Color& selectedColor) {
     const auto& picture = selected && item_->selectedImage() ? item_->selectedImage() : item_->image();
-    icon_->setImage(picture);
+    // As on iOS 7, the selected picture is a template drawn in the tint.
+    icon_->setImage(selected ? tinted(picture, selectedColor) : picture);
     title_->setText(item_->title());
     title_->setTextColor(selected ? selectedColor : kUnselectedColor);
     badge_->setText(item_->badgeValue());

@@ -162,8 +162,28 @@ void SignInBook::setSentCode(const std::string& userName, const std::string& dev
     sentCodes_.erase({userName, device});
 }
 
+namespace {
+
+std::mutex booksMutex;
+std::map<const Server*, std::weak_ptr<SignInBook>>& books() {
+  static std::map<const Server*, std::weak_ptr<SignInBook>> byServer;
+  return byServer;
+}
+
+}  // namespace
+
+std::shared_ptr<SignInBook> SignInService::bookOf(const Server& server) {
+  std::lock_guard lock(booksMutex);
+  auto it = books().find(&server);
+  return it == books().end() ? nullptr : it->second.lock();
+}
+
 std::shared_ptr<SignInBook> SignInService::install(Server& server) {
   auto book = std::make_shared<SignInBook>(server.options().dataFolder);
+  {
+    std::lock_guard lock(booksMutex);
+    books()[&server] = book;
+  }
   Server* host = &server;
   server.route("GET|POST|PUT|DELETE",
                std::string("/kloMobile/(") + kPasswordLogin + "|" + kCodeRequest + "|" + kCodeLogin + ")",

@@ -78,6 +78,8 @@ class SignInService {
 
   // Adds the routes over the numbered ones; answers the book they use.
   static std::shared_ptr<SignInBook> install(Server& server);
+  // The book the server's routes use, while they live; null before install.
+  static std::shared_ptr<SignInBook> bookOf(const Server& server);
 };
 
 }  // namespace loopback

@@ -40,6 +40,8 @@ bool DemoSession::signIn(loopback::Server& server, const std::string& account, s
   }
   const std::string key = freshSessionKey();
   server.seedSession(account, key);
+  // Signed in on this device before: the server knows the device.
+  if (auto book = loopback::SignInService::bookOf(server)) book->confirm(account, PublicMethods::getOpenUDID());
 
   auto& d = kit::UserDefaults::standardUserDefaults();
   auto set = [&d](const char* name, const std::string& value) { d.setObject_forKey(kit::Value(value), name); };
