@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "benefits/AnnualMeetingViewController.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
@@ -115,8 +116,7 @@ void AppDelegate::registerClasses() {
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
                                "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
-                               "FeedBackViewController", "AboutLOViewController",
-                               "InformationViewController"})
+                               "FeedBackViewController", "AboutLOViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }
@@ -177,6 +177,8 @@ void AppDelegate::showTabView() {
   setWindowRootController(tabVC_);
   tabVC_->tabBar()->setHidden(false);
   tabVC_->setSelectedIndex(0);
+  // An announced annual meeting's board lies over the tabs once per sign-in.
+  AnnualMeetingViewController::layOverOnce(tabVC_);
   if (!kit::UserDefaults::standardUserDefaults().objectForKey("isHaveLocalPsw").isNil()) showLockPageforKTLO();
   routeHeldPush();
 }
