@@ -26,10 +26,10 @@ kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults()
 
 double screenHeight() { return kit::DeviceProfile::current().screenHeight(); }
 
-// The board shown now, so that a second sign-in screen change lays no second one.
-std::weak_ptr<AnnualMeetingViewController>& shownBoard() {
-  static std::weak_ptr<AnnualMeetingViewController> board;
-  return board;
+bool hasBoard(const kit::ViewController& host) {
+  for (const auto& child : host.childViewControllers())
+    if (std::dynamic_pointer_cast<AnnualMeetingViewController>(child)) return true;
+  return false;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void AnnualMeetingViewController::registerClass() {
 
 std::shared_ptr<AnnualMeetingViewController> AnnualMeetingViewController::layOverOnce(
     const std::shared_ptr<kit::ViewController>& host) {
-  if (!host || defaults().boolForKey(kShownKey) || shownBoard().lock()) return nullptr;
+  if (!host || defaults().boolForKey(kShownKey) || hasBoard(*host)) return nullptr;
   const std::string page = kit::BuildSettings::find(kPageSetting).value_or("");
   if (page.empty()) return nullptr;
   auto board = make<AnnualMeetingViewController>();
@@ -57,7 +57,6 @@ std::shared_ptr<AnnualMeetingViewController> AnnualMeetingViewController::layOve
   board->view()->setFrame(host->view()->bounds());
   host->view()->addSubview(board->view());
   board->loadYEARView_isNeedErp_dismissType(page, true, kForever);
-  shownBoard() = board;
   return board;
 }
 

@@ -43,9 +43,9 @@ class AnnualMeetingViewController : public kit::ViewController, public kit::WebV
 
   static void registerClass();
   // Lays a board of the announced page over the host's view (close type
-  // "for good") unless "adShowed" is YES, no page is announced, or a board
-  // is already shown. The host keeps the board as a child screen. Answers
-  // the board laid, or null.
+  // "for good") unless "adShowed" is YES, no page is announced, or the host
+  // has a board already. The host keeps the board as a child screen.
+  // Answers the board laid, or null.
   static std::shared_ptr<AnnualMeetingViewController> layOverOnce(const std::shared_ptr<kit::ViewController>& host);
   // The user-name script with the name as a script string literal.
   static std::string userNameScript(const std::string& name);
