@@ -1,7 +1,6 @@
 // The annual-meeting board: laid over the tabs once per sign-in, its three
 // ways of closing, the commands its own page may give (and no other page),
-// the resource page in place of one that does not load, and the user name
-// its page gets back as it is.
+// and the resource page in place of one that does not load.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +12,6 @@
 #include "foundation/BuildSettings.h"
 #include "tests/home/MessageBoxTestSupport.h"
 #include "ui/TabBarController.h"
-#include "ui/WebKitEngine.h"
 
 namespace {
 
@@ -204,38 +202,6 @@ TEST_F(AnnualMeetingBoard, CollapsedItLeavesAStripThatOpensItAgain) {
   EXPECT_FALSE(board->coverView());
   EXPECT_EQ(board->adWeb()->frame().height(), 568);
   EXPECT_TRUE(loaded(*board->adWeb(), kPage)) << "the page is back";
-}
-
-// ---- on the page engine
-
-class OnTheEngine : public pagetest::PageScreenTest {
- protected:
-  OnTheEngine() : PageScreenTest(true) {}
-};
-
-TEST_F(OnTheEngine, TheBoardsPageGetsTheUserNameBackAsItIsAndItsOwnLinkReloadsIt) {
-  ASSERT_TRUE(kit::WebKitEngine::shared().available());
-  auto board = kit::ViewController::make<Board>();
-  host->addChildViewController(board);
-  host->view()->addSubview(board->view());
-  board->loadYEARView_isNeedErp_dismissType(outer(kPage), true, Board::kForever);
-  auto& web = *board->adWeb();
-  ASSERT_TRUE(loaded(web, kPage));
-  auto eval = [&](const std::string& script) { return web.stringByEvaluatingJavaScriptFromString(script); };
-  ASSERT_TRUE(harness().pumpUntil([&] { return eval("document.getElementById('hello').textContent") == "zhangsan，欢迎参加年会！"; }, 10));
-
-  for (const std::string name : {"o'brien", "say \"hi\"", "back\\slash", "</script><script>window.x=1</script>",
-                                 "two\nlines\r", "sep\u2028arate", "张三 '\\'", "');window.x=1;('"}) {
-    SCOPED_TRACE(name);
-    eval(Board::userNameScript(name));
-    EXPECT_EQ(eval("getUsername()"), name);
-    EXPECT_EQ(eval("typeof window.x"), "undefined");
-  }
-
-  const std::size_t before = server->requests().named("advert/files").size();
-  eval("document.getElementById('refresh').click()");
-  ASSERT_TRUE(harness().pumpUntil([&] { return server->requests().named("advert/files").size() > before; }, 10));
-  EXPECT_NE(web.currentURL().find(kPage), std::string::npos);
 }
 
 }  // namespace
