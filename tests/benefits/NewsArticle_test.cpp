@@ -12,6 +12,7 @@
 #include "benefits/NewsDetailViewController.h"
 #include "benefits/NewsListTableViewController.h"
 #include "core/KTLOBaseUtilityHelper.h"
+#include "server/ReplyGate.h"
 #include "shell/AppDelegate.h"
 #include "shell/ZuViewController.h"
 #include "tests/home/MessageBoxTestSupport.h"
@@ -141,6 +142,21 @@ TEST_F(NewsArticle, APageThatDoesNotLoadShowsTheTimeOutAndATipThatLoadsItAgain) 
   EXPECT_EQ(web.request()->url, kept.url);
   ASSERT_TRUE(harness().pumpUntil([&] { return !web.isLoading(); }, 10));
   EXPECT_TRUE(article->view()->viewWithTag(NewsDetailViewController::kRetryTag));
+}
+
+TEST_F(NewsArticle, ALoadEndedByTheNextOneIsNoFailure) {
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server->holdNext("files", gate);
+  auto article = open(inner("/news/articles/1009.html"));
+  auto& web = *article->myWebV();
+  ASSERT_TRUE(web.isLoading());
+  article->loadRequestAgain();  // ends the held load with the cancelled error
+  gate->open();
+  ASSERT_TRUE(loaded(web, "1009.html"));
+  harness().pump();
+  EXPECT_FALSE(pagetest::hasToast(NewsDetailViewController::kTimeoutText));
+  EXPECT_FALSE(article->view()->viewWithTag(NewsDetailViewController::kRetryTag));
+  EXPECT_EQ(web.evaluatedScripts(), pictureScripts());
 }
 
 }  // namespace
