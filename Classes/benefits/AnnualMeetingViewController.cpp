@@ -365,11 +365,15 @@ bool AnnualMeetingViewController::webView_shouldStartLoadWithRequest_navigationT
                                                                                     kit::WebViewNavigationType) {
   const auto pieces = H5BridgeAddress::piecesOf(request.url);
   if (!pieces) return true;
-  // Only the board's own pages command it: a page it was led to elsewhere does not.
-  const std::string own = H5BridgeAddress::originOf(requestUrlString_);
-  if (pieces->size() == 2 && !own.empty() && H5BridgeAddress::originOf(webView.currentURL()) == own)
-    runCommand((*pieces)[0]);
+  if (pieces->size() == 2 && showsOwnPage(webView)) runCommand((*pieces)[0]);
   return false;
+}
+
+bool AnnualMeetingViewController::showsOwnPage(const kit::WebView& webView) const {
+  // Only the board's own pages command it or learn the user's name: a page
+  // it was led to elsewhere does not.
+  const std::string own = H5BridgeAddress::originOf(requestUrlString_);
+  return !own.empty() && H5BridgeAddress::originOf(webView.currentURL()) == own;
 }
 
 void AnnualMeetingViewController::runCommand(const std::string& command) {
@@ -383,8 +387,8 @@ void AnnualMeetingViewController::webViewDidStartLoad(kit::WebView&) {
   KTLOBaseUtilityHelper::showLoadingOnSuperview(view());
 }
 
-void AnnualMeetingViewController::webViewDidFinishLoad(kit::WebView&) {
-  returnErp();
+void AnnualMeetingViewController::webViewDidFinishLoad(kit::WebView& webView) {
+  if (showsOwnPage(webView)) returnErp();
   KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(view());
 }
 

@@ -9,8 +9,9 @@
 // The page answers two bridge commands ("objc://loagingIndexHtml::/..."
 // reloads the board's page, "objc://showScanVC::/..." does nothing), taken
 // only while the page shown is of the board page's own origin; no "objc"
-// address is ever loaded. The page's getUsername() gives back the user
-// name as it is, whatever quotes or markup it holds.
+// address is ever loaded. Each loaded page of that origin gets
+// getUsername(), which gives back the user name as it is, whatever quotes
+// or markup it holds.
 //
 // Made with make<>() or by class name ("init"); whoever lays the board over
 // a screen keeps it as a child screen until it closes (layOverOnce does).
@@ -95,6 +96,7 @@ class AnnualMeetingViewController : public kit::ViewController, public kit::WebV
   void removeCover();
   void slideOpenTo(double y);
   void runCommand(const std::string& command);
+  bool showsOwnPage(const kit::WebView& webView) const;
 
   std::string requestUrlString_;
   std::shared_ptr<kit::WebView> adWeb_;

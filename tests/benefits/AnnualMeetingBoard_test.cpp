@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PageScreenSupport.h"
 #include "benefits/AnnualMeetingViewController.h"
@@ -143,6 +144,8 @@ TEST_F(AnnualMeetingBoard, OnlyItsOwnPagesCommandTheBoardAndNoCommandIsLoaded) {
   auto board = lay(outer(kPage), Board::kForever);
   auto& web = *board->adWeb();
   ASSERT_TRUE(loaded(web, kPage));
+  const std::string nameScript = Board::userNameScript("zhangsan");
+  EXPECT_EQ(web.evaluatedScripts(), std::vector<std::string>{nameScript});
   struct Case {
     const char* address;
     bool reloads;
@@ -165,8 +168,11 @@ TEST_F(AnnualMeetingBoard, OnlyItsOwnPagesCommandTheBoardAndNoCommandIsLoaded) {
   }
 
   // A page of another origin (the inner listener's port) the board was led to.
+  const std::size_t scripts = web.evaluatedScripts().size();
   ASSERT_TRUE(web.navigateFromPage(inner(kPage)));
   ASSERT_TRUE(loaded(web, server->baseUrl(loopback::ListenerKind::Inner)));
+  harness().pump();
+  EXPECT_EQ(web.evaluatedScripts().size(), scripts) << "the foreign page does not learn the user's name";
   const std::size_t before = server->requests().named("advert/files").size();
   EXPECT_FALSE(web.navigateFromPage("objc://loagingIndexHtml::/"));
   harness().advance(1);
