@@ -210,4 +210,46 @@ TEST_F(AnnualMeetingBoard, CollapsedItLeavesAStripThatOpensItAgain) {
   EXPECT_TRUE(loaded(*board->adWeb(), kPage)) << "the page is back";
 }
 
+TEST_F(AnnualMeetingBoard, TheCollapsedBoardFollowsTheFingerAndOpensOrFallsBack) {
+  struct Case {
+    const char* name;
+    double pull;  // how far the finger goes down from the strip
+    double endY;  // where the board comes to rest
+    bool open;
+  } cases[] = {
+      {"a short pull falls back", 100, 64 - 568, false},
+      {"past half the screen it opens", 380, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto board = lay(outer(kPage), Board::kCollapse);
+    ASSERT_TRUE(loaded(*board->adWeb(), kPage));
+    ASSERT_TRUE(kit::testing::UiDriver::tap(board->dismissBtn()));
+    harness().advance(1.5);
+    ASSERT_EQ(board->view()->frame().y(), 64 - 568);
+    ASSERT_TRUE(kit::testing::UiDriver::fingerAlong({{160, 40}, {160, 40 + c.pull}}, 0.5));
+    harness().advance(1);
+    EXPECT_EQ(board->view()->frame().y(), c.endY);
+    EXPECT_EQ(board->coverView() == nullptr, c.open);
+    if (c.open) EXPECT_TRUE(loaded(*board->adWeb(), kPage));
+    board->view()->removeFromSuperview();
+    board->removeFromParentViewController();
+  }
+}
+
+TEST_F(AnnualMeetingBoard, ShownAtTheTopItIsAStripOverAShorterPageThatATapOpens) {
+  auto board = lay(outer(kPage), 3);
+  board->showAdInTopConfig();
+  harness().advance(0.5);
+  EXPECT_EQ(board->adWeb()->frame(), kit::Rect(0, 0, 320, 568 - 64));
+  ASSERT_TRUE(board->swicthImg());
+  EXPECT_EQ(board->swicthImg()->frame(), kit::Rect(0, 568 - 64, 320, 64));
+  ASSERT_TRUE(board->coverView());
+  EXPECT_FALSE(board->dismissBtn()->imageForState(kit::ControlStateNormal)) << "close type 3 sets nothing up";
+  ASSERT_TRUE(kit::testing::UiDriver::tap(board->coverView()));
+  harness().advance(1);
+  EXPECT_FALSE(board->coverView());
+  EXPECT_EQ(board->adWeb()->frame().height(), 568);
+}
+
 }  // namespace
