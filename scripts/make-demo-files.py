@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the files the loopback server's demo data points at, under
 server/data/files/: the function icons (normal and @3x), the corner mark,
-head pictures, list icons, news pictures and the news and download pages.
+head pictures, list icons, the news articles with their pictures and the
+download page.
 Deterministic, plain standard library.
 
     python3 scripts/make-demo-files.py [repo-root]
 """
+import math
 import os
 import sys
 
@@ -107,11 +109,58 @@ PAGE = """<!DOCTYPE html>
 <body style="font-family:sans-serif;margin:16px"><h3>{title}</h3><p>{text}</p></body></html>
 """
 
-NEWS = {
-    "1001": ("新春慰问活动圆满结束", "公司领导走访慰问了一线员工，送上新春祝福。"),
-    "1000": ("二〇二六年度工作会议召开", "会议总结了上一年的工作，部署了新一年的重点任务。"),
-    "0999": ("移动办公平台全新升级", "新版移动办公上线了消息中心、会议室预订等功能。"),
-}
+ARTICLE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>{title}</title></head>
+<body style="font-family:sans-serif;margin:16px;color:#333"><h3>{title}</h3><p style="color:#999;font-size:13px">{date}　企业文化部</p>
+<p>{text}</p>{pictures}<p>欢迎大家转发分享。</p></body></html>
+"""
+
+# The articles of "getMboxList.json": code, title, date, its pictures (by
+# letter), whether its list row has a picture, text.
+ARTICLES = [
+    ("1010", "公司荣获年度最佳雇主称号", "2026-01-04", "ab", True,
+     "公司在本年度雇主品牌评选中荣获“年度最佳雇主”称号。评委会认为，公司在员工培养、福利保障和职业发展通道方面表现突出。"),
+    ("1009", "新年寄语：携手同行，共创未来", "2026-01-01", "", False,
+     "新的一年，感谢每一位同事的辛勤付出。让我们携手同行，在新的一年里继续精益求精，共创美好未来。"),
+    ("1008", "第四季度优秀员工表彰名单公布", "2025-12-30", "a", True,
+     "经各部门推荐、评审委员会审议，第四季度优秀员工表彰名单现予公布，表彰大会将于一月中旬举行。"),
+    ("1007", "新春慰问活动圆满结束", "2025-12-27", "abc", True, "公司领导走访慰问了一线员工和困难职工家庭，送上新春祝福和慰问品。"),
+    ("1006", "移动办公平台全新升级", "2025-12-22", "", False, "新版移动办公上线了消息中心、会议室预订、拼车等功能，欢迎大家体验并反馈意见。"),
+    ("1005", "二〇二六年度工作会议召开", "2025-12-18", "a", True,
+     "会议总结了过去一年的工作，部署了新一年的重点任务，并对先进集体和个人进行了表彰。"),
+    ("1004", "员工健步走活动报名开始", "2025-12-12", "", False, "为倡导健康生活，工会将于一月举办冬季健步走活动，即日起接受报名。"),
+    ("1003", "信息安全月主题宣传活动", "2025-12-05", "a", True, "本月为信息安全宣传月，请大家妥善保管账号密码，不点击来历不明的链接。"),
+    ("1002", "总部食堂新增夜宵窗口", "2025-11-28", "", False, "自十二月起，总部食堂每周一至周五 20:00—22:00 开设夜宵窗口。"),
+    ("2004", "关于2026年元旦放假安排的通知", "2025-12-28", "", False,
+     "根据国家规定，2026年元旦放假时间为1月1日至1月3日，共3天。请各部门提前做好工作安排。"),
+    ("2003", "关于开展年度体检的通知", "2025-12-20", "a", True, "年度体检将于一月分批进行，请登录员工福利平台预约体检时间。"),
+    ("2002", "关于调整班车线路的通知", "2025-12-10", "", False, "自十二月十五日起，2号班车线路增加科技园站，发车时间不变。"),
+    ("2001", "关于年会节目征集的通知", "2025-12-01", "", False, "年会节目征集开始啦！欢迎各部门踊跃报名，报名截止至十二月二十日。"),
+]
+
+SCENES = [((70, 130, 200), (250, 210, 80), (60, 150, 80)), ((220, 90, 70), (255, 240, 200), (150, 60, 50)),
+          ((120, 80, 170), (255, 200, 230), (60, 40, 110)), ((40, 160, 160), (255, 255, 255), (20, 100, 110)),
+          ((240, 150, 50), (255, 250, 220), (180, 90, 30)), ((90, 90, 90), (240, 200, 60), (50, 50, 50))]
+
+
+def scene(k):
+    """An article's picture: a sky with a sun over checked hills, the kth of a set."""
+    sky, sun, hill = SCENES[k % len(SCENES)]
+
+    def pixel(x, y, width, height):
+        colour = [int(c * (1 - 0.5 * y / height) + 255 * 0.5 * y / height) for c in sky]
+        if disc(width * (0.25 + 0.05 * ((k * 37) % 10)), height * 0.3, height * 0.14, x, y):
+            colour = list(sun)
+        if y > height * (0.7 + 0.08 * math.sin(x / width * math.pi * (2 + k % 3) + k)):
+            colour = [int(v * (0.8 + 0.2 * ((x // 8 + y // 8) % 2))) for v in hill]
+        return tuple(colour) + (255,)
+
+    return pixel
+
+
+def sized(pixel, width, height):
+    return lambda x, y: pixel(x, y, width, height)
 
 
 def main():
@@ -127,13 +176,20 @@ def main():
         png(os.path.join(files, "upload", "icon", name + ".png"), 90, 90, icon(colour, mark, 90))
     png(os.path.join(files, "upload", "tips", "weather.png"), 90, 90,
         icon((0x5D, 0xAD, 0xE2), lambda x, y: disc(50, 50, 18, x, y), 90))
-    for code, colour in (("1001", (0xC0, 0x39, 0x2B)), ("0999", (0x29, 0x80, 0xB9))):
-        png(os.path.join(files, "upload", "news", code + ".png"), 240, 160, banner(colour, (240, 160)))
-    for code, (title, text) in NEWS.items():
-        path = os.path.join(files, "news", "detail", code + ".html")
+    k = 0
+    for code, title, date, letters, listed, text in ARTICLES:
+        for letter in letters:
+            png(os.path.join(files, "news", "pictures", code + letter + ".png"), 300, 180, sized(scene(k), 300, 180))
+            k += 1
+        if listed:
+            png(os.path.join(files, "news", "pictures", code + ".png"), 120, 80, sized(scene(k), 120, 80))
+            k += 1
+        pictures = "".join('<p><img src="/news/pictures/%s%s.png" alt="" style="width:100%%"></p>' % (code, letter)
+                           for letter in letters)
+        path = os.path.join(files, "news", "articles", code + ".html")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
-            f.write(PAGE.format(title=title, text=text))
+            f.write(ARTICLE.format(title=title, date=date, text=text, pictures=pictures))
     path = os.path.join(files, "static", "download", "ktmail.html")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

@@ -6,6 +6,7 @@
 #include "server/approvals/ApprovalsService.h"
 #include "server/attendance/AttendanceService.h"
 #include "server/benefits/BenefitService.h"
+#include "server/benefits/NewsService.h"
 #include "server/carpool/CarPoolService.h"
 #include "server/chatapps/ChatAppServices.h"
 #include "server/collector/LogCollector.h"
@@ -60,6 +61,7 @@ void installCompanyServices(Server& server) {
   ScanService::install(server);
   WebAppService::install(server);
   CarPoolService::install(server);
+  NewsService::install(server);
   ProfileService::install(server);
   SettingsService::install(server);
   // A shopping account the employee signs in to through the account service is bound.

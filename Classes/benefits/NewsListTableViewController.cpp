@@ -60,7 +60,6 @@ void NewsListTableViewController::registerClass() {
           if (initializer != "init") return nullptr;
           return make<NewsListTableViewController>();
         });
-    kit::ClassRegistry::shared().declarePending("NewsDetailViewController", kit::ClassRegistry::Kind::Screen);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "benefits/AnnualMeetingViewController.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
@@ -127,8 +128,7 @@ void AppDelegate::registerClasses() {
     ThirdH5::install();
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
-    for (const char* screen : {"ScanViewController", "NewHolidayBankViewController",
-                               "MyAccountsViewController", "InformationViewController"})
+    for (const char* screen : {"ScanViewController", "NewHolidayBankViewController", "MyAccountsViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }
@@ -189,6 +189,8 @@ void AppDelegate::showTabView() {
   setWindowRootController(tabVC_);
   tabVC_->tabBar()->setHidden(false);
   tabVC_->setSelectedIndex(0);
+  // An announced annual meeting's board lies over the tabs once per sign-in.
+  AnnualMeetingViewController::layOverOnce(tabVC_);
   if (!kit::UserDefaults::standardUserDefaults().objectForKey("isHaveLocalPsw").isNil()) showLockPageforKTLO();
   routeHeldPush();
 }

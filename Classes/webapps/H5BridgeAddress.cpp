@@ -1,6 +1,7 @@
 #include "webapps/H5BridgeAddress.h"
 
 #include "foundation/PercentEncoding.h"
+#include "foundation/Strings.h"
 
 namespace {
 
@@ -26,3 +27,18 @@ std::optional<std::vector<std::string>> H5BridgeAddress::piecesOf(const std::str
 }
 
 bool H5BridgeAddress::isCommand(const std::string& url) { return piecesOf(url).has_value(); }
+
+std::string H5BridgeAddress::originOf(const std::string& url) {
+  const auto schemeEnd = url.find("://");
+  if (schemeEnd == std::string::npos) return "";
+  const std::size_t start = schemeEnd + 3;
+  const std::size_t end = url.find_first_of("/?#", start);
+  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+  std::string scheme = kit::lowercase(url.substr(0, schemeEnd));
+  std::string host = kit::lowercase(authority);
+  // A port the scheme would use anyway is the same origin as none.
+  if (scheme == "http" && kit::hasSuffix(host, ":80")) host.resize(host.size() - 3);
+  if (scheme == "https" && kit::hasSuffix(host, ":443")) host.resize(host.size() - 4);
+  return scheme + "://" + host;
+}

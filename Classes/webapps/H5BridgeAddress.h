@@ -18,4 +18,8 @@ class H5BridgeAddress {
   // the bridge's scheme or does not decode as UTF-8. Text after a second
   // "://" is not seen.
   static std::optional<std::vector<std::string>> piecesOf(const std::string& url);
+  // The address's scheme and authority, lowercased, without user info and
+  // without the scheme's own port ("http://host:8080"); "" for an address
+  // without "://". Pages of one origin may command their container.
+  static std::string originOf(const std::string& url);
 };

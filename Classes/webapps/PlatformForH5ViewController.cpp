@@ -33,21 +33,6 @@ kit::UserDefaults& defaults() { return kit::UserDefaults::standardUserDefaults()
 
 std::optional<std::string> textOf(const kit::Value& value) { return KTLONetworkUtilityHelper::textOf(value); }
 
-std::string originOf(const std::string& url) {
-  const auto schemeEnd = url.find("://");
-  if (schemeEnd == std::string::npos) return "";
-  const std::size_t start = schemeEnd + 3;
-  const std::size_t end = url.find_first_of("/?#", start);
-  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
-  std::string scheme = kit::lowercase(url.substr(0, schemeEnd));
-  std::string host = kit::lowercase(authority);
-  // A port the scheme would use anyway is the same origin as none.
-  if (scheme == "http" && kit::hasSuffix(host, ":80")) host.resize(host.size() - 3);
-  if (scheme == "https" && kit::hasSuffix(host, ":443")) host.resize(host.size() - 4);
-  return scheme + "://" + host;
-}
-
 kit::NibViews buildInterfaceFile(kit::Object* owner) {
   const kit::Rect screen = kit::Screen::bounds();
   auto root = std::make_shared<kit::View>(screen);
@@ -274,7 +259,7 @@ void PlatformForH5ViewController::handOverReplied(const kit::Value& reply) {
   deleteNoUseCookies();
   jsAvailable_ = trustOf(content);
   const std::string url = textOf(content["url"]).value_or("");
-  trustedOrigin_ = jsAvailable_ ? originOf(url) : "";
+  trustedOrigin_ = jsAvailable_ ? H5BridgeAddress::originOf(url) : "";
   loadPlatformHtml5WithUrlStr_cookieInfo(url, content);
 }
 
@@ -375,7 +360,7 @@ bool PlatformForH5ViewController::pageIsTrusted() {
   if (!jsAvailable_) return false;
   auto web = containerWebView();
   const std::string url = web ? web->currentURL() : "";
-  if (!isLoadingPage(url) && originOf(url) != trustedOrigin_) jsAvailable_ = false;
+  if (!isLoadingPage(url) && H5BridgeAddress::originOf(url) != trustedOrigin_) jsAvailable_ = false;
   return jsAvailable_;
 }
 

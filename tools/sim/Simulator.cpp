@@ -52,7 +52,7 @@ constexpr std::size_t kKeptRequests = 500;
 
 constexpr const char* kOuterServerSettings[] = {
     "AnalyticsCollectorBase", "PXLoginMonitorHost", "PXLoginTestHost",          "PXLoginQRCodePrefix",
-    "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl",
+    "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl", "AnnualMeetingPage",
 };
 
 // "127.0.0.1:18080" of "http://127.0.0.1:18080".
