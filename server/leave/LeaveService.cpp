@@ -139,7 +139,9 @@ Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record
   if (file->data.size() < 3 || static_cast<unsigned char>(file->data[0]) != 0xFF ||
       static_cast<unsigned char>(file->data[1]) != 0xD8)
     return refuse(record, "the file part is not a JPEG picture");
-  record.details = kit::Value::dictionary({{"fileName", *file->fileName}, {"bytes", static_cast<long>(file->data.size())}});
+  record.details = kit::Value::dictionary({{"fileName", *file->fileName},
+                                           {"contentType", file->contentType.value_or("")},
+                                           {"bytes", static_cast<long>(file->data.size())}});
   if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
   const std::string name = bookOf(server)->keepFile(file->data);
   const std::string base = request.header("Host").empty() ? server.baseUrl(ListenerKind::Outer)
