@@ -114,7 +114,7 @@ void AppDelegate::registerClasses() {
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
-                               "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",
+                               "LockManngerPage", "ChangeSkinViewController",
                                "FeedBackViewController", "AboutLOViewController",
                                "InformationViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
