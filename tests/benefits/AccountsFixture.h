@@ -16,6 +16,7 @@
 #include "net/HttpClient.h"
 #include "net/TlsTrust.h"
 #include "server/CompanyServices.h"
+#include "server/ReplyGate.h"
 #include "server/Server.h"
 #include "server/accounts/AccountService.h"
 #include "server/benefits/BenefitService.h"
@@ -70,6 +71,21 @@ class AccountsTest : public ::testing::Test {
   }
   static bool until(const std::function<bool()>& condition) { return harness().pumpUntil(condition, 10); }
 
+  // Runs the step while the next exchange of the message breaks off: once
+  // its request has arrived the outer listener goes away under it (so a
+  // resend finds no server either), and comes back when the toast shows.
+  void breakingOff(const std::string& message, const std::function<void()>& step, const std::string& toast) {
+    auto gate = std::make_shared<loopback::ReplyGate>();
+    server->holdNext(message, gate);
+    const std::size_t before = count(message);
+    step();
+    ASSERT_TRUE(until([&] { return count(message) > before; }));
+    server->stopListener(loopback::ListenerKind::Outer);
+    gate->open();
+    EXPECT_TRUE(until([&] { return toastShown(toast); })) << ::testing::PrintToString(toastTexts());
+    ASSERT_TRUE(server->startListener(loopback::ListenerKind::Outer));
+    settle();
+  }
   std::size_t count(const std::string& message) const { return server->requests().named(message).size(); }
   // Waits until the server has answered n requests of the name and the
   // shared loading ring has gone.

@@ -91,6 +91,7 @@ TEST_F(MyAccounts, RowTapsOpenTheBindingOfAnUnboundAccountAndGuardABoundWallet) 
   tapRow(screen, 0);
   EXPECT_EQ(top(), screen) << "a bound shopping account opens nothing";
   EXPECT_EQ(toastStyle("绑定KT购物账号为:\n zs_kt"), 4);
+  harness().advance(3);  // the toast goes
   tapRow(screen, 1);
   auto check = std::dynamic_pointer_cast<IdentityAuthenticationViewController>(top());
   ASSERT_TRUE(check) << "a bound wallet asks for its password first";
@@ -135,8 +136,6 @@ TEST_F(MyAccounts, RepliesUpdateOnlyWhatTheyCarryAndFailuresKeepTheRows) {
       {"another error code",
        [&] { server->script("getKtaccount", Reply::json(kit::Value::dictionary({{"errorCode", "9"}}))); },
        coded("1113"), 4, "未绑定", kWallet},
-      {"a failed exchange", [&] { server->script("getKtaccount", Reply::dropped()); }, coded("1112"),
-       4, "未绑定", kWallet},
       {"a token reply without a token",
        [&] { server->script("getRandomToken", Reply::success(kit::Value::dictionary())); }, coded("0001"),
        4, "未绑定", kWallet},
@@ -153,6 +152,12 @@ TEST_F(MyAccounts, RepliesUpdateOnlyWhatTheyCarryAndFailuresKeepTheRows) {
     harness().advance(3.5);
     harness().pump();
   }
+  breakingOff("getKtaccount", [&] { screen->tokenRequest(); }, coded("1112"));
+  EXPECT_EQ(toastStyle(coded("1112")), 4);
+  EXPECT_EQ(detail(screen, 1), kWallet);
+  harness().advance(3.5);
+  breakingOff("getRandomToken", [&] { screen->tokenRequest(); }, coded("0000"));
+  EXPECT_EQ(detail(screen, 1), kWallet);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(ShoppingBinding, ASignInWithTheTypedAccountBindsItAndTheAccountsPageShows
   bind(screen);
   ASSERT_TRUE(until([&] { return top() == accounts; })) << "a successful sign-in returns to the accounts page";
   EXPECT_EQ(toastStyle("绑定成功"), 2);
+  settle();
 
   const kit::Value records = lastSignIn();
   EXPECT_EQ(records["0x2"]["account"], kit::Value("zs_shop@lanxun.com"));
@@ -158,6 +159,7 @@ TEST_F(ShoppingBinding, ACaptchaAddsItsRowAndTheNextSignInCarriesItWithItsKey) {
   ASSERT_TRUE(captcha);
   EXPECT_TRUE(captcha->authImageView()->image());
   EXPECT_EQ(field(screen, 2)->tag(), Screen::kAuthCodeTag);
+  pass();
 
   // A tap on the picture fetches a new one; asked too often, the service says so.
   services.accounts->script(2, 7, AccountReply::withStatus(0).captcha("KEY-2", picture()));
@@ -275,9 +277,8 @@ TEST_F(ShoppingBinding, TheNameBindingSendsTheNameAsTypedAndReturnsToTheRoot) {
   } cases[] = {
       {"a refusal", [&] { server->script("boundAccount", Reply::error("账号不存在")); }, "账号不存在", 4},
       {"no JSON", [&] { server->script("boundAccount", Reply::text("oops")); }, coded("0801"), 4},
-      {"a failed exchange", [&] { server->script("boundAccount", Reply::dropped()); }, coded("0800"), 4},
-      {"a failed token exchange", [&] { server->script("getRandomToken", Reply::dropped()); }, coded("0000"), 4},
   };
+  screen->accountTextField()->setText(std::string());
   fill(screen->accountTextField(), " zs kt ");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,9 +292,14 @@ TEST_F(ShoppingBinding, TheNameBindingSendsTheNameAsTypedAndReturnsToTheRoot) {
     harness().advance(3.5);
     harness().pump();
   }
-  const std::size_t before = count("boundAccount");
+  breakingOff("boundAccount", [&] { screen->bindingShopID(); }, coded("0800"));
+  harness().advance(3.5);
+  breakingOff("getRandomToken", [&] { screen->bindingShopID(); }, coded("0000"));
+  EXPECT_EQ(top(), screen);
+  harness().advance(3.5);
+  harness().pump();
   screen->bindingShopID();
-  ASSERT_TRUE(answered("boundAccount", before + 1));
+  ASSERT_TRUE(until([&] { return toastShown("绑定KT购物账号为:\n  zs kt "); })) << ::testing::PrintToString(toastTexts());
   EXPECT_EQ(server->requests().named("boundAccount").back().params["ktAccount"], kit::Value(" zs kt "));
   EXPECT_EQ(toastStyle("绑定KT购物账号为:\n  zs kt "), 4);
   harness().advance(1.5);

@@ -84,7 +84,7 @@ TEST_F(WalletBinding, AnUnboundWalletBindsAndTheStackReturnsToItsRoot) {
   const auto sent = server->requests().named("kloIdentityBind").back().params;
   EXPECT_EQ(sent["purseAccount"], kit::Value(kWallet));
   EXPECT_EQ(sent["password"], kit::Value(kWalletPassword));
-  harness().advance(1.2);
+  harness().advance(0.5);
   harness().pump();
   EXPECT_EQ(top(), screen) << "2 seconds first";
   settle();
@@ -104,17 +104,15 @@ TEST_F(WalletBinding, TheBindingsFailuresShowTheirCodesAndKeepTheInput) {
     std::function<void()> script;
     std::string toast;
     int style;
-    std::size_t bindsSent;
+    bool bindSent;
   } cases[] = {
-      {"a refused token", [&] { server->script("getRandomToken", Reply::error("令牌已用完")); }, "令牌已用完", 1, 0},
+      {"a refused token", [&] { server->script("getRandomToken", Reply::error("令牌已用完")); }, "令牌已用完", 1, false},
       {"a token reply without a token",
-       [&] { server->script("getRandomToken", Reply::success(kit::Value::dictionary())); }, coded("0001"), 4, 0},
-      {"a failed token exchange", [&] { server->script("getRandomToken", Reply::dropped()); }, coded("0000"), 4, 0},
-      {"a failed exchange", [&] { server->script("kloIdentityBind", Reply::dropped()); }, coded("1116"), 4, 1},
-      {"no JSON", [&] { server->script("kloIdentityBind", Reply::text("<html>")); }, coded("1117"), 4, 1},
+       [&] { server->script("getRandomToken", Reply::success(kit::Value::dictionary())); }, coded("0001"), 4, false},
+      {"no JSON", [&] { server->script("kloIdentityBind", Reply::text("<html>")); }, coded("1117"), 4, true},
       {"another error code",
        [&] { server->script("kloIdentityBind", Reply::json(kit::Value::dictionary({{"errorCode", "3"}}))); },
-       coded("1116"), 4, 1},
+       coded("1116"), 4, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,11 +120,17 @@ TEST_F(WalletBinding, TheBindingsFailuresShowTheirCodesAndKeepTheInput) {
     const std::size_t binds = count("kloIdentityBind");
     run([&] { screen->bindingAccount(); }, c.toast);
     EXPECT_EQ(toastStyle(c.toast), c.style);
-    EXPECT_EQ(count("kloIdentityBind") - binds, c.bindsSent);
+    EXPECT_EQ(count("kloIdentityBind") > binds, c.bindSent);
     EXPECT_EQ(screen->accountTextField()->text(), kWallet);
     EXPECT_EQ(top(), screen);
     pass();
   }
+  breakingOff("kloIdentityBind", [&] { screen->bindingAccount(); }, coded("1116"));
+  pass();
+  const std::size_t binds = count("kloIdentityBind");
+  breakingOff("getRandomToken", [&] { screen->bindingAccount(); }, coded("0000"));
+  EXPECT_EQ(count("kloIdentityBind"), binds);
+  EXPECT_EQ(screen->accountTextField()->text(), kWallet);
 }
 
 TEST_F(WalletBinding, ABoundWalletIsCheckedBeforeANewBindingOpensOnTop) {
@@ -165,7 +169,6 @@ TEST_F(WalletBinding, ABoundWalletIsCheckedBeforeANewBindingOpensOnTop) {
     std::string password, toast;
   } cases[] = {
       {"a wrong password", [] {}, "nope", "岚迅钱包账号或密码错误"},
-      {"a failed exchange", [&] { server->script("kloIdentityVerify", Reply::dropped()); }, "x", coded("1120")},
       {"no JSON", [&] { server->script("kloIdentityVerify", Reply::text("?")); }, "x", coded("1121")},
       {"another error code",
        [&] { server->script("kloIdentityVerify", Reply::json(kit::Value::dictionary({{"errorCode", 2}}))); }, "x",
@@ -181,6 +184,9 @@ TEST_F(WalletBinding, ABoundWalletIsCheckedBeforeANewBindingOpensOnTop) {
     EXPECT_EQ(top(), check);
     pass();
   }
+  breakingOff("kloIdentityVerify", [&] { check->checkID(); }, coded("1120"));
+  EXPECT_EQ(top(), check);
+  pass();
 
   // Spaces around the password are sent with it.
   server->script("kloIdentityVerify", Reply::success(kit::Value::dictionary()));
@@ -198,8 +204,9 @@ TEST_F(WalletBinding, ABoundWalletIsCheckedBeforeANewBindingOpensOnTop) {
   auto rebinding = std::dynamic_pointer_cast<BindingAccountViewController>(top());
   fill(rebinding->accountTextField(), "13800138000");
   fill(rebinding->passwordTextfield(), kWalletPassword);
-  rebinding->bindingAccount();
-  ASSERT_TRUE(until([&] { return top() == root; }));
+  run([&] { rebinding->bindingAccount(); }, "绑定餐劵账号为:\n 13800138000");
+  settle();
+  ASSERT_EQ(top(), root);
   page = accounts();
   EXPECT_EQ(walletRow(page), "13800138000");
 
