@@ -18,6 +18,7 @@ struct IdentityAuthenticationInterfaceFile {
     auto hint = form::hint(15, "为了您的账号安全，请输入已绑定的岚迅钱包账号的密码，验证通过后可绑定新的账号");
     auto caption = form::caption(70, "密码");
     auto field = form::field(70);
+    field->setPlaceholder(std::string("已绑定的岚迅钱包密码"));
     auto button = form::button(140);
     for (const std::shared_ptr<kit::View>& view : std::initializer_list<std::shared_ptr<kit::View>>{hint, caption, field, button})
       root->addSubview(view);

@@ -23,7 +23,10 @@ double since(steady::time_point start) { return std::chrono::duration<double>(st
 bool MainLoopPump::networkBusy() const {
   auto& agent = KTLONetworkAgent::sharedInstance();
   if (kit::WebView::anyLoading()) return true;
-  const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount();
+  // Synchronous sends too: the login SDK's commands and the blocking form
+  // exchanges wait on background queues.
+  const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount() +
+                                kit::HttpClient::shared().synchronousCount();
   const std::size_t held = holds_.waiting ? holds_.waiting() : 0;
   if (transfers > held) return true;
   // A request between its token step and its transfer.
