@@ -320,11 +320,6 @@ std::shared_ptr<HttpOperation> HttpClient::start(HttpRequest request, std::share
 }
 
 HttpResponse HttpClient::sendSynchronous(const HttpRequest& request) const {
-  struct InFlight {
-    std::atomic<std::size_t>& count;
-    explicit InFlight(std::atomic<std::size_t>& c) : count(c) { ++count; }
-    ~InFlight() { --count; }
-  } inFlight(synchronousInFlight_);
   KeepingSink sink;
   CurlTransfer transfer(request, trust(), sink);
   HttpResponse response = transfer.perform();

@@ -6,7 +6,6 @@
 //
 // The client owns its worker; destroying it cancels what is queued or
 // running (no callback follows). Operations may outlive their client.
-#include <atomic>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -62,12 +61,9 @@ class HttpClient {
   void cancelAllOperations();
   // Queued, paused and running.
   std::size_t operationCount() const;
-  // Synchronous sends under way (on any thread).
-  std::size_t synchronousCount() const { return synchronousInFlight_.load(); }
 
  private:
   std::shared_ptr<HttpClientCore> core_;
-  mutable std::atomic<std::size_t> synchronousInFlight_{0};
   std::thread worker_;
 };
 

@@ -4,11 +4,9 @@
 #include <zlib.h>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <thread>
 
 #include "LoopbackServer.h"
 #include "foundation/BuildSettings.h"
@@ -591,34 +589,6 @@ TEST(HttpClient, ASynchronousRequestBlocksItsBackgroundQueueUntilTheReply) {
   EXPECT_FALSE(result->onMain);
   EXPECT_EQ(result->response.statusCode, 200);
   EXPECT_EQ(result->response.bodyText(), "got 300");
-}
-
-TEST(HttpClient, ASynchronousSendIsCountedWhileItWaits) {
-  LoopbackServer server;
-  std::atomic<bool> arrived{false}, release{false};
-  server.routes().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    arrived = true;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    res.set_content("late", "text/plain");
-  });
-  server.start();
-  std::atomic<bool> done{false};
-  const std::string url = server.url("/slow");
-  EXPECT_EQ(HttpClient::shared().synchronousCount(), 0u);
-  kit::DispatchQueue::global(kit::DispatchQueue::Priority::Default).async([&done, url] {
-    HttpClient::shared().sendSynchronous(HttpRequest(HttpMethod::Get, url));
-    done = true;
-  });
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!arrived && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_TRUE(arrived);
-  EXPECT_EQ(HttpClient::shared().synchronousCount(), 1u);
-  EXPECT_EQ(HttpClient::shared().operationCount(), 0u) << "not among the queued operations";
-  release = true;
-  while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_TRUE(done);
-  EXPECT_EQ(HttpClient::shared().synchronousCount(), 0u);
 }
 
 TEST(HttpClient, RepliesToRequestsStartedOnAGlobalQueueArriveOnTheMainThread) {
