@@ -44,7 +44,7 @@ void installInnerNetworkProbe(Server& server) {
 
 }  // namespace
 
-void installCompanyServices(Server& server) {
+CompanyServices installCompanyServices(Server& server) {
   LogCollector::install(server);
   NumberedRequests::install(server);
   auto accounts = AccountService::install(server);
@@ -65,10 +65,12 @@ void installCompanyServices(Server& server) {
   ProfileService::install(server);
   SettingsService::install(server);
   // A shopping account the employee signs in to through the account service is bound.
-  std::weak_ptr<BenefitBook> benefits = BenefitService::install(server);
+  auto book = BenefitService::install(server);
+  std::weak_ptr<BenefitBook> benefits = book;
   accounts->setPasswordSignInHook([benefits](const std::string& uuid, const std::string& account) {
     if (auto book = benefits.lock()) book->bindShoppingAccount(uuid, account);
   });
+  return {accounts, book};
 }
 
 }  // namespace loopback

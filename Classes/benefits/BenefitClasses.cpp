@@ -4,6 +4,12 @@
 #include "benefits/BenefitViewController.h"
 #include "benefits/InformationViewController.h"
 #include "benefits/NewsDetailViewController.h"
+#include "benefits/BinDingKTShoppingViewController.h"
+#include "benefits/BindingAccountViewController.h"
+#include "benefits/BindingKTShoppingAccountTableViewController.h"
+#include "benefits/BindingShoppingIDViewController.h"
+#include "benefits/IdentityAuthenticationViewController.h"
+#include "benefits/MyAccountsViewController.h"
 #include "benefits/NewsListTableViewController.h"
 #include "benefits/NewsTableViewController.h"
 
@@ -14,4 +20,10 @@ void BenefitClasses::registerClasses() {
   NewsDetailViewController::registerClass();
   InformationViewController::registerClass();
   AnnualMeetingViewController::registerClass();
+  MyAccountsViewController::registerClass();
+  BindingKTShoppingAccountTableViewController::registerClass();
+  BinDingKTShoppingViewController::registerClass();
+  BindingShoppingIDViewController::registerClass();
+  IdentityAuthenticationViewController::registerClass();
+  BindingAccountViewController::registerClass();
 }

@@ -128,7 +128,7 @@ void AppDelegate::registerClasses() {
     ThirdH5::install();
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
-    for (const char* screen : {"ScanViewController", "NewHolidayBankViewController", "MyAccountsViewController"})
+    for (const char* screen : {"ScanViewController", "NewHolidayBankViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
   });
 }

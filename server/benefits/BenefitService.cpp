@@ -79,6 +79,16 @@ class Book : public BenefitBook {
     employee(user->second).ktAccount = account;
   }
 
+  void unbindShoppingAccount(const std::string& userName) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    employee(userName).ktAccount.clear();
+  }
+
+  void unbindWallet(const std::string& userName) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    employee(userName).lxzhAccount.clear();
+  }
+
   Reply answer(const RecordedRequest& record) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!record.equipNo.empty()) deviceUsers_[record.equipNo] = record.userName;

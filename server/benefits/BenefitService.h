@@ -43,6 +43,9 @@ class BenefitBook {
   virtual ~BenefitBook() = default;
   // The device's last signed-in employee gets the shopping account.
   virtual void bindShoppingAccount(const std::string& equipNo, const std::string& account) = 0;
+  // The employee's binding ends, as the personnel website's unbinding ends it.
+  virtual void unbindShoppingAccount(const std::string& userName) = 0;
+  virtual void unbindWallet(const std::string& userName) = 0;
 };
 
 }  // namespace loopback

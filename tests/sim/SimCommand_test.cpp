@@ -130,6 +130,8 @@ TEST(SimCommand, ReadsTheServerCommands) {
   EXPECT_DOUBLE_EQ(delay.seconds, 2.5);
   EXPECT_FALSE(parsed("log").all);
   EXPECT_TRUE(parsed("log all").all);
+  EXPECT_EQ(parsed("unbind wallet").kind, Kind::Unbind);
+  EXPECT_EQ(parsed("unbind shopping").message, "shopping");
 }
 
 TEST(SimCommand, NamesTheNetworkKinds) {
@@ -187,6 +189,8 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"delay getUserInfo", "usage: delay"},
       {"delay getUserInfo -1", "usage: delay"},
       {"log everything", "usage: log"},
+      {"unbind", "usage: unbind shopping|wallet"},
+      {"unbind bank", "usage: unbind shopping|wallet"},
   };
   for (auto& [line, reason] : cases) {
     SimCommand c;

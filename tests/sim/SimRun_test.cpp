@@ -420,3 +420,42 @@ TEST_F(SimRun, FreshLeavesAFolderThatIsNoSandboxAlone) {
 }
 
 }  // namespace
+
+TEST_F(SimRun, TheEmployeeBindsBothAccountsFromTheMePageAndTheyAreUnboundAtTheServer) {
+  const fs::path script = writeScript("accounts.ktlo", kOnTheTabs.substr(kOnTheTabs.find('\n') + 1) +
+                                                         "tab 3\n"
+                                                         "tap 账号管理\n"
+                                                         "tap 岚迅账号\n"
+                                                         "tap 邮箱/用户名/已验证手机\n"
+                                                         "type zhangsan_kt\n"
+                                                         "tap 输入密码\n"
+                                                         "type Shop@2026\n"
+                                                         "return\n"
+                                                         "tap 绑定\n"
+                                                         "wait 3\n"
+                                                         "tap 岚迅钱包\n"
+                                                         "tap 邮箱/手机号\n"
+                                                         "type zhangsan@lanxun.com\n"
+                                                         "tap 岚迅钱包密码\n"
+                                                         "type Wallet@2026\n"
+                                                         "return\n"
+                                                         "tap \"绑 定\"\n"
+                                                         "wait 3\n"
+                                                         "tap 账号管理\n"
+                                                         "back\n"
+                                                         "unbind shopping\n"
+                                                         "unbind wallet\n"
+                                                         "tap 账号管理\n"
+                                                         "log\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string bound = stepOutput(run.output, "tap 账号管理", run.output.find("> tap \"绑 定\""));
+  EXPECT_NE(bound.find("\"zhangsan_kt\""), std::string::npos) << "signed in through the account service" << bound;
+  EXPECT_NE(bound.find("\"zhangsan@lanxun.com\""), std::string::npos) << bound;
+  const auto unbound = lastScreen(run.output.substr(0, run.output.rfind("> log")));
+  EXPECT_FALSE(shows(unbound, "Label", "zhangsan_kt"));
+  EXPECT_TRUE(shows(unbound, "Label", "未绑定"));
+  const std::string log = stepOutput(run.output, "log");
+  EXPECT_NE(log.find("https POST /applogin_v2"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Wallet@2026"), std::string::npos) << "passwords are never printed";
+}

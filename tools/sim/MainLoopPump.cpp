@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/KTLONetworkAgent.h"
+#include "loginsdk/PXLoginServiceBase.h"
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
 #include "ui/WebView.h"
@@ -23,7 +24,10 @@ double since(steady::time_point start) { return std::chrono::duration<double>(st
 bool MainLoopPump::networkBusy() const {
   auto& agent = KTLONetworkAgent::sharedInstance();
   if (kit::WebView::anyLoading()) return true;
-  const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount();
+  // The login SDK's exchanges too: each waits on a background queue, from
+  // before its packet is sent until its result is handed to the main loop.
+  const std::size_t transfers = agent.manager().operationCount() + kit::HttpClient::shared().operationCount() +
+                                static_cast<std::size_t>(PXLoginServiceBase::exchangesUnderWay());
   const std::size_t held = holds_.waiting ? holds_.waiting() : 0;
   if (transfers > held) return true;
   // A request between its token step and its transfer.

@@ -26,6 +26,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"fail", Kind::Fail},
       {"reply", Kind::ReplyWith}, {"hold", Kind::Hold},       {"release", Kind::Release},
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
+      {"unbind", Kind::Unbind},
   };
   return kinds;
 }
@@ -231,6 +232,9 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Release:
       c.message = w.size() == 1 ? w[0] : "";
       return need(!c.message.empty(), c.kind == Kind::Hold ? "hold MESSAGE" : "release MESSAGE");
+    case Kind::Unbind:
+      c.message = w.size() == 1 && (w[0] == "shopping" || w[0] == "wallet") ? w[0] : "";
+      return need(!c.message.empty(), "unbind shopping|wallet");
     case Kind::Delay: {
       auto s = w.size() == 2 ? decimal(w[1]) : std::nullopt;
       if (!s || *s < 0) return need(false, "delay MESSAGE SECONDS");
@@ -330,6 +334,7 @@ bool SimCommand::actsOnApp() const {
     case Kind::Hold:
     case Kind::Delay:
     case Kind::Log:
+    case Kind::Unbind:
       return false;
     default:
       return true;
@@ -387,6 +392,7 @@ const char* simCommandHelp() {
          "  release MESSAGE        lets the oldest held reply to MESSAGE go\n"
          "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"
          "  log [all]              what the server received since the last log (or all it kept)\n"
+         "  unbind shopping|wallet the signed-in employee's account is unbound, as the personnel website does\n"
          "  servers | help | quit\n"
          "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";
 }

@@ -12,6 +12,7 @@
 //   background | foreground | away SECONDS | shot FILE
 //   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE
 //   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
+//   unbind shopping|wallet
 //   servers | help | quit
 //
 // TEXT is the rest of the line; put it in double quotes to keep spaces at
@@ -65,6 +66,7 @@ struct SimCommand {
     Release,
     Delay,
     Log,
+    Unbind,
     Map,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
@@ -77,7 +79,7 @@ struct SimCommand {
   // photo's number, fail's status or error code
   std::optional<int> number;
   std::optional<long> row;         // pick by row
-  std::string message;             // fail, reply, hold, release, delay: the message name
+  std::string message;             // fail, reply, hold, release, delay: the message name; unbind: the account
   Fault fault = Fault::Status;
   double seconds = 0;              // wait, away, delay, drag
   kit::Point offset;               // scroll

@@ -19,10 +19,13 @@
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "foundation/Value.h"
+#include "net/HttpClient.h"
 #include "net/Reachability.h"
+#include "net/TlsTrust.h"
 #include "sdk/PushService.h"
 #include "server/CompanyServices.h"
 #include "server/Server.h"
+#include "server/benefits/BenefitService.h"
 #include "shell/AppMain.h"
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
@@ -126,7 +129,10 @@ bool Simulator::startServer(std::string& error) {
   const std::string configuredOuter = kit::BuildSettings::get("ServerOuterBase");
   const std::string configuredInner = kit::BuildSettings::get("ServerInnerBase");
   loopback::ServerOptions so;
-  so.https = false;
+  // The login SDK signs in to the account service over TLS (the
+  // shopping-account binding); the app trusts this server's certificate.
+  const std::string configuredAccounts = kit::BuildSettings::get("PXLoginAccountHost");
+  so.httpsPort = loopback::portOf("https://" + configuredAccounts);
   so.stateFolder = options_.sandbox / "server-state";
   // The build's ports when they are free, so addresses a kept sandbox
   // remembers still reach this server.
@@ -134,7 +140,7 @@ bool Simulator::startServer(std::string& error) {
   so.innerPort = loopback::portOf(configuredInner);
   so.fallBackToFreePort = true;
   server_ = std::make_unique<loopback::Server>(so);
-  loopback::installCompanyServices(*server_);
+  services_ = loopback::installCompanyServices(*server_);
   if (!server_->start(&error)) return false;
   server_->requests().setLimit(kKeptRequests);
   controls_ = std::make_unique<ServerControls>(*server_);
@@ -145,6 +151,8 @@ bool Simulator::startServer(std::string& error) {
   const std::string inner = server_->baseUrl(loopback::ListenerKind::Inner);
   kit::BuildSettings::override("ServerOuterBase", outer);
   kit::BuildSettings::override("ServerInnerBase", inner);
+  kit::HttpClient::setDefaultTrust(kit::TlsTrust::caFile(server_->certificatePath()));
+  kit::BuildSettings::override("PXLoginAccountHost", hostAndPort(server_->baseUrl(loopback::ListenerKind::Https)));
   // The other settings that name the outer server (the log collector, the
   // share and install pages) follow it too.
   const std::string from = hostAndPort(configuredOuter), to = hostAndPort(outer);
@@ -338,6 +346,7 @@ std::string Simulator::perform(const SimCommand& c) {
     case Kind::Release:
     case Kind::Delay:
     case Kind::Log:
+    case Kind::Unbind:
       return performOnServer(c);
     case Kind::Back:
       return ScreenActions::goBack();
@@ -416,6 +425,15 @@ std::string Simulator::performOnServer(const SimCommand& c) {
     case Kind::Log:
       std::cout << controls_->log(c.all);
       return "";
+    case Kind::Unbind: {
+      const auto user = kit::UserDefaults::standardUserDefaults().stringForKey("userName");
+      if (!user) return "nobody is signed in";
+      if (c.message == "shopping")
+        services_.benefits->unbindShoppingAccount(*user);
+      else
+        services_.benefits->unbindWallet(*user);
+      return "";
+    }
     default:
       return "";
   }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "server/CompanyServices.h"
 #include "tools/sim/SimCommand.h"
 #include "tools/sim/SimOptions.h"
 
@@ -55,6 +56,7 @@ class Simulator {
 
   SimOptions options_;
   std::unique_ptr<loopback::Server> server_;
+  loopback::CompanyServices services_;
   std::unique_ptr<MainLoopPump> pump_;
   std::unique_ptr<ServerControls> controls_;
   double startTime_ = 0;
