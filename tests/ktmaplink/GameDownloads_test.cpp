@@ -108,34 +108,38 @@ TEST_F(GameDownloads, ADownloadOntoAnExistingFileReplacesIt) {
 
 TEST_F(GameDownloads, FailuresReportStateThreeWithTheRelativePathAndSaveNothing) {
   put(kit::Sandbox::documents() / "maps/kept.png", "kept");
+  put(kit::Sandbox::documents() / "blocked", "a file where a folder should be");
   struct Case {
     const char* name;
     std::function<void(loopback::Server&)> fault;
     std::string address;
-    std::string file;
+    std::string folder, file;
   } cases[] = {
-      {"HTTP 500", [](loopback::Server& s) {
+      {"HTTP 500",
+       [](loopback::Server& s) {
          loopback::ReplyFault fault;
          fault.status = 500;
          s.faultNext("files", fault);
        },
-       "/static/game/floor.png", "kept.png"},
-      {"HTTP 404", nullptr, "/static/game/nothing.png", "nothing.png"},
-      {"dropped", [](loopback::Server& s) {
+       "/static/game/floor.png", "maps", "kept.png"},
+      {"HTTP 404", nullptr, "/static/game/nothing.png", "maps", "nothing.png"},
+      {"dropped",
+       [](loopback::Server& s) {
          loopback::ReplyFault fault;
          fault.drop = true;
          s.faultNext("files", fault);
        },
-       "/static/game/floor.png", "dropped.png"},
+       "/static/game/floor.png", "maps", "dropped.png"},
+      {"no folder", nullptr, "/static/game/floor.png", "blocked", "floor.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.fault) c.fault(*server);
-    download(url(c.address), "maps", c.file, "onFailed");
+    download(url(c.address), c.folder, c.file, "onFailed");
     const auto [function, report] = reported();
     EXPECT_EQ(function, "onFailed");
     EXPECT_EQ(report["downloadState"].asInteger(), 3);
-    EXPECT_EQ(report["savedFile"].asString(), "maps/" + c.file);
+    EXPECT_EQ(report["savedFile"].asString(), c.folder + "/" + c.file);
     EXPECT_FALSE(report["error"].asString().empty());
     EXPECT_FALSE(report.contains("contentSize"));
     EXPECT_FALSE(report.contains("downloadSize"));
