@@ -63,6 +63,16 @@ TEST_F(GameDatabases, MapAndApplicationDatabasesAreSeededToTheirDocumentsPaths) 
   EXPECT_EQ(AppDataManager::cached("floor_b")->db_full_path(), (documents / "data/map/floor/floor_b.db").string());
 }
 
+TEST_F(GameDatabases, TheCacheOpensDatabasesForTheScriptButHandsItNoObject) {
+  EXPECT_TRUE(call("AppDataManager", "getMapResource:suffix:", {Value("floor"), Value("b")}).isNil());
+  EXPECT_TRUE(AppDataManager::cached("floor_b"));
+  EXPECT_TRUE(call("AppDataManager", "getAppResource:", {Value("app_info")}).isNil());
+  EXPECT_TRUE(fs::is_regular_file(kit::Sandbox::documents() / "data/data/app_info/.db"));
+  EXPECT_TRUE(call("AppDataManager", "getAppResource:", {Value("nosuchdb")}).isNil());
+  EXPECT_FALSE(AppDataManager::cached("nosuchdb"));
+  EXPECT_FALSE(fs::exists(kit::Sandbox::documents() / "data/data/nosuchdb"));
+}
+
 TEST_F(GameDatabases, PlainQueriesInflateCompressedColumnsAndDropRowsWithoutThem) {
   const Value rows = plainQuery(kPois);
   ASSERT_EQ(rows.count(), 6u) << rows.toJSON();  // the corridor has no notes

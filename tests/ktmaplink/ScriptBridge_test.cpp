@@ -141,6 +141,15 @@ TEST_F(ScriptBridge, SetUpObservesTheGameAndAsksForLocationAndBluetooth) {
   EXPECT_EQ(shown.host->rangedRegions().begin()->first.identifier, "KTMAP-ZB");
 }
 
+TEST_F(ScriptBridge, AHostThatGoesAwayStopsObserving) {
+  auto host = kit::ViewController::make<RootViewController>();
+  host->viewDidLoad();
+  EXPECT_EQ(kit::NotificationCenter::defaultCenter().observerCount("ktmap-exitApp"), 1u);
+  host.reset();
+  EXPECT_EQ(kit::NotificationCenter::defaultCenter().observerCount("ktmap-exitApp"), 0u);
+  root("exitApp");
+}
+
 TEST_F(ScriptBridge, RangedBeaconsReachTheScriptOldestFirstWhileTheGameIsShown) {
   ShownHost shown;
   EXPECT_TRUE(root("getBeaconInfo").isNil());
