@@ -7,6 +7,7 @@
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
 #include "benefits/AnnualMeetingViewController.h"
+#include "GameScriptBridge.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "core/KTLOBaseRequest.h"
@@ -127,6 +128,8 @@ void AppDelegate::registerClasses() {
     ScanViewController::registerClass();
     ThirdH5::install();
     CarPoolScreens::registerClasses();
+    // The class operations the game box's script may call.
+    GameScriptBridge::registerClassMethods();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"ScanViewController", "NewHolidayBankViewController"})
       if (registry.status(screen) == kit::ClassRegistry::Status::Missing) registry.declarePending(screen, Kind::Screen);
