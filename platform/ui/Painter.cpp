@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "foundation/FileSystem.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/Layer.h"
@@ -313,9 +313,9 @@ bool Painter::writePNG(View& view, const std::filesystem::path& path, double sca
 bool Painter::writePNG(const Image& image, const std::filesystem::path& path) {
   Bytes png = image.pngData();
   if (png.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
+  // A picture for a person to look at: whole or not at all, not worth an fsync.
+  return FileSystem::shared().writeAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), FileSystem::WriteOptions{0644, false});
 }
 
 std::shared_ptr<Image> Painter::renderDrawing(Size size, double scale,
