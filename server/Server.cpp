@@ -9,6 +9,7 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "server/Certificate.h"
 #include "server/ReplyGate.h"
@@ -86,10 +87,7 @@ Server::Server(ServerOptions options)
 
 Server::~Server() {
   stop();
-  if (!temporaryFolder_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(temporaryFolder_, ec);
-  }
+  if (!temporaryFolder_.empty()) kit::FileSystem::shared().removeAll(temporaryFolder_);
 }
 
 bool Server::start(std::string* error) {
