@@ -64,4 +64,14 @@ class FaultyFileSystem : public FileSystemWrapper {
   std::map<Path, std::optional<std::string>> undurable_;
 };
 
+// Puts a door in front of every caller for a scope (a test's body) and
+// restores the real one when it ends, even when an assertion ends it early.
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& door) { FileSystem::setShared(&door); }
+  ~ScopedFileSystem() { FileSystem::setShared(nullptr); }
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+};
+
 }  // namespace kit::testing

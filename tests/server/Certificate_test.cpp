@@ -36,10 +36,7 @@ TEST(Certificate, TheKeyAndCertificateAreWholePemFilesAndTheKeyIsPrivate) {
 
 TEST(Certificate, AFailedWriteFailsTheStartWithItsReasonAndLeavesNoHalfFile) {
   FaultyFileSystem faulty;
-  FileSystem::setShared(&faulty);
-  struct Restore {
-    ~Restore() { FileSystem::setShared(nullptr); }
-  } restore;
+  kit::testing::ScopedFileSystem installed(faulty);
   struct Case {
     const char* what;
     std::function<void()> inject;

@@ -177,10 +177,7 @@ TEST(Downloader, AFailedWriteOrFsyncFailsTheDownloadAndLeavesNoFile) {
   });
   server.start();
   kit::testing::FaultyFileSystem faulty;
-  kit::FileSystem::setShared(&faulty);
-  struct Restore {
-    ~Restore() { kit::FileSystem::setShared(nullptr); }
-  } restore;
+  kit::testing::ScopedFileSystem installed(faulty);
   struct Case {
     const char* what;
     std::function<void()> inject;
