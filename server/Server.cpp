@@ -27,9 +27,8 @@ std::string headerKeyFrom(const ServerOptions& options) {
 
 std::filesystem::path makeTemporaryFolder() {
   std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "ktlo-server-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
+  const auto parent = std::filesystem::temp_directory_path(ec);
+  return kit::FileSystem::shared().makeUniqueFolder(ec ? "/tmp" : parent, "ktlo-server").value_or(std::filesystem::path());
 }
 
 std::string faultReason(int status, std::size_t maxBodyBytes) {

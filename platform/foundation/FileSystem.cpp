@@ -195,6 +195,15 @@ class PosixFileSystem final : public FileSystem {
     return false;
   }
 
+  std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix, std::string* error) override {
+    std::string pattern = (parent / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      setError(error, "cannot make a folder in", parent, errno);
+      return std::nullopt;
+    }
+    return Path(pattern);
+  }
+
   bool exists(const Path& path) override {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;

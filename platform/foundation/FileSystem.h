@@ -87,6 +87,10 @@ class FileSystem {
   virtual std::optional<std::vector<std::string>> list(const Path& folder, std::string* error = nullptr) = 0;
   // The folder and any missing parents; true when it exists afterwards.
   virtual bool makeFolders(const Path& folder, std::string* error = nullptr) = 0;
+  // A new folder "<prefix>-XXXXXX" in parent that no other caller gets,
+  // readable by its owner only; nullopt when it cannot be made.
+  virtual std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix,
+                                               std::string* error = nullptr) = 0;
   virtual bool exists(const Path& path) = 0;
   virtual bool isFolder(const Path& path) = 0;
   // Byte size of a file; nullopt when missing.
@@ -143,6 +147,10 @@ class FileSystemWrapper : public FileSystem {
   }
   bool makeFolders(const Path& folder, std::string* error = nullptr) override {
     return target_.makeFolders(folder, error);
+  }
+  std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix,
+                                       std::string* error = nullptr) override {
+    return target_.makeUniqueFolder(parent, prefix, error);
   }
   bool exists(const Path& path) override { return target_.exists(path); }
   bool isFolder(const Path& path) override { return target_.isFolder(path); }

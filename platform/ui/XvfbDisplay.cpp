@@ -116,12 +116,12 @@ std::string XvfbDisplay::ensure() {
       gDisplay = d;
       return;
     }
-    char dirTemplate[] = "/tmp/ktlo-x11-XXXXXX";
-    if (!::mkdtemp(dirTemplate)) {
+    const auto folder = FileSystem::real().makeUniqueFolder("/tmp", "ktlo-x11");
+    if (!folder) {
       Log::error(kLog, "no folder for the display's authority file");
       return;
     }
-    gAuthDir = dirTemplate;  // mode 0700: the cookie stays ours
+    gAuthDir = folder->string();  // mode 0700: the cookie stays ours
     const std::string authFile = gAuthDir + "/Xauthority";
     if (!writeAuthority(authFile, randomCookie())) {
       Log::error(kLog, "could not write the display's authority file");
