@@ -178,7 +178,7 @@ std::shared_ptr<kit::TableViewCell> BLSwipeApprovalList::tableView_cellForRowAtI
     cell->setMenuActionDelegate(std::weak_ptr<menuActionDelegate>(selfList()));
     cell->setSelectionStyle(kit::TableViewCellSelectionStyle::Gray);
   }
-  if (activeCell_.lock() == cell) activeCell_.reset();  // configuring closes it
+  openMenu_.reconfiguring(cell);
   cell->configWithData_menuData_cellData_cellFrame(indexPath, menuEntries(),
                                                    rows_[static_cast<std::size_t>(indexPath.row)],
                                                    {0, 0, kit::Screen::bounds().width(), kRowHeight});
@@ -191,27 +191,13 @@ std::shared_ptr<kit::TableViewCell> BLSwipeApprovalList::tableView_cellForRowAtI
 
 void BLSwipeApprovalList::tableView_didSelectRowAtIndexPath(kit::TableView& tableView, kit::IndexPath indexPath) {
   tableView.deselectRowAtIndexPath_animated(indexPath, true);
-  if (auto open = activeCell_.lock()) {
-    open->setMenuHidden_animated_completionHandler(true, true);
-    activeCell_.reset();
-    return;
-  }
+  if (openMenu_.closeOnTap()) return;
   rowTapped(rows_, indexPath);
 }
 
 // ---- rows' menus ------------------------------------------------------------------------
 
-void BLSwipeApprovalList::setActiveCell(const std::shared_ptr<TableMenuCell>& cell) {
-  auto previous = activeCell_.lock();
-  if (previous == cell) return;
-  if (previous) previous->setMenuHidden_animated_completionHandler(true, true);
-  activeCell_ = cell;
-  if (cell) cell->setMenuHidden_animated_completionHandler(false, true);
-}
-
-void BLSwipeApprovalList::tableMenuDidShowInCell(TableMenuCell& cell) {
-  setActiveCell(std::static_pointer_cast<TableMenuCell>(cell.shared_from_this()));
-}
+void BLSwipeApprovalList::tableMenuDidShowInCell(TableMenuCell& cell) { openMenu_.shown(cell); }
 void BLSwipeApprovalList::tableMenuWillShowInCell(TableMenuCell& cell) { tableMenuDidShowInCell(cell); }
-void BLSwipeApprovalList::tableMenuDidHideInCell(TableMenuCell&) { activeCell_.reset(); }
-void BLSwipeApprovalList::tableMenuWillHideInCell(TableMenuCell&) { activeCell_.reset(); }
+void BLSwipeApprovalList::tableMenuDidHideInCell(TableMenuCell&) { openMenu_.hidden(); }
+void BLSwipeApprovalList::tableMenuWillHideInCell(TableMenuCell&) { openMenu_.hidden(); }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "approvals/BLOpenMenu.h"
 #include "approvals/checkControlDelete.h"
 #include "approvals/menuActionDelegate.h"
 #include "foundation/Value.h"
@@ -66,7 +67,7 @@ class BLSwipeApprovalList : public kit::View,
   const kit::Value& allBLDataInfo() const { return rows_; }
   const std::vector<long>& checkIndexArry() const { return selection_; }
   const std::string& refuseReasonStr() const { return refuseReasonStr_; }
-  std::shared_ptr<TableMenuCell> activeCell() const { return activeCell_.lock(); }
+  std::shared_ptr<TableMenuCell> activeCell() const { return openMenu_.cell(); }
   const std::shared_ptr<CheckControlBoard>& controlBoard() const { return controlBoard_; }
 
  protected:
@@ -90,11 +91,10 @@ class BLSwipeApprovalList : public kit::View,
   void askForOpinion(long row);
   void submit(const std::vector<std::string>& reqIds, const std::string& status);
   void receiveSubmission(const std::vector<std::string>& sent, const kit::Value& reply);
-  void setActiveCell(const std::shared_ptr<TableMenuCell>& cell);
   std::optional<std::string> reqIdAt(long row) const;
 
   const SubmissionLooks looks_;
   std::string refuseReasonStr_;
-  std::weak_ptr<TableMenuCell> activeCell_;
+  BLOpenMenu openMenu_;
   std::shared_ptr<CheckControlBoard> controlBoard_;
 };
