@@ -1,7 +1,6 @@
 #include "server/Certificate.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <openssl/ec.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -9,12 +8,13 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <functional>
 #include <memory>
-#include <system_error>
+#include <optional>
+#include <string>
+
+#include "foundation/FileSystem.h"
 
 namespace loopback {
 
@@ -26,8 +26,8 @@ struct KeyFree {
 struct CertFree {
   void operator()(X509* cert) const { X509_free(cert); }
 };
-struct FileClose {
-  void operator()(FILE* file) const { std::fclose(file); }
+struct BioFree {
+  void operator()(BIO* bio) const { BIO_free(bio); }
 };
 
 std::string sslError(const std::string& what) {
@@ -62,21 +62,21 @@ std::string subjectNames(const std::string& host) {
   return names;
 }
 
-std::unique_ptr<FILE, FileClose> openForWriting(const std::filesystem::path& path, mode_t mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return nullptr;
-  ::fchmod(fd, mode);
-  FILE* file = ::fdopen(fd, "w");
-  if (!file) ::close(fd);
-  return std::unique_ptr<FILE, FileClose>(file);
+// The PEM text that write() puts in a memory buffer; nullopt when it fails.
+std::optional<std::string> pemText(const std::function<bool(BIO*)>& write) {
+  std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
+  if (!bio || !write(bio.get())) return std::nullopt;
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio.get(), &data);
+  return std::string(data, size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
 }  // namespace
 
 bool Certificate::generate(const std::filesystem::path& folder, const std::string& host, Files& out,
                            std::string& error) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  auto& fs = kit::FileSystem::shared();
+  if (!fs.makeFolders(folder, &error)) return false;
 
   std::unique_ptr<EVP_PKEY, KeyFree> key(EVP_EC_gen("P-256"));
   if (!key) {
@@ -115,20 +115,18 @@ bool Certificate::generate(const std::filesystem::path& folder, const std::strin
   }
 
   Files files{folder / "certificate.pem", folder / "key.pem"};
-  auto keyFile = openForWriting(files.privateKey, 0600);
-  if (!keyFile || PEM_write_PrivateKey(keyFile.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
-    error = sslError("cannot write " + files.privateKey.string());
+  const auto keyText = pemText([&](BIO* bio) {
+    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  });
+  const auto certText = pemText([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()) == 1; });
+  if (!keyText || !certText) {
+    error = sslError("cannot write the certificate files");
     return false;
   }
-  auto certFile = openForWriting(files.certificate, 0644);
-  if (!certFile || PEM_write_X509(certFile.get(), cert.get()) != 1) {
-    error = sslError("cannot write " + files.certificate.string());
+  // Each file whole or not at all; the key never readable by others.
+  if (!fs.writeAtomically(files.privateKey, *keyText, kit::FileSystem::WriteOptions{0600, true}, &error) ||
+      !fs.writeAtomically(files.certificate, *certText, kit::FileSystem::WriteOptions{0644, true}, &error))
     return false;
-  }
-  if (std::fflush(keyFile.get()) != 0 || std::fflush(certFile.get()) != 0) {
-    error = "cannot write the certificate files in " + folder.string();
-    return false;
-  }
   out = files;
   return true;
 }

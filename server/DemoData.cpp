@@ -1,9 +1,8 @@
 #include "server/DemoData.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Value.h"
 
@@ -31,11 +30,9 @@ bool DemoData::isSafeName(const std::string& messageName) {
 
 std::string DemoData::userFolder(const std::string& userName) const {
   if (folder_.empty() || userName.empty()) return "";
-  std::ifstream in(folder_ / "users.json", std::ios::binary);
-  if (!in) return "";
-  std::stringstream text;
-  text << in.rdbuf();
-  const kit::Value users = kit::Value::fromJSON(text.str())["users"];
+  const auto text = kit::FileSystem::shared().read(folder_ / "users.json");
+  if (!text) return "";
+  const kit::Value users = kit::Value::fromJSON(*text)["users"];
   if (!users.isDictionary() || !users.contains(userName) || !users[userName].isString()) return "";
   const std::string folder = users[userName].asString();
   return isSafeName(folder) && folder.find('/') == std::string::npos ? folder : "";
@@ -43,25 +40,23 @@ std::string DemoData::userFolder(const std::string& userName) const {
 
 std::optional<Reply> DemoData::find(const std::string& messageName, const std::string& userName) const {
   if (folder_.empty() || !isSafeName(messageName)) return std::nullopt;
-  std::error_code ec;
+  auto& fs = kit::FileSystem::shared();
   auto path = folder_ / (messageName + ".json");
   if (const std::string own = userFolder(userName); !own.empty()) {
     auto mine = folder_ / "users" / own / (messageName + ".json");
-    if (std::filesystem::is_regular_file(mine, ec)) path = mine;
+    if (fs.isFile(mine)) path = mine;
   }
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!fs.isFile(path)) return std::nullopt;
   std::string error;
-  kit::Value value = kit::Value::fromJSON(text.str(), &error);
+  const auto text = kit::FileSystem::shared().read(path, &error);
+  kit::Value value = text ? kit::Value::fromJSON(*text, &error) : kit::Value();
   if (value.isNil()) {
     kit::Log::warning("server.demo", path.string() + " is not JSON: " + error);
     return Reply::error("demo data for \"" + messageName + "\" is not valid JSON", 500);
   }
   // Sent as written: the author's number forms and key order stay.
   Reply reply;
-  reply.body = text.str();
+  reply.body = *text;
   return reply;
 }
 

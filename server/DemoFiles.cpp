@@ -1,8 +1,7 @@
 #include "server/DemoFiles.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "server/Server.h"
 
 namespace loopback {
@@ -41,11 +40,9 @@ void DemoFiles::install(Server& server) {
     record.messageName = "files";
     const std::string& path = request.captures.at(0);
     if (!isSafePath(path)) return refuse(record, "not a demo file name: " + path, 404);
-    std::ifstream in(server.demoData().folder() / "files" / path, std::ios::binary);
-    if (!in) return refuse(record, "no demo file " + path, 404);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Reply::text(bytes.str(), contentTypeOf(path));
+    const auto bytes = kit::FileSystem::shared().read(server.demoData().folder() / "files" / path);
+    if (!bytes) return refuse(record, "no demo file " + path, 404);
+    return Reply::text(*bytes, contentTypeOf(path));
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "server/Certificate.h"
 #include "server/ReplyGate.h"
@@ -26,9 +27,8 @@ std::string headerKeyFrom(const ServerOptions& options) {
 
 std::filesystem::path makeTemporaryFolder() {
   std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "ktlo-server-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
+  const auto parent = std::filesystem::temp_directory_path(ec);
+  return kit::FileSystem::shared().makeUniqueFolder(ec ? "/tmp" : parent, "ktlo-server").value_or(std::filesystem::path());
 }
 
 std::string faultReason(int status, std::size_t maxBodyBytes) {
@@ -86,10 +86,7 @@ Server::Server(ServerOptions options)
 
 Server::~Server() {
   stop();
-  if (!temporaryFolder_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(temporaryFolder_, ec);
-  }
+  if (!temporaryFolder_.empty()) kit::FileSystem::shared().removeAll(temporaryFolder_);
 }
 
 bool Server::start(std::string* error) {

@@ -4,14 +4,13 @@
 // page 1, pull up for the next), swipe-menu rows with check boxes, single
 // approval or rejection from a row's menu, batch approval of up to 100
 // ticked rows from the batch bar, and removal of the rows the server has
-// processed. A tapped row goes to the owner (delegate, weak) with the whole
-// item list. Placeholders and loading toasts go on the owner's view (this
-// view's superview).
+// processed (the rows, selection and approvals of BLSwipeApprovalList). A
+// tapped row goes to the owner (delegate, weak) with the whole item list.
+// Placeholders and loading toasts go on the owner's view (this view's
+// superview).
 //
 // Only the newest page request may change the rows: a page reply that
-// arrives after a pull-down or a later page request is dropped. A
-// rejection acts on the request whose row was swiped, even when the rows
-// change while its opinion is typed, and its opinion goes with it alone.
+// arrives after a pull-down or a later page request is dropped.
 //
 // Shared; the table, the refresh views and the batch bar refer to it
 // weakly; a request's blocks hold it until they have run. Main thread only.
@@ -20,32 +19,20 @@
 #include <string>
 #include <vector>
 
-#include "approvals/checkControlDelete.h"
-#include "approvals/menuActionDelegate.h"
+#include "approvals/BLSwipeApprovalList.h"
 #include "foundation/Value.h"
 #include "ui/RefreshView.h"
-#include "ui/TableView.h"
-#include "ui/View.h"
 
 namespace kit {
 class RefreshHeaderView;
 class RefreshFooterView;
 }  // namespace kit
 
-class CheckControlBoard;
-class TableMenuCell;
 class allListPageDeleGate;
 
-class AllBLpage : public kit::View,
-                  public kit::TableViewDataSource,
-                  public kit::TableViewDelegate,
-                  public menuActionDelegate,
-                  public checkControlDelete,
-                  public kit::RefreshViewDelegate {
+class AllBLpage : public BLSwipeApprovalList, public kit::RefreshViewDelegate {
  public:
   static constexpr const char* kListMessage = "myTaskListSaf";
-  static constexpr const char* kReuseIdentifier = "cell";
-  static constexpr double kRowHeight = 55;
   static constexpr double kTableShortfall = 160;
   static constexpr int kErrorPlaceholderTag = 1001;
   static constexpr int kEmptyPlaceholderTag = 1002;
@@ -68,43 +55,20 @@ class AllBLpage : public kit::View,
   // kind 1: the error placeholder, 0: the empty one; hiding removes both.
   void showOrDismissErrorPage_tag(bool show, int kind);
   void removeErrorPageALL_tag(bool all, int kind);
-  void checkBtnClick(int row) override;
-  void blCheckBtnClick(kit::Control* sender) override;
-  void blPassBtnClick(kit::Control* sender) override;
-  void menuChooseIndex_menuIndexNum(long row, int tag) override;
-  void passBLWithBlIndexArry_status(const std::vector<long>& rows, const std::string& status);
-  void reloadTabWithDeleteRqId(const std::vector<std::string>& reqIds);
-  void updateControlBoardWithCheckCount(int count);
-
-  // ---- table
-  long tableView_numberOfRowsInSection(kit::TableView& tableView, long section) override;
-  std::shared_ptr<kit::TableViewCell> tableView_cellForRowAtIndexPath(kit::TableView& tableView,
-                                                                      kit::IndexPath indexPath) override;
-  double tableView_heightForRowAtIndexPath(kit::TableView& tableView, kit::IndexPath indexPath) override {
-    return kRowHeight;
-  }
-  void tableView_didSelectRowAtIndexPath(kit::TableView& tableView, kit::IndexPath indexPath) override;
-
-  // ---- rows' menus
-  void tableMenuDidShowInCell(TableMenuCell& cell) override;
-  void tableMenuWillShowInCell(TableMenuCell& cell) override;
-  void tableMenuDidHideInCell(TableMenuCell& cell) override;
-  void tableMenuWillHideInCell(TableMenuCell& cell) override;
-  void deleteCell(TableMenuCell& cell) override {}
 
   // ---- refresh views: the header asks for page 1, the footer for the next
   void refreshViewBeginRefreshing(kit::RefreshView& refreshView) override;
 
   void setDelegate(std::weak_ptr<allListPageDeleGate> delegate) { delegate_ = std::move(delegate); }
   const std::shared_ptr<kit::TableView>& allblPageTab() const { return table_; }
-  const kit::Value& allBLDataInfo() const { return rows_; }
-  const std::vector<long>& checkIndexArry() const { return selection_; }
-  const std::string& refuseReasonStr() const { return refuseReasonStr_; }
   int page() const { return page_; }
-  std::shared_ptr<TableMenuCell> activeCell() const { return activeCell_.lock(); }
-  const std::shared_ptr<CheckControlBoard>& controlBoard() const { return controlBoard_; }
   const std::shared_ptr<kit::RefreshHeaderView>& header() const { return header_; }
   const std::shared_ptr<kit::RefreshFooterView>& footer() const { return footer_; }
+
+ protected:
+  std::shared_ptr<kit::View> submissionPlace() const override { return ownerView(); }
+  void submissionEnded() override { stopRefreshing(); }
+  void rowTapped(const kit::Value& rows, kit::IndexPath indexPath) override;
 
  private:
   void build();
@@ -112,21 +76,10 @@ class AllBLpage : public kit::View,
   std::shared_ptr<kit::View> ownerView() const;
   void stopRefreshing();
   void receivePage(const kit::Value& reply);
-  void askForOpinion(long row);
-  void submit(const std::vector<std::string>& reqIds, const std::string& status);
-  void receiveSubmission(const std::vector<std::string>& sent, const kit::Value& reply);
-  void setActiveCell(const std::shared_ptr<TableMenuCell>& cell);
-  std::optional<std::string> reqIdAt(long row) const;
 
-  std::shared_ptr<kit::TableView> table_;
-  kit::Value rows_ = kit::Value::array();
-  std::vector<long> selection_;
-  std::string refuseReasonStr_;
   int page_ = 1;
   // Counts page requests; only the latest one's reply is used.
   unsigned pageGeneration_ = 0;
-  std::weak_ptr<TableMenuCell> activeCell_;
-  std::shared_ptr<CheckControlBoard> controlBoard_;
   std::weak_ptr<allListPageDeleGate> delegate_;
   std::shared_ptr<kit::RefreshHeaderView> header_;
   std::shared_ptr<kit::RefreshFooterView> footer_;

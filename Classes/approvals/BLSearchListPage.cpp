@@ -2,40 +2,18 @@
 
 #include <algorithm>
 
-#include "approvals/AlertviewWithInputTF.h"
-#include "approvals/BLApprovalSubmission.h"
 #include "approvals/CheckControlBoard.h"
-#include "approvals/TableMenuCell.h"
 #include "approvals/blSearchListPageDeleGate.h"
-#include "core/KTLONetworkUtilityHelper.h"
-#include "core/PublicMethods.h"
-#include "foundation/TextForms.h"
-#include "home/MesgBoxRequestHelper.h"
-#include "shell/warningColumn.h"
 #include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
 #include "ui/Window.h"
 
 namespace {
 
 std::shared_ptr<kit::View> keyWindow() { return kit::Application::shared().keyWindow(); }
 
-void toast(int style, const std::optional<std::string>& text, const std::shared_ptr<kit::View>& place, int delay) {
-  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(style, text, place, delay);
-}
-
-kit::Value menuEntries() {
-  kit::Value entries = kit::Value::array();
-  for (int i = 1; i <= 2; ++i)
-    entries.append(kit::Value::dictionary({{"stateNormal", kit::format("%dNormal.png", {kit::Value(i)})},
-                                           {"stateHighLight", kit::format("%dHighLight.png", {kit::Value(i)})}}));
-  return entries;
-}
-
 }  // namespace
 
-BLSearchListPage::BLSearchListPage(const kit::Rect& frame) : kit::View(frame) {}
+BLSearchListPage::BLSearchListPage(const kit::Rect& frame) : BLSwipeApprovalList(frame, {2, 1}) {}
 
 std::shared_ptr<BLSearchListPage> BLSearchListPage::initWithFrame(const kit::Rect& frame) {
   auto page = kit::View::make<BLSearchListPage>(frame);
@@ -43,192 +21,30 @@ std::shared_ptr<BLSearchListPage> BLSearchListPage::initWithFrame(const kit::Rec
   return page;
 }
 
-std::shared_ptr<BLSearchListPage> BLSearchListPage::selfPage() {
-  return std::static_pointer_cast<BLSearchListPage>(shared_from_this());
-}
-
 void BLSearchListPage::build() {
   setBackgroundColor(kit::Color::whiteColor());
   setUserInteractionEnabled(true);
-  auto self = selfPage();
-  const double tableHeight = std::max(0.0, bounds().height() - CheckControlBoard::kHeight);
-  table_ = kit::TableView::initWithFrame_style({0, 0, bounds().width(), tableHeight}, kit::TableViewStyle::Plain);
-  table_->setDataSource(self);
-  table_->setDelegate(self);
-  PublicMethods::setExtraCellLineHidden(*table_);
-  addSubview(table_);
-  controlBoard_ = CheckControlBoard::initWithFrame({0, tableHeight, bounds().width(), CheckControlBoard::kHeight});
-  controlBoard_->setUpForOwner(std::weak_ptr<checkControlDelete>(self));
-  addSubview(controlBoard_);
-  controlBoard_->updateBoardWithCount_isSelectAll(0, false);
+  buildTableAndBoard(bounds().width(), std::max(0.0, bounds().height() - CheckControlBoard::kHeight));
 }
 
 void BLSearchListPage::reloadTabWithDataArry(const kit::Value& items) {
   rows_ = items.isArray() && items.count() > 0 ? items : kit::Value::array();
   selection_.clear();
-  controlBoard_->updateBoardWithCount_isSelectAll(0, false);
+  controlBoard()->updateBoardWithCount_isSelectAll(0, false);
   table_->reloadData();
+}
+
+void BLSearchListPage::blCheckBtnClick(kit::Control* sender) {
+  if (rows_.count() == 0) return;
+  BLSwipeApprovalList::blCheckBtnClick(sender);
 }
 
 void BLSearchListPage::scrollViewWillBeginDragging(kit::ScrollView&) {
   if (auto window = keyWindow()) window->endEditing(true);
 }
 
-// ---- selecting --------------------------------------------------------------------------
+std::shared_ptr<kit::View> BLSearchListPage::submissionPlace() const { return keyWindow(); }
 
-void BLSearchListPage::checkBtnClick(int row) {
-  auto at = std::find(selection_.begin(), selection_.end(), row);
-  if (at != selection_.end())
-    selection_.erase(at);
-  else
-    selection_.push_back(row);
-  if (selection_.size() > BLApprovalSubmission::kMaximumIds)
-    toast(4, BLApprovalSubmission::limitText(), keyWindow(), 2);
-  updateControlBoardWithCheckCount(static_cast<int>(selection_.size()));
+void BLSearchListPage::rowTapped(const kit::Value& rows, kit::IndexPath indexPath) {
+  if (auto owner = delegate_.lock()) owner->allPageCellClick_index(rows, indexPath);
 }
-
-void BLSearchListPage::blCheckBtnClick(kit::Control*) {
-  const long count = static_cast<long>(rows_.count());
-  if (count == 0) return;
-  const bool all = static_cast<long>(selection_.size()) == count;
-  selection_.clear();
-  if (!all)
-    for (long row = 0; row < count; ++row) selection_.push_back(row);
-  if (selection_.size() > BLApprovalSubmission::kMaximumIds)
-    toast(4, BLApprovalSubmission::limitText(), keyWindow(), 2);
-  controlBoard_->updateBoardWithCount_isSelectAll(static_cast<int>(selection_.size()), true);
-  table_->reloadData();
-}
-
-void BLSearchListPage::updateControlBoardWithCheckCount(int count) {
-  controlBoard_->updateBoardWithCount_isSelectAll(count, count == static_cast<int>(rows_.count()));
-}
-
-// ---- approving --------------------------------------------------------------------------
-
-void BLSearchListPage::blPassBtnClick(kit::Control*) {
-  passBLWithBlIndexArry_status(selection_, BLApprovalSubmission::kApprove);
-}
-
-void BLSearchListPage::menuChooseIndex_menuIndexNum(long row, int tag) {
-  if (tag % 1000 != 0) {
-    passBLWithBlIndexArry_status({row}, BLApprovalSubmission::kApprove);
-    return;
-  }
-  askForOpinion(row);
-}
-
-std::optional<std::string> BLSearchListPage::reqIdAt(long row) const {
-  if (row < 0 || row >= static_cast<long>(rows_.count())) return std::nullopt;
-  return KTLONetworkUtilityHelper::textOf(rows_[static_cast<std::size_t>(row)]["reqId"]);
-}
-
-void BLSearchListPage::askForOpinion(long row) {
-  const auto reqId = reqIdAt(row);
-  auto self = selfPage();
-  AlertviewWithInputTF::askForOpinion(1, [self, reqId](const std::string& text) {
-    self->refuseReasonStr_ = text;
-    if (reqId) self->submit({*reqId}, BLApprovalSubmission::kReject);
-  });
-}
-
-void BLSearchListPage::passBLWithBlIndexArry_status(const std::vector<long>& rows, const std::string& status) {
-  if (rows.empty()) return;
-  if (rows.size() > BLApprovalSubmission::kMaximumIds) {
-    toast(4, BLApprovalSubmission::limitText(), keyWindow(), 2);
-    return;
-  }
-  std::vector<std::string> ids;
-  for (long row : rows)
-    if (auto id = reqIdAt(row)) ids.push_back(*id);
-  if (!ids.empty()) submit(ids, status);
-}
-
-void BLSearchListPage::submit(const std::vector<std::string>& reqIds, const std::string& status) {
-  auto self = selfPage();
-  BLApprovalSubmission::send(
-      BLApprovalSubmission::requestDict(reqIds, status, BLApprovalSubmission::commentsFor(status, refuseReasonStr_)),
-      [self, reqIds](const kit::Value& reply) {
-        warningColumn::dissMissHUDFromPlace(keyWindow());
-        self->receiveSubmission(reqIds, reply);
-      },
-      [] {
-        warningColumn::dissMissHUDFromPlace(keyWindow());
-        toast(4, std::string(BLApprovalSubmission::kFailedText), keyWindow(), 1);
-      });
-  toast(0, std::string("审批中..."), keyWindow(), 2);
-}
-
-void BLSearchListPage::receiveSubmission(const std::vector<std::string>& sent, const kit::Value& reply) {
-  if (BLApprovalSubmission::replyIsEmpty(reply)) {
-    toast(4, std::string(BLApprovalSubmission::kEmptyReplyText), keyWindow(), 1);
-    return;
-  }
-  if (!BLApprovalSubmission::replySucceeded(reply)) {
-    toast(2, MesgBoxRequestHelper::errorMsgOf(reply), keyWindow(), 1);
-    return;
-  }
-  toast(2, KTLONetworkUtilityHelper::textOf(reply["content"]["msg"]), keyWindow(), 1);
-  reloadTabWithDeleteRqId(BLApprovalSubmission::idsToRemove(sent, reply));
-}
-
-void BLSearchListPage::reloadTabWithDeleteRqId(const std::vector<std::string>& reqIds) {
-  if (reqIds.empty()) return;
-  kit::Array kept;
-  for (const auto& item : rows_.asArray()) {
-    const auto id = KTLONetworkUtilityHelper::textOf(item["reqId"]);
-    if (!id || std::find(reqIds.begin(), reqIds.end(), *id) == reqIds.end()) kept.push_back(item);
-  }
-  rows_ = kit::Value(std::move(kept));
-  selection_.clear();
-  controlBoard_->updateBoardWithCount_isSelectAll(0, false);
-  table_->reloadData();
-}
-
-// ---- table ------------------------------------------------------------------------------
-
-std::shared_ptr<kit::TableViewCell> BLSearchListPage::tableView_cellForRowAtIndexPath(kit::TableView& tableView,
-                                                                                    kit::IndexPath indexPath) {
-  auto cell = std::dynamic_pointer_cast<TableMenuCell>(tableView.dequeueReusableCellWithIdentifier(kReuseIdentifier));
-  if (!cell) {
-    cell = TableMenuCell::initWithStyle_reuseIdentifier(kit::TableViewCellStyle::Default, kReuseIdentifier);
-    cell->setMenuActionDelegate(std::weak_ptr<menuActionDelegate>(selfPage()));
-    cell->setSelectionStyle(kit::TableViewCellSelectionStyle::Gray);
-  }
-  if (activeCell_.lock() == cell) activeCell_.reset();
-  cell->configWithData_menuData_cellData_cellFrame(indexPath, menuEntries(),
-                                                   rows_[static_cast<std::size_t>(indexPath.row)],
-                                                   {0, 0, kit::Screen::bounds().width(), kRowHeight});
-  const bool ticked = std::find(selection_.begin(), selection_.end(), indexPath.row) != selection_.end();
-  cell->checkBtn()->setImage_forState(ticked ? PublicMethods::getSkinUIImage(TableMenuCell::kCheckedSkinImage)
-                                             : kit::Image::imageNamed(TableMenuCell::kUncheckedImage),
-                                      kit::ControlStateNormal);
-  return cell;
-}
-
-void BLSearchListPage::tableView_didSelectRowAtIndexPath(kit::TableView& tableView, kit::IndexPath indexPath) {
-  tableView.deselectRowAtIndexPath_animated(indexPath, true);
-  if (auto open = activeCell_.lock()) {
-    open->setMenuHidden_animated_completionHandler(true, true);
-    activeCell_.reset();
-    return;
-  }
-  if (auto owner = delegate_.lock()) owner->allPageCellClick_index(rows_, indexPath);
-}
-
-// ---- rows' menus ------------------------------------------------------------------------
-
-void BLSearchListPage::setActiveCell(const std::shared_ptr<TableMenuCell>& cell) {
-  auto previous = activeCell_.lock();
-  if (previous == cell) return;
-  if (previous) previous->setMenuHidden_animated_completionHandler(true, true);
-  activeCell_ = cell;
-  if (cell) cell->setMenuHidden_animated_completionHandler(false, true);
-}
-
-void BLSearchListPage::tableMenuDidShowInCell(TableMenuCell& cell) {
-  setActiveCell(std::static_pointer_cast<TableMenuCell>(cell.shared_from_this()));
-}
-void BLSearchListPage::tableMenuWillShowInCell(TableMenuCell& cell) { tableMenuDidShowInCell(cell); }
-void BLSearchListPage::tableMenuDidHideInCell(TableMenuCell&) { activeCell_.reset(); }
-void BLSearchListPage::tableMenuWillHideInCell(TableMenuCell&) { activeCell_.reset(); }

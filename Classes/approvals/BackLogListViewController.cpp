@@ -355,7 +355,7 @@ std::shared_ptr<kit::TableViewCell> BackLogListViewController::mTableView_cellFo
     cell->setMenuActionDelegate(std::weak_ptr<menuActionDelegate>(selfScreen()));
     cell->setSelectionStyle(kit::TableViewCellSelectionStyle::Gray);
   }
-  if (activeCell_.lock() == cell) activeCell_.reset();  // configuring closes it
+  openMenu_.reconfiguring(cell);
   cell->configWithData_menuData_cellData_cellFrame(indexPath, menuEntries(),
                                                    itemsOf(indexPath.section)[static_cast<std::size_t>(indexPath.row)],
                                                    {0, 0, kit::Screen::bounds().width(), 55});
@@ -411,11 +411,7 @@ std::shared_ptr<kit::View> BackLogListViewController::mTableView_viewForHeaderIn
 }
 
 void BackLogListViewController::mTableView_didSelectRowAtIndexPath(WbMultistageTableView&, kit::IndexPath path) {
-  if (auto open = activeCell_.lock()) {
-    open->setMenuHidden_animated_completionHandler(true, true);
-    activeCell_.reset();
-    return;
-  }
+  if (openMenu_.closeOnTap()) return;
   goDetailPageWithRIDSArry_index(itemsOf(path.section), path.row);
 }
 
@@ -622,20 +618,10 @@ void BackLogListViewController::reloadTabWithDeleteRqId(const std::vector<std::s
 
 // ---- rows' menus ------------------------------------------------------------------------
 
-void BackLogListViewController::setActiveCell(const std::shared_ptr<TableMenuCell>& cell) {
-  auto previous = activeCell_.lock();
-  if (previous == cell) return;
-  if (previous) previous->setMenuHidden_animated_completionHandler(true, true);
-  activeCell_ = cell;
-  if (cell) cell->setMenuHidden_animated_completionHandler(false, true);
-}
-
-void BackLogListViewController::tableMenuDidShowInCell(TableMenuCell& cell) {
-  setActiveCell(std::static_pointer_cast<TableMenuCell>(cell.shared_from_this()));
-}
+void BackLogListViewController::tableMenuDidShowInCell(TableMenuCell& cell) { openMenu_.shown(cell); }
 void BackLogListViewController::tableMenuWillShowInCell(TableMenuCell& cell) { tableMenuDidShowInCell(cell); }
-void BackLogListViewController::tableMenuDidHideInCell(TableMenuCell&) { activeCell_.reset(); }
-void BackLogListViewController::tableMenuWillHideInCell(TableMenuCell&) { activeCell_.reset(); }
+void BackLogListViewController::tableMenuDidHideInCell(TableMenuCell&) { openMenu_.hidden(); }
+void BackLogListViewController::tableMenuWillHideInCell(TableMenuCell&) { openMenu_.hidden(); }
 
 // ---- navigation -------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "approvals/BLOpenMenu.h"
 #include "approvals/WbTableViewDataSource.h"
 #include "approvals/WbTableViewDelegate.h"
 #include "approvals/allListPageDeleGate.h"
@@ -128,7 +129,7 @@ class BackLogListViewController : public kit::ViewController,
   long openSetionIndex() const { return openSetionIndex_; }
   bool isAllSelected() const { return isAllSelected_; }
   const std::string& refuseReasonStr() const { return refuseReasonStr_; }
-  std::shared_ptr<TableMenuCell> activeCell() const { return activeCell_.lock(); }
+  std::shared_ptr<TableMenuCell> activeCell() const { return openMenu_.cell(); }
   const std::shared_ptr<WbMultistageTableView>& mTableView() const { return mTableView_; }
   const std::shared_ptr<CheckControlBoard>& controlBoard() const { return controlBoard_; }
   const std::shared_ptr<AllBLpage>& allInfoListPage() const { return allInfoListPage_; }
@@ -148,7 +149,6 @@ class BackLogListViewController : public kit::ViewController,
   void reloadGroupsInPlace();
   void askForOpinion(const std::optional<std::string>& reqId);
   void receiveSubmission(const std::vector<std::string>& sent, const kit::Value& reply);
-  void setActiveCell(const std::shared_ptr<TableMenuCell>& cell);
 
   int backLogType_ = 0;
   int blSubType_ = 0;
@@ -157,7 +157,7 @@ class BackLogListViewController : public kit::ViewController,
   std::map<std::string, Selection> selectedDic_;
   long openSetionIndex_ = -1;
   bool isAllSelected_ = false;
-  std::weak_ptr<TableMenuCell> activeCell_;
+  BLOpenMenu openMenu_;
   std::string refuseReasonStr_;
   std::shared_ptr<WbMultistageTableView> mTableView_;
   std::shared_ptr<CheckControlBoard> controlBoard_;

@@ -73,8 +73,7 @@ bool ensureFolder(const Keychain::Path& folder) {
   FileSystem& fs = FileSystem::shared();
   if (fs.isFolder(folder)) return true;
   if (!fs.makeFolders(folder)) return false;
-  std::error_code ec;
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+  fs.setPermissions(folder, 0700);
   return true;
 }
 

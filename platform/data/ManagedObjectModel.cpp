@@ -1,8 +1,8 @@
 #include "data/ManagedObjectModel.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "foundation/FileSystem.h"
 
 namespace kit {
 
@@ -97,15 +97,13 @@ std::shared_ptr<const ManagedObjectModel> ManagedObjectModel::fromJSON(std::stri
 }
 
 std::shared_ptr<const ManagedObjectModel> ManagedObjectModel::fromFile(const Path& path, std::string* error) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec)) {
+  auto& fs = FileSystem::shared();
+  const auto text = fs.isFile(path) ? fs.read(path) : std::nullopt;
+  if (!text) {
     fail(error, "cannot read the model file " + path.filename().string());
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto model = fromJSON(text.str(), error);
+  auto model = fromJSON(*text, error);
   if (!model && error) *error = path.filename().string() + ": " + *error;
   return model;
 }

@@ -1,10 +1,10 @@
 #include "device/AudioPlayer.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "device/SoundResource.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 
@@ -25,11 +25,9 @@ std::vector<std::string>& playedFiles() {
 }  // namespace
 
 std::shared_ptr<AudioPlayer> AudioPlayer::initWithContentsOfFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(16, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (!in.good() && bytes.empty()) {
+  auto file = FileSystem::shared().read(path);
+  const std::string bytes = file ? file->substr(0, 16) : std::string();
+  if (!file) {
     Log::warning("sound", "no sound file at " + path);
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/FileSystem.h"
 #include "ui/Image.h"
 
 namespace kit {
@@ -33,15 +34,16 @@ const std::filesystem::path& PhotoLibrary::folder() { return folderPath(); }
 
 std::vector<PhotoAsset> PhotoLibrary::assets() {
   std::vector<PhotoAsset> out;
-  std::error_code ec;
-  if (folderPath().empty() || !std::filesystem::is_directory(folderPath(), ec)) return out;
-  for (const auto& entry : std::filesystem::directory_iterator(folderPath(), ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    const std::string ext = extensionOf(entry.path());
+  auto& fs = FileSystem::shared();
+  if (folderPath().empty() || !fs.isFolder(folderPath())) return out;
+  for (const auto& name : fs.list(folderPath()).value_or(std::vector<std::string>())) {
+    const std::filesystem::path path = folderPath() / name;
+    if (!fs.isFile(path)) continue;
+    const std::string ext = extensionOf(path);
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".gif")
-      out.push_back({entry.path(), AssetMediaType::Photo});
+      out.push_back({path, AssetMediaType::Photo});
     else if (ext == ".mp4" || ext == ".mov")
-      out.push_back({entry.path(), AssetMediaType::Video});
+      out.push_back({path, AssetMediaType::Video});
   }
   std::sort(out.begin(), out.end(), [](const PhotoAsset& a, const PhotoAsset& b) { return a.file < b.file; });
   return out;

@@ -1,11 +1,12 @@
 #include "device/SoundResource.h"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 #include "device/SystemSound.h"
 #include "foundation/Bundle.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 
 namespace kit {
@@ -25,11 +26,10 @@ SoundBook& book() {
 }
 
 std::string head(const std::string& path, std::size_t count) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(count, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  auto bytes = FileSystem::shared().read(path);
+  if (!bytes) return {};
+  bytes->resize(std::min(count, bytes->size()));
+  return *bytes;
 }
 
 }  // namespace

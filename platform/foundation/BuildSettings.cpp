@@ -1,11 +1,10 @@
 #include "foundation/BuildSettings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Value.h"
 
@@ -22,11 +21,9 @@ std::string resourcesFolder() {
 
 Value& loaded() {
   static Value settings = [] {
-    std::ifstream in(resourcesFolder() + "/BuildSettings.json");
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    Value v = Value::fromJSON(text.str(), &error);
+    const auto text = FileSystem::shared().read(resourcesFolder() + "/BuildSettings.json", &error);
+    Value v = text ? Value::fromJSON(*text, &error) : Value();
     if (!v.isDictionary()) {
       Log::error("settings", "BuildSettings.json unreadable: " + error);
       return Value(Dictionary());

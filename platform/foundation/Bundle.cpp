@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 
@@ -96,9 +97,8 @@ std::optional<Bundle::ImageResource> Bundle::pathForImageNamed(std::string_view 
 
 std::optional<Bundle::Path> Bundle::locate(std::string_view fileName, std::string_view directory) const {
   if (fileName.empty() || !staysInside(fileName) || !staysInside(directory)) return std::nullopt;
-  std::error_code ec;
   const Path direct = resourcePath_ / std::string(directory) / std::string(fileName);
-  if (std::filesystem::is_regular_file(direct, ec)) return direct;
+  if (FileSystem::shared().isFile(direct)) return direct;
   // Only plain names are looked for below the top; a folder given is exact.
   if (!directory.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
   return findInIndex(std::string(fileName));
@@ -108,21 +108,14 @@ std::optional<Bundle::Path> Bundle::findInIndex(const std::string& fileName) con
   std::lock_guard lock(mutex_);
   if (!indexed_) buildIndex();
   auto it = index_.find(fileName);
-  std::error_code ec;
-  if (it != index_.end() && std::filesystem::is_regular_file(it->second, ec)) return it->second;
+  if (it != index_.end() && FileSystem::shared().isFile(it->second)) return it->second;
   return std::nullopt;
 }
 
 // Sorted walk, so a name present twice resolves the same way every run.
 void Bundle::buildIndex() const {
   indexed_ = true;
-  std::vector<Path> files;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(resourcePath_, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec)) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<Path> files = FileSystem::shared().filesBelow(resourcePath_);
   for (auto& f : files) index_.emplace(f.filename().string(), f);
 }
 

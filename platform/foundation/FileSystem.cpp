@@ -43,8 +43,68 @@ FileSystem::Path temporaryBeside(const FileSystem::Path& path) {
          (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
+// The new file beside the path, written as the pieces come.
+class PosixWriter final : public FileSystem::Writer {
+ public:
+  PosixWriter(FileSystem& fs, FileSystem::Path path, FileSystem::Path tmp, int fd, FileSystem::WriteOptions options)
+      : fs_(fs), path_(std::move(path)), tmp_(std::move(tmp)), fd_(fd), options_(options) {}
+  ~PosixWriter() override { abandon(); }
+
+  bool append(std::string_view bytes, std::string* error) override {
+    if (fd_ < 0) {
+      if (error) *error = "the writer for " + path_.string() + " has ended";
+      return false;
+    }
+    if (writeAll(fd_, bytes.data(), bytes.size())) return true;
+    setError(error, "cannot write", path_, errno);
+    abandon();
+    return false;
+  }
+
+  bool commit(std::string* error) override {
+    if (fd_ < 0) {
+      if (error) *error = "the writer for " + path_.string() + " has ended";
+      return false;
+    }
+    bool ok = !options_.sync || ::fsync(fd_) == 0;
+    int code = errno;
+    if (::close(fd_) != 0 && ok) ok = false, code = errno;
+    fd_ = -1;
+    if (ok && ::rename(tmp_.c_str(), path_.c_str()) != 0) ok = false, code = errno;
+    if (!ok) {
+      setError(error, "cannot write", path_, code);
+      ::unlink(tmp_.c_str());
+      return false;
+    }
+    return !options_.sync || fs_.syncFolder(folderOf(path_), error);
+  }
+
+  void abandon() override {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tmp_.c_str());
+  }
+
+ private:
+  FileSystem& fs_;
+  const FileSystem::Path path_, tmp_;
+  int fd_;
+  const FileSystem::WriteOptions options_;
+};
+
 class PosixFileSystem final : public FileSystem {
  public:
+  std::unique_ptr<Writer> openForWriting(const Path& path, const WriteOptions& options, std::string* error) override {
+    Path tmp = temporaryBeside(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.mode);
+    if (fd < 0) {
+      setError(error, "cannot create", tmp, errno);
+      return nullptr;
+    }
+    return std::make_unique<PosixWriter>(*this, path, std::move(tmp), fd, options);
+  }
+
   std::optional<std::string> read(const Path& path, std::string* error) override {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -135,6 +195,15 @@ class PosixFileSystem final : public FileSystem {
     return false;
   }
 
+  std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix, std::string* error) override {
+    std::string pattern = (parent / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      setError(error, "cannot make a folder in", parent, errno);
+      return std::nullopt;
+    }
+    return Path(pattern);
+  }
+
   bool exists(const Path& path) override {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -156,6 +225,12 @@ class PosixFileSystem final : public FileSystem {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) return true;
     setError(error, "cannot copy " + from.string() + " to", to, ec.value());
+    return false;
+  }
+
+  bool setPermissions(const Path& path, unsigned mode, std::string* error) override {
+    if (::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0) return true;
+    setError(error, "cannot set the permissions of", path, errno);
     return false;
   }
 
@@ -200,6 +275,31 @@ std::optional<FileSystem::Path> FileSystem::setAside(const Path& path, std::stri
   }
   if (error) *error = "no free name to set " + path.string() + " aside";
   return std::nullopt;
+}
+
+std::vector<FileSystem::Path> FileSystem::filesBelow(const Path& folder) {
+  std::vector<Path> out;
+  std::vector<Path> pending{folder};
+  // Bounded by what the folders hold; a link that loops back is not
+  // followed again (each folder is listed once).
+  std::vector<Path> seen;
+  while (!pending.empty()) {
+    const Path current = pending.back();
+    pending.pop_back();
+    std::error_code ec;
+    const Path canonical = std::filesystem::weakly_canonical(current, ec);
+    if (std::find(seen.begin(), seen.end(), canonical) != seen.end()) continue;
+    seen.push_back(canonical);
+    auto names = list(current);
+    if (!names) continue;
+    for (const auto& name : *names) {
+      const Path entry = current / name;
+      if (isFolder(entry)) pending.push_back(entry);
+      else if (isFile(entry)) out.push_back(entry);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 bool FileSystem::move(const Path& from, const Path& to, std::string* error) {

@@ -31,6 +31,28 @@ class FileSystem {
     bool sync = true;
   };
 
+  // A file written in pieces (a download): the bytes go to a new file
+  // beside the final path, and only commit() puts that file under the path,
+  // so a reader never sees a part. Going without commit() (abandon() or the
+  // destructor) removes the new file and leaves the old one as it was.
+  // One thread at a time.
+  class Writer {
+   public:
+    virtual ~Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    // Appends to the new file; false once a call failed or the writer ended.
+    virtual bool append(std::string_view bytes, std::string* error = nullptr) = 0;
+    // With options.sync: the file on disk, renamed over the path, the
+    // folder synced, as writeAtomically does. On failure nothing is under
+    // the path but what was there before, and the new file is gone.
+    virtual bool commit(std::string* error = nullptr) = 0;
+    virtual void abandon() = 0;
+
+   protected:
+    Writer() = default;
+  };
+
   virtual ~FileSystem() = default;
 
   // The door in use: the real file system unless a test put another in place.
@@ -50,6 +72,10 @@ class FileSystem {
   // left as it was and no temporary file remains.
   virtual bool writeAtomically(const Path& path, std::string_view bytes, const WriteOptions& options,
                                std::string* error = nullptr) = 0;
+  // A writer for path (see Writer); null, with the reason, when the new file
+  // cannot be made. The folder must exist.
+  virtual std::unique_ptr<Writer> openForWriting(const Path& path, const WriteOptions& options,
+                                                 std::string* error = nullptr) = 0;
   // Replaces to when it exists. Not synced: callers that need the rename to
   // survive a crash call syncFolder() on to's folder.
   virtual bool rename(const Path& from, const Path& to, std::string* error = nullptr) = 0;
@@ -61,6 +87,10 @@ class FileSystem {
   virtual std::optional<std::vector<std::string>> list(const Path& folder, std::string* error = nullptr) = 0;
   // The folder and any missing parents; true when it exists afterwards.
   virtual bool makeFolders(const Path& folder, std::string* error = nullptr) = 0;
+  // A new folder "<prefix>-XXXXXX" in parent that no other caller gets,
+  // readable by its owner only; nullopt when it cannot be made.
+  virtual std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix,
+                                               std::string* error = nullptr) = 0;
   virtual bool exists(const Path& path) = 0;
   virtual bool isFolder(const Path& path) = 0;
   // Byte size of a file; nullopt when missing.
@@ -68,6 +98,8 @@ class FileSystem {
   // Copies a file over to (not atomic; for moves across file systems).
   virtual bool copyFile(const Path& from, const Path& to, std::string* error = nullptr) = 0;
   virtual bool syncFolder(const Path& folder, std::string* error = nullptr) = 0;
+  // Sets the permission bits of a file or folder (0700 for a private folder).
+  virtual bool setPermissions(const Path& path, unsigned mode, std::string* error = nullptr) = 0;
 
   // Helpers built on the calls above, so they behave the same behind any door.
   bool writeAtomically(const Path& path, std::string_view bytes, std::string* error = nullptr) {
@@ -77,6 +109,11 @@ class FileSystem {
   // N from 1), kept for a later look; the new name, or nullopt when it could
   // not be moved.
   std::optional<Path> setAside(const Path& path, std::string* error = nullptr);
+  // A regular file (not a folder) is there.
+  bool isFile(const Path& path) { return fileSize(path).has_value(); }
+  // Every regular file in folder and the folders below it, sorted; empty
+  // when the folder cannot be read.
+  std::vector<Path> filesBelow(const Path& folder);
   // Moves a file: a rename, or a copy and remove when the rename fails.
   bool move(const Path& from, const Path& to, std::string* error = nullptr);
 };
@@ -96,6 +133,10 @@ class FileSystemWrapper : public FileSystem {
                        std::string* error = nullptr) override {
     return target_.writeAtomically(path, bytes, options, error);
   }
+  std::unique_ptr<Writer> openForWriting(const Path& path, const WriteOptions& options,
+                                         std::string* error = nullptr) override {
+    return target_.openForWriting(path, options, error);
+  }
   bool rename(const Path& from, const Path& to, std::string* error = nullptr) override {
     return target_.rename(from, to, error);
   }
@@ -107,6 +148,10 @@ class FileSystemWrapper : public FileSystem {
   bool makeFolders(const Path& folder, std::string* error = nullptr) override {
     return target_.makeFolders(folder, error);
   }
+  std::optional<Path> makeUniqueFolder(const Path& parent, const std::string& prefix,
+                                       std::string* error = nullptr) override {
+    return target_.makeUniqueFolder(parent, prefix, error);
+  }
   bool exists(const Path& path) override { return target_.exists(path); }
   bool isFolder(const Path& path) override { return target_.isFolder(path); }
   std::optional<std::uint64_t> fileSize(const Path& path) override { return target_.fileSize(path); }
@@ -115,6 +160,9 @@ class FileSystemWrapper : public FileSystem {
   }
   bool syncFolder(const Path& folder, std::string* error = nullptr) override {
     return target_.syncFolder(folder, error);
+  }
+  bool setPermissions(const Path& path, unsigned mode, std::string* error = nullptr) override {
+    return target_.setPermissions(path, mode, error);
   }
 
  private:

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "foundation/FileSystem.h"
+
 namespace kit {
 
 namespace {
@@ -12,12 +14,11 @@ Sandbox::Path gRoot;
 }  // namespace
 
 void Sandbox::use(const Path& root) {
-  std::error_code ec;
+  auto& fs = FileSystem::shared();
   for (const char* sub : {"Documents", "Library/Caches", "Library/Preferences", "Library/Application Support", "tmp"})
-    std::filesystem::create_directories(root / sub, ec);
-  std::filesystem::create_directories(root / "Library" / "Keychains", ec);
-  std::filesystem::permissions(root / "Library" / "Keychains", std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::replace, ec);
+    fs.makeFolders(root / sub);
+  fs.makeFolders(root / "Library" / "Keychains");
+  fs.setPermissions(root / "Library" / "Keychains", 0700);
   std::lock_guard lock(gSandboxMutex);
   gRoot = root;
 }

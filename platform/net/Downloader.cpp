@@ -1,12 +1,10 @@
 #include "net/Downloader.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
 
+#include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "net/TransferSink.h"
@@ -17,32 +15,31 @@ namespace {
 std::atomic<std::uint64_t> gNextFile{1};
 
 // Never named after the address or the identifier: both come from outside.
-std::filesystem::path newTemporaryFile() {
-  std::error_code ec;
-  std::filesystem::create_directories(Sandbox::tmp(), ec);
-  return Sandbox::tmp() / ("download-" + std::to_string(::getpid()) + "-" + std::to_string(gNextFile++) + ".part");
+std::filesystem::path newDownloadFile() {
+  FileSystem::shared().makeFolders(Sandbox::tmp());
+  return Sandbox::tmp() / ("download-" + std::to_string(::getpid()) + "-" + std::to_string(gNextFile++));
 }
 }  // namespace
 
-// Writes the body to its file on the worker thread, posts progress and the
-// outcome to the main loop.
+// Writes the body through the file door on the worker thread (a new file
+// beside the download's path, committed only when the body is whole), posts
+// progress and the outcome to the main loop.
 class Downloader::Sink final : public TransferSink {
  public:
   Sink(Downloader& owner, std::string identifier, Callbacks callbacks)
-      : owner_(owner), identifier_(std::move(identifier)), callbacks_(std::move(callbacks)), path_(newTemporaryFile()) {}
+      : owner_(owner), identifier_(std::move(identifier)), callbacks_(std::move(callbacks)), path_(newDownloadFile()) {}
   // The last holder may be the worker (cancelled mid-transfer): no partial file stays.
   ~Sink() override {
-    closeFile();
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
+    writer_.reset();
+    FileSystem::shared().remove(path_);
   }
 
   void head(const HttpResponse& head) override { expected_ = head.expectedContentLength(); }
 
   bool data(const std::uint8_t* bytes, std::size_t size) override {
-    if (!file_ && !openFile()) return false;
-    if (std::fwrite(bytes, 1, size, file_) != size) {
-      writeError_ = std::strerror(errno);
+    if (!writer_ && !openFile()) return false;
+    if (!writer_->append({reinterpret_cast<const char*>(bytes), size}, &writeError_)) {
+      writer_.reset();
       return false;
     }
     received_ += static_cast<std::int64_t>(size);
@@ -51,14 +48,16 @@ class Downloader::Sink final : public TransferSink {
   }
 
   void restart() override {
-    closeFile();
+    writer_.reset();  // the body starts again: the part written goes
+    writeError_.clear();
     received_ = 0;
   }
 
   void complete(HttpResponse& response) override {
-    if (!response.error && !file_) openFile();  // an empty body is an empty file
-    if (file_ && std::fflush(file_) != 0 && writeError_.empty()) writeError_ = std::strerror(errno);
-    closeFile();
+    if (!response.error && writeError_.empty() && !writer_) openFile();  // an empty body is an empty file
+    if (!response.error && writer_ && !writer_->commit(&writeError_) && writeError_.empty())
+      writeError_ = "not committed";
+    writer_.reset();
     if (!writeError_.empty()) response.error = HttpError{HttpError::Kind::Network, "cannot write the download: " + writeError_};
   }
 
@@ -75,8 +74,7 @@ class Downloader::Sink final : public TransferSink {
           callbacks.finished(self->path_, *response);
         }
       });
-      std::error_code ec;
-      std::filesystem::remove(self->path_, ec);
+      FileSystem::shared().remove(self->path_);
     });
   }
 
@@ -85,13 +83,8 @@ class Downloader::Sink final : public TransferSink {
 
  private:
   bool openFile() {
-    file_ = std::fopen(path_.c_str(), "wb");
-    if (!file_) writeError_ = std::strerror(errno);
-    return file_ != nullptr;
-  }
-  void closeFile() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    writer_ = FileSystem::shared().openForWriting(path_, FileSystem::WriteOptions{}, &writeError_);
+    return writer_ != nullptr;
   }
   // At most one progress report waits on the main loop at a time.
   void postProgress() {
@@ -110,8 +103,8 @@ class Downloader::Sink final : public TransferSink {
   const std::string identifier_;
   Callbacks callbacks_;
   const std::filesystem::path path_;
-  std::FILE* file_ = nullptr;  // worker thread only
-  std::string writeError_;     // worker thread only
+  std::unique_ptr<FileSystem::Writer> writer_;  // worker thread only
+  std::string writeError_;                      // worker thread only
   std::atomic<std::int64_t> received_{0};
   std::atomic<std::int64_t> expected_{-1};
   std::atomic<bool> progressPending_{false};

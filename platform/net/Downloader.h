@@ -1,6 +1,8 @@
 #pragma once
 // Downloads to a file, one running download per identifier. The body is
-// written to a new file under the sandbox's tmp folder; the finished
+// written through the file door to a new file under the sandbox's tmp
+// folder, which appears under its name only once the body is whole and on
+// disk (a failed write fails the download and leaves nothing); the finished
 // callback gets that file and the reply (its status is not judged: whatever
 // body came is the download), and the file is deleted after the callback
 // unless the callback moved it away. Callbacks arrive on the main run loop;

@@ -1,9 +1,8 @@
 #include "sdk/MapGazetteer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Value.h"
 #include "sdk/MapCoordinates.h"
@@ -37,11 +36,9 @@ void MapGazetteer::loadIfNeeded() {
   places_.emplace();
   const std::filesystem::path file =
       file_.value_or(std::filesystem::path(KTLO_SOURCE_DIR) / "server" / "data" / "map" / "gazetteer.json");
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
   std::string error;
-  const Value root = Value::fromJSON(text.str(), &error);
+  const auto text = FileSystem::shared().read(file, &error);
+  const Value root = text ? Value::fromJSON(*text, &error) : Value();
   if (!root.isDictionary()) {
     Log::warning("map", "no gazetteer at " + file.string() + (error.empty() ? "" : ": " + error));
     return;

@@ -7,18 +7,21 @@
 #include <random>
 #include <string>
 
+#include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 
 namespace kit::testing {
 
 namespace {
+// The real door: the sandbox is made before a test puts another in front,
+// and removed after.
 std::filesystem::path makeTempSandbox() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ktlo-test-XXXXXX").string();
-  if (char* made = ::mkdtemp(pattern.data())) return made;
+  auto& fs = FileSystem::real();
+  if (auto made = fs.makeUniqueFolder(std::filesystem::temp_directory_path(), "ktlo-test")) return *made;
   std::random_device rd;
   auto path = std::filesystem::temp_directory_path() / ("ktlo-test-" + std::to_string(rd()));
-  std::filesystem::create_directories(path);
+  fs.makeFolders(path);
   return path;
 }
 }  // namespace
@@ -58,8 +61,7 @@ bool AppHarness::pumpUntil(const std::function<bool()>& condition, double realSe
 
 void AppHarness::tearDown() {
   if (std::getenv("KTLO_KEEP_SANDBOX")) return;
-  std::error_code ec;
-  std::filesystem::remove_all(sandbox_, ec);
+  FileSystem::real().removeAll(sandbox_);
 }
 
 }  // namespace kit::testing

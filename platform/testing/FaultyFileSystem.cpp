@@ -64,6 +64,71 @@ bool FaultyFileSystem::writeAtomically(const Path& path, std::string_view bytes,
   return true;
 }
 
+// The target's writer behind the door's faults: a full disk fails the
+// appends, the rename and fsync faults fail the commit, and an unsynced
+// commit stays undurable until a crash puts the old file back.
+class FaultyFileSystem::FaultyWriter final : public FileSystem::Writer {
+ public:
+  FaultyWriter(FaultyFileSystem& door, Path path, WriteOptions options, std::unique_ptr<Writer> target)
+      : door_(door), path_(std::move(path)), options_(options), target_(std::move(target)) {}
+
+  bool append(std::string_view bytes, std::string* error) override {
+    {
+      std::lock_guard lock(door_.mutex_);
+      if (door_.diskFull_ && target_) {
+        target_->abandon();
+        target_.reset();
+        return door_.fail(error, "no space left writing", path_);
+      }
+    }
+    if (!target_) return ended(error);
+    return target_->append(bytes, error);
+  }
+
+  bool commit(std::string* error) override {
+    std::lock_guard lock(door_.mutex_);
+    if (!target_) return ended(error);
+    auto target = std::move(target_);
+    if (door_.renameFaults_ > 0) {
+      --door_.renameFaults_;
+      target->abandon();
+      return door_.fail(error, "cannot rename over", path_);
+    }
+    if (options_.sync && door_.syncFaults_ > 0) {
+      --door_.syncFaults_;
+      target->abandon();
+      return door_.fail(error, "cannot sync", path_);
+    }
+    if (!options_.sync) door_.remember(path_);
+    if (!target->commit(error)) return false;
+    if (options_.sync) door_.undurable_.erase(path_);
+    return true;
+  }
+
+  void abandon() override {
+    if (target_) target_->abandon();
+    target_.reset();
+  }
+
+ private:
+  bool ended(std::string* error) const {
+    if (error) *error = "the writer for " + path_.string() + " has ended";
+    return false;
+  }
+
+  FaultyFileSystem& door_;
+  const Path path_;
+  const WriteOptions options_;
+  std::unique_ptr<Writer> target_;
+};
+
+std::unique_ptr<FileSystem::Writer> FaultyFileSystem::openForWriting(const Path& path, const WriteOptions& options,
+                                                                     std::string* error) {
+  auto target = FileSystemWrapper::openForWriting(path, options, error);
+  if (!target) return nullptr;
+  return std::make_unique<FaultyWriter>(*this, path, options, std::move(target));
+}
+
 bool FaultyFileSystem::rename(const Path& from, const Path& to, std::string* error) {
   std::lock_guard lock(mutex_);
   if (renameFaults_ > 0) {

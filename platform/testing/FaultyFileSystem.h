@@ -5,13 +5,15 @@
 // with kit::FileSystem::setShared(&faulty) and remove it (setShared(nullptr))
 // before it goes away.
 //
-// Durable means: written by writeAtomically with sync (the file and its
-// folder reach the disk), or a rename or removal whose folder was synced
-// afterwards. A crash puts every other changed path back as it was when it
+// Durable means: written by writeAtomically or a writer's commit with sync
+// (the file and its folder reach the disk), or a rename or removal whose
+// folder was synced afterwards. A writer's appends fail on a full disk; its
+// commit takes the rename and fsync faults as writeAtomically does. A crash puts every other changed path back as it was when it
 // was last durable: the old contents, or no file.
 //
 // Threads: any; one lock serialises the calls.
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,12 +40,16 @@ class FaultyFileSystem : public FileSystemWrapper {
   using FileSystem::writeAtomically;
   bool writeAtomically(const Path& path, std::string_view bytes, const WriteOptions& options,
                        std::string* error = nullptr) override;
+  std::unique_ptr<Writer> openForWriting(const Path& path, const WriteOptions& options,
+                                         std::string* error = nullptr) override;
   bool rename(const Path& from, const Path& to, std::string* error = nullptr) override;
   bool remove(const Path& path, std::string* error = nullptr) override;
   bool copyFile(const Path& from, const Path& to, std::string* error = nullptr) override;
   bool syncFolder(const Path& folder, std::string* error = nullptr) override;
 
  private:
+  class FaultyWriter;
+
   bool fail(std::string* error, const std::string& what, const Path& path);
   // Keeps the path's durable state before its first change since then.
   void remember(const Path& path);
@@ -56,6 +62,16 @@ class FaultyFileSystem : public FileSystemWrapper {
   int injected_ = 0;
   // Paths changed since they were last durable, with that durable state.
   std::map<Path, std::optional<std::string>> undurable_;
+};
+
+// Puts a door in front of every caller for a scope (a test's body) and
+// restores the real one when it ends, even when an assertion ends it early.
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& door) { FileSystem::setShared(&door); }
+  ~ScopedFileSystem() { FileSystem::setShared(nullptr); }
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
 };
 
 }  // namespace kit::testing

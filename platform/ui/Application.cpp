@@ -121,8 +121,19 @@ void Application::enterForeground() {
 }
 
 void Application::terminate() {
+  if (!launched_) return;
   if (delegate_) delegate_->applicationWillTerminate(*this);
   post(notifications::kApplicationWillTerminate);
+  // The process ends here on the phone. This object outlives it, so the
+  // launch is over: the delegate (and with it its windows and screens) goes,
+  // and a later launch starts afresh instead of being refused and leaving
+  // the old delegate bound to what it was launched against.
+  auto delegate = std::move(delegate_);
+  delegate_.reset();
+  launched_ = false;
+  tasks_.clear();
+  state_ = State::Inactive;
+  updateSuspension();
 }
 
 // ---- windows ----------------------------------------------------------------------

@@ -134,7 +134,8 @@ class Application : public Responder {
   Application& operator=(const Application&) = delete;
 
   // ---- life cycle
-  // Installs the placeholder makers, then: will finish launching, did
+  // Refused (false) while launched and not yet terminated. Installs the
+  // placeholder makers, then: will finish launching, did
   // finish launching (with the launch options), the did-finish-launching
   // notification, and becoming active. Answers the delegate's answer.
   bool launch(std::shared_ptr<ApplicationDelegate> delegate, const Value& launchOptions = Value());
@@ -147,6 +148,8 @@ class Application : public Responder {
   void becomeActive();     // inactive -> active
   void enterBackground();  // resigns first when active
   void enterForeground();  // background -> inactive -> active
+  // Will terminate (delegate, then the notification); then the launch is
+  // over: the delegate is released and launch() may run again.
   void terminate();
 
   // ---- windows

@@ -11,13 +11,13 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "foundation/Bundle.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 
 namespace kit {
@@ -34,10 +34,10 @@ void setError(std::string* error, std::string text) {
 }
 
 bool readFile(const std::filesystem::path& path, Bytes& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  auto text = FileSystem::shared().read(path);
+  if (!text) return false;
+  out.assign(text->begin(), text->end());
+  return true;
 }
 
 bool startsWith(const Bytes& d, std::initializer_list<int> magic) {
@@ -227,8 +227,7 @@ std::vector<std::filesystem::path> candidates(const std::filesystem::path& base)
 
 std::shared_ptr<Image> Image::loadFirst(const Path& base, const std::string& source) {
   for (const auto& path : candidates(base)) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    if (!FileSystem::shared().isFile(path)) continue;
     Bytes data;
     if (!readFile(path, data)) continue;
     std::string error;
@@ -277,8 +276,7 @@ std::shared_ptr<Image> Image::imageNamed_inDirectory(const std::string& name, co
 
 std::shared_ptr<Image> Image::imageWithContentsOfFile(const Path& path) {
   if (path.empty()) return nullptr;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) {
+  if (FileSystem::shared().isFile(path)) {
     Bytes data;
     if (!readFile(path, data)) return nullptr;
     auto image = imageWithData(data, scaleOfStem(path.stem().string()));

@@ -76,4 +76,10 @@ void Layer::removeAllAnimations() {
 
 std::vector<std::string> Layer::animationKeys() const { return order_; }
 
+void Layer::addSublayer(std::shared_ptr<Layer> layer) {
+  if (!layer || layer.get() == this) return;
+  if (std::find(sublayers_.begin(), sublayers_.end(), layer) != sublayers_.end()) return;
+  sublayers_.push_back(std::move(layer));
+}
+
 }  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
-// The looks a view's layer adds: corners, border, shadow, and the animations
-// attached by key.
+// The looks a view's layer adds: corners, border, shadow, the animations
+// attached by key, and sublayers drawn over the view's subviews (shapes).
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,9 +17,9 @@ class LayerAnimation;
 class Layer {
  public:
   Layer() = default;
-  ~Layer();
+  virtual ~Layer();
   // A copy takes the looks (every field below: keep the copy in step when
-  // adding one), never the running animations.
+  // adding one), never the running animations or the sublayers.
   Layer(const Layer& other);
   Layer& operator=(const Layer& other);
 
@@ -44,7 +44,12 @@ class Layer {
   void removeAllAnimations();
   std::vector<std::string> animationKeys() const;
 
+  // Held by this layer, drawn in the order added. A layer is added once.
+  void addSublayer(std::shared_ptr<Layer> layer);
+  const std::vector<std::shared_ptr<Layer>>& sublayers() const { return sublayers_; }
+
  private:
+  std::vector<std::shared_ptr<Layer>> sublayers_;
   std::map<std::string, std::shared_ptr<LayerAnimation>> animations_;
   std::vector<std::string> order_;
 };

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "foundation/FileSystem.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
 #include "ui/Layer.h"
+#include "ui/ShapeLayer.h"
 #include "ui/TextMeasure.h"
 #include "ui/View.h"
 
@@ -116,6 +117,34 @@ cairo_line_cap_t capOf(LineCap cap) {
   return CAIRO_LINE_CAP_BUTT;
 }
 
+// A shape layer's path in its frame, in the view's coordinates.
+void paintShape(cairo_t* cr, const ShapeLayer& shape) {
+  if (shape.hidden || shape.path.isEmpty()) return;
+  GraphicsContext context(shape.frame);
+  context.translate(shape.frame.x(), shape.frame.y());
+  const auto addPath = [&] {
+    for (const auto& element : shape.path.elements()) {
+      using Kind = BezierPath::Element::Kind;
+      if (element.kind == Kind::Move) context.moveToPoint(element.point);
+      else if (element.kind == Kind::Line) context.addLineToPoint(element.point);
+      else context.addArc(element.point, element.radius, element.startAngle, element.endAngle, element.clockwise);
+    }
+  };
+  if (shape.fillColor) {
+    addPath();
+    context.setFillColor(*shape.fillColor);
+    context.fillPath();
+  }
+  const auto stroke = shape.presentationStrokeColor();
+  if (stroke && shape.lineWidth > 0 && shape.presentationStrokeEnd() > 0) {
+    addPath();
+    context.setStrokeColor(*stroke);
+    context.setLineWidth(shape.lineWidth);
+    context.strokePath();
+  }
+  Painter::replay(cr, context);
+}
+
 void paintView(cairo_t* cr, View& v, bool root) {
   if (v.isHidden() || v.alpha() <= 0.01) return;
   const Rect b = v.bounds();
@@ -150,6 +179,8 @@ void paintView(cairo_t* cr, View& v, bool root) {
   }
   auto subviews = v.subviews();
   for (auto& sub : subviews) paintView(cr, *sub, false);
+  for (const auto& sublayer : layer.sublayers())
+    if (auto shape = dynamic_cast<const ShapeLayer*>(sublayer.get())) paintShape(cr, *shape);
   cairo_restore(cr);
   if (layer.borderWidth > 0 && layer.borderColor.a > 0) {
     const double w = layer.borderWidth;
@@ -282,9 +313,9 @@ bool Painter::writePNG(View& view, const std::filesystem::path& path, double sca
 bool Painter::writePNG(const Image& image, const std::filesystem::path& path) {
   Bytes png = image.pngData();
   if (png.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
+  // A picture for a person to look at: whole or not at all, not worth an fsync.
+  return FileSystem::shared().writeAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), FileSystem::WriteOptions{0644, false});
 }
 
 std::shared_ptr<Image> Painter::renderDrawing(Size size, double scale,

@@ -1,9 +1,9 @@
 #include "ui/WebView.h"
 
 #include <cctype>
-#include <fstream>
 #include <iterator>
 
+#include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Strings.h"
 #include "net/HttpClient.h"
@@ -11,8 +11,8 @@
 #include "net/HttpResponse.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
-#include "ui/WebPageElement.h"
 #include "ui/WebKitPage.h"
+#include "ui/WebPageElement.h"
 #include "ui/Window.h"
 
 namespace kit {
@@ -341,12 +341,12 @@ void WebView::start(const Entry& entry) {
     RunLoop::main().post([weak, generation, path, url] {
       auto self = std::static_pointer_cast<WebView>(weak.lock());
       if (!self) return;
-      std::ifstream in(path, std::ios::binary);
-      if (!in) {
+      const auto text = FileSystem::shared().read(path);
+      if (!text) {
         self->fail(generation, WebError::withCode(WebError::kFileDoesNotExist, url));
         return;
       }
-      Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      Bytes data(text->begin(), text->end());
       self->succeed(generation, std::move(data), mimeTypeOfPath(path), 0);
     });
     return;

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <random>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 
 namespace kit {
@@ -29,10 +29,8 @@ void stopServer() {
     ::waitpid(gServer, nullptr, 0);
     gServer = 0;
   }
-  if (!gAuthDir.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(gAuthDir, ec);
-  }
+  // The real door: this runs at exit, after any door a test put in front.
+  if (!gAuthDir.empty()) FileSystem::real().removeAll(gAuthDir);
 }
 
 std::string randomCookie() {
@@ -56,11 +54,8 @@ bool writeAuthority(const std::string& path, const std::string& cookieBytes) {
   field(entry, "");
   field(entry, "MIT-MAGIC-COOKIE-1");
   field(entry, cookieBytes);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool ok = ::write(fd, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size());
-  ::close(fd);
-  return ok;
+  // Read by the display server of this run only: no fsync needed.
+  return FileSystem::real().writeAtomically(path, entry, FileSystem::WriteOptions{0600, false});
 }
 
 // Starts Xvfb on a display it picks; answers the display once the server
@@ -121,12 +116,12 @@ std::string XvfbDisplay::ensure() {
       gDisplay = d;
       return;
     }
-    char dirTemplate[] = "/tmp/ktlo-x11-XXXXXX";
-    if (!::mkdtemp(dirTemplate)) {
+    const auto folder = FileSystem::real().makeUniqueFolder("/tmp", "ktlo-x11");
+    if (!folder) {
       Log::error(kLog, "no folder for the display's authority file");
       return;
     }
-    gAuthDir = dirTemplate;  // mode 0700: the cookie stays ours
+    gAuthDir = folder->string();  // mode 0700: the cookie stays ours
     const std::string authFile = gAuthDir + "/Xauthority";
     if (!writeAuthority(authFile, randomCookie())) {
       Log::error(kLog, "could not write the display's authority file");

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/Clock.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Strings.h"
 #include "foundation/Value.h"
 #include "server/Server.h"
@@ -106,10 +105,7 @@ class ApprovalBook {
   }
 
   kit::Value demoTasks() const {
-    std::ifstream in(file_);
-    std::stringstream text;
-    text << in.rdbuf();
-    kit::Value data = kit::Value::fromJSON(text.str());
+    kit::Value data = readDemoFile();
     return data["tasks"].isArray() ? data["tasks"] : kit::Value::array();
   }
 
@@ -162,10 +158,7 @@ class ApprovalBook {
   }
 
   Reply applications() const {
-    std::ifstream in(file_);
-    std::stringstream text;
-    text << in.rdbuf();
-    const kit::Value data = kit::Value::fromJSON(text.str());
+    const kit::Value data = readDemoFile();
     kit::Value list = kit::Value::array();
     const double now = kit::Clock::nowSeconds();
     for (const auto& entry : data["applications"].asArray()) {
@@ -251,12 +244,7 @@ class ApprovalBook {
     return out;
   }
 
-  kit::Value demoFile() const {
-    std::ifstream in(file_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return kit::Value::fromJSON(text.str());
-  }
+  kit::Value demoFile() const { return readDemoFile(); }
 
   // The steps of one of the demo applications: done steps with their times,
   // then the pending ones with an empty "endTime".
@@ -298,6 +286,8 @@ class ApprovalBook {
       if (kit::lowercase(task["reqUserErp"].asString()) == wanted) items.append(listItem(task));
     return Reply::success(items);
   }
+
+  kit::Value readDemoFile() const { return kit::Value::fromJSON(kit::FileSystem::shared().read(file_).value_or("")); }
 
   std::filesystem::path file_;
   std::mutex mutex_;

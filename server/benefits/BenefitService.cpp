@@ -1,14 +1,13 @@
 #include "server/benefits/BenefitService.h"
 
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "foundation/Clock.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Strings.h"
 #include "foundation/TextForms.h"
 #include "foundation/Value.h"
@@ -64,10 +63,8 @@ std::optional<long> dealTotal(const std::string& deal) {
 class Book : public BenefitBook {
  public:
   explicit Book(const DemoData& demo) : demo_(demo) {
-    std::ifstream in(demo.folder() / "benefits" / "wallets.json", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const kit::Value wallets = kit::Value::fromJSON(bytes.str())["wallets"];
+    const auto bytes = kit::FileSystem::shared().read(demo.folder() / "benefits" / "wallets.json");
+    const kit::Value wallets = kit::Value::fromJSON(bytes.value_or(""))["wallets"];
     for (std::size_t i = 0; wallets.isArray() && i < wallets.count(); ++i)
       walletPasswords_[text(wallets[i]["account"])] = text(wallets[i]["password"]);
   }

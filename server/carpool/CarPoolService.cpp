@@ -1,13 +1,12 @@
 #include "server/carpool/CarPoolService.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/FileSystem.h"
 #include "foundation/PercentEncoding.h"
 #include "foundation/Value.h"
 #include "server/Server.h"
@@ -21,10 +20,7 @@ constexpr const char* kGone = "该信息不存在或已撤回";
 constexpr const char* kNotYours = "只能操作自己发布的信息";
 
 kit::Value readJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return kit::Value::fromJSON(text.str());
+  return kit::Value::fromJSON(kit::FileSystem::shared().read(file).value_or(""));
 }
 
 std::string text(const kit::Value& params, const char* key) {

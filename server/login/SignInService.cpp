@@ -1,8 +1,7 @@
 #include "server/login/SignInService.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "server/FormText.h"
 #include "server/HttpRequest.h"
 #include "server/MobileOfficeApi.h"
@@ -26,11 +25,7 @@ constexpr const char* kWrongCode = "验证码错误，请重新输入";
 constexpr const char* kDeviceConfirmation = "0001";
 
 std::optional<std::string> readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  return kit::FileSystem::shared().read(path);
 }
 
 // {"errorCode":"1","errorMsg":message,"content":content}

@@ -4,17 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/Clock.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Strings.h"
 #include "foundation/TextForms.h"
 #include "foundation/Value.h"
@@ -639,11 +638,10 @@ void MeetingRoomService::install(Server& server) {
   server.route("GET", "/meetingrooms/icons/([a-z]+\\.png)", [&server](const HttpRequest& request,
                                                                       RecordedRequest& record) {
     record.messageName = "meetingrooms/icons";
-    std::ifstream in(server.demoData().folder() / "meetingrooms" / "icons" / request.captures.at(0), std::ios::binary);
-    if (!in) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Reply::text(bytes.str(), "image/png");
+    const auto bytes =
+        kit::FileSystem::shared().read(server.demoData().folder() / "meetingrooms" / "icons" / request.captures.at(0));
+    if (!bytes) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
+    return Reply::text(*bytes, "image/png");
   });
 }
 

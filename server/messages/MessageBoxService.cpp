@@ -1,14 +1,13 @@
 #include "server/messages/MessageBoxService.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Value.h"
 #include "server/Server.h"
 
@@ -241,11 +240,10 @@ void MessageBoxService::install(Server& server) {
   // The name pattern keeps the path inside the icons folder.
   server.route("GET", "/msgBox/icons/([0-9]{2}\\.png)", [&server](const HttpRequest& request, RecordedRequest& record) {
     record.messageName = "msgBox/icons";
-    std::ifstream in(server.demoData().folder() / "msgBox" / "icons" / request.captures.at(0), std::ios::binary);
-    if (!in) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Reply::text(bytes.str(), "image/png");
+    const auto bytes =
+        kit::FileSystem::shared().read(server.demoData().folder() / "msgBox" / "icons" / request.captures.at(0));
+    if (!bytes) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
+    return Reply::text(*bytes, "image/png");
   });
 }
 

@@ -1,8 +1,7 @@
 #include "server/scan/ScanService.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "foundation/Strings.h"
 #include "server/Server.h"
 
@@ -11,11 +10,9 @@ namespace loopback {
 namespace {
 
 kit::Value readCodes(const Server& server) {
-  std::ifstream in(server.demoData().folder() / "scan" / "codes.json");
-  if (!in) return kit::Value::dictionary({});
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto codes = kit::Value::fromJSON(text.str());
+  const auto text = kit::FileSystem::shared().read(server.demoData().folder() / "scan" / "codes.json");
+  if (!text) return kit::Value::dictionary({});
+  auto codes = kit::Value::fromJSON(*text);
   return codes.isDictionary() ? codes : kit::Value::dictionary({});
 }
 

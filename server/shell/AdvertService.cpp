@@ -1,8 +1,7 @@
 #include "server/shell/AdvertService.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "foundation/FileSystem.h"
 #include "server/Server.h"
 
 namespace loopback {
@@ -15,11 +14,9 @@ void serveFiles(Server& server, const std::string& pattern, std::string subfolde
     auto path = server.demoData().folder() / "advert";
     if (!subfolder.empty()) path /= subfolder;
     path /= request.captures.at(0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Reply::text(bytes.str(), type);
+    const auto bytes = kit::FileSystem::shared().read(path);
+    if (!bytes) return Reply::text("no such file", "text/plain;charset=UTF-8", 404);
+    return Reply::text(*bytes, type);
   });
 }
 

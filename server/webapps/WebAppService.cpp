@@ -1,13 +1,12 @@
 #include "server/webapps/WebAppService.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "crypto/Base64.h"
 #include "crypto/Des.h"
 #include "crypto/Hex.h"
 #include "crypto/SecureRandom.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/FileSystem.h"
 #include "foundation/TextForms.h"
 #include "server/Server.h"
 
@@ -23,11 +22,9 @@ std::string hostOnly(const std::string& host) {
 std::string randomHex(std::size_t bytes) { return kit::Hex::encode(kit::SecureRandom::bytes(bytes)); }
 
 std::optional<kit::Value> readApps(const Server& server) {
-  std::ifstream in(server.demoData().folder() / "webapps" / "apps.json");
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto apps = kit::Value::fromJSON(text.str());
+  const auto text = kit::FileSystem::shared().read(server.demoData().folder() / "webapps" / "apps.json");
+  if (!text) return std::nullopt;
+  auto apps = kit::Value::fromJSON(*text);
   if (!apps.isDictionary()) return std::nullopt;
   return apps;
 }
@@ -79,12 +76,10 @@ void WebAppService::install(Server& server) {
   // The name pattern keeps the path inside the pages' folder.
   server.route("GET", "/h5/([A-Za-z0-9_-]+\\.(html|png))", [&server](const HttpRequest& request, RecordedRequest& record) {
     record.messageName = "h5/pages";
-    std::ifstream in(server.demoData().folder() / "webapps" / request.captures.at(0), std::ios::binary);
-    if (!in) return Reply::text("no such page", "text/plain;charset=UTF-8", 404);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    const auto bytes = kit::FileSystem::shared().read(server.demoData().folder() / "webapps" / request.captures.at(0));
+    if (!bytes) return Reply::text("no such page", "text/plain;charset=UTF-8", 404);
     const bool picture = request.captures.at(1) == "png";
-    return Reply::text(bytes.str(), picture ? "image/png" : "text/html;charset=UTF-8");
+    return Reply::text(*bytes, picture ? "image/png" : "text/html;charset=UTF-8");
   });
 }
 

@@ -15,6 +15,7 @@
 #include "approvals/TableMenuCell.h"
 #include "approvals/allListPageDeleGate.h"
 #include "tests/home/MessageBoxTestSupport.h"
+#include "ui/Application.h"
 #include "ui/TouchDelivery.h"
 #include "ui/Window.h"
 
@@ -40,6 +41,13 @@ class ListHost : public kit::ViewController, public allListPageDeleGate {
 
 class ApprovalsApp : public msgtest::SignedInApp {
  protected:
+  // The app launched against this test's server ends with it, so a test
+  // after it in the same process launches against its own.
+  void TearDown() override {
+    kit::Application::shared().terminate();
+    msgtest::SignedInApp::TearDown();
+  }
+
   std::shared_ptr<kit::NavigationController> homeNav() { return navAt(0); }
 
   void pushOnHomeTab(const std::shared_ptr<kit::ViewController>& screen) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "LoopbackServer.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Sandbox.h"
+#include "testing/FaultyFileSystem.h"
 #include "testing/AppHarness.h"
 
 using kit::Downloader;
@@ -162,4 +165,43 @@ TEST(Downloader, ACancelledDownloadReportsNothingAndLeavesNoFile) {
   AppHarness::shared().pumpUntil([] { return false; }, 0.2);
   EXPECT_EQ(report->finished + report->failed, 0);
   EXPECT_EQ(report->lastReceived, 8);
+}
+
+// A download that cannot be written whole fails and leaves nothing behind;
+// one that the door commits is on disk before the callback sees it.
+TEST(Downloader, AFailedWriteOrFsyncFailsTheDownloadAndLeavesNoFile) {
+  LoopbackServer server;
+  const std::string body(64 * 1024, 'g');
+  server.routes().Get("/game.zip", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(body, "application/zip");
+  });
+  server.start();
+  kit::testing::FaultyFileSystem faulty;
+  kit::testing::ScopedFileSystem installed(faulty);
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+  } cases[] = {
+      {"full disk", [&] { faulty.setDiskFull(true); }},
+      {"failed fsync", [&] { faulty.failSyncs(1); }},
+      {"failed rename", [&] { faulty.failRenames(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.inject();
+    auto report = std::make_shared<Report>();
+    ASSERT_TRUE(Downloader::shared().start("G1", get(server.url("/game.zip")), reportTo(report)));
+    ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return report->finished + report->failed == 1; }, 10));
+    EXPECT_EQ(report->finished, 0) << "a half-written download is never handed over";
+    ASSERT_TRUE(report->error.has_value());
+    EXPECT_NE(report->error->text.find("cannot write the download"), std::string::npos) << report->error->text;
+    ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return partialFiles() == 0; }, 5)) << "no part file stays";
+    faulty.crash();  // clears the fault
+  }
+  EXPECT_GE(faulty.injectedFaults(), 3);
+
+  auto report = std::make_shared<Report>();
+  ASSERT_TRUE(Downloader::shared().start("G1", get(server.url("/game.zip")), reportTo(report)));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return report->finished == 1; }, 10));
+  EXPECT_TRUE(report->contents == body);
 }

@@ -96,3 +96,81 @@ TEST_F(FaultyDoor, ADamagedFileIsSetAsideUnderTheFirstFreeName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes the pieces through a writer and commits; false at the first step
+// that failed.
+bool writeInPieces(FileSystem& fs, const FileSystem::Path& file, const std::vector<std::string>& pieces,
+                   FileSystem::WriteOptions options = {}, std::string* error = nullptr) {
+  auto writer = fs.openForWriting(file, options, error);
+  if (!writer) return false;
+  for (const auto& piece : pieces)
+    if (!writer->append(piece, error)) return false;
+  return writer->commit(error);
+}
+
+TEST_F(FaultyDoor, AStreamedFileThatFailsLeavesNoHalfFileUnderItsName) {
+  struct Case {
+    const char* what;
+    std::function<void(FaultyFileSystem&)> inject;
+    bool existedBefore;
+  } cases[] = {
+      {"full disk, new file", [](FaultyFileSystem& f) { f.setDiskFull(true); }, false},
+      {"failed fsync, new file", [](FaultyFileSystem& f) { f.failSyncs(1); }, false},
+      {"full disk over an old file", [](FaultyFileSystem& f) { f.setDiskFull(true); }, true},
+      {"failed rename over an old file", [](FaultyFileSystem& f) { f.failRenames(1); }, true},
+      {"failed fsync over an old file", [](FaultyFileSystem& f) { f.failSyncs(1); }, true},
+  };
+  const auto file = folder / "download.zip";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(faulty.remove(file));
+    if (c.existedBefore) {
+      ASSERT_TRUE(faulty.writeAtomically(file, "old contents"));
+    }
+    c.inject(faulty);
+    std::string error;
+    EXPECT_FALSE(writeInPieces(faulty, file, {"first piece, ", "second piece"}, {}, &error));
+    EXPECT_NE(error.find("injected"), std::string::npos) << error;
+    if (c.existedBefore) {
+      EXPECT_EQ(faulty.read(file), "old contents");
+      EXPECT_EQ(faulty.list(folder), std::vector<std::string>{"download.zip"}) << "no temporary file left";
+    } else {
+      EXPECT_FALSE(faulty.exists(file));
+      EXPECT_EQ(faulty.list(folder), std::vector<std::string>{}) << "no temporary file left";
+    }
+    faulty.crash();
+  }
+}
+
+TEST_F(FaultyDoor, AStreamedFileIsSeenOnlyWhenCommittedAndASyncedCommitSurvivesACrash) {
+  const auto file = folder / "game.zip";
+  ASSERT_TRUE(faulty.writeAtomically(file, "version 1"));
+  {
+    auto writer = faulty.openForWriting(file, {});
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->append("version "));
+    EXPECT_EQ(faulty.read(file), "version 1") << "the old file stays while the new one is written";
+    ASSERT_TRUE(writer->append("2"));
+    ASSERT_TRUE(writer->commit());
+    EXPECT_FALSE(writer->append("more")) << "a committed writer takes nothing more";
+  }
+  faulty.crash();
+  EXPECT_EQ(faulty.read(file), "version 2");
+
+  // Unsynced, a commit is lost in a crash; abandoned, nothing changes.
+  ASSERT_TRUE(writeInPieces(faulty, file, {"version 3"}, FileSystem::WriteOptions{0644, false}));
+  EXPECT_EQ(faulty.read(file), "version 3");
+  faulty.crash();
+  EXPECT_EQ(faulty.read(file), "version 2");
+  {
+    auto writer = faulty.openForWriting(file, {});
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->append("version 4"));
+  }  // gone without a commit
+  EXPECT_EQ(faulty.read(file), "version 2");
+  EXPECT_EQ(faulty.list(folder), std::vector<std::string>{"game.zip"});
+}
+
+}  // namespace

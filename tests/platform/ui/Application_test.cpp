@@ -109,6 +109,26 @@ TEST(Application, LifeCycleRunsInThePhonesOrderWithItsNotifications) {
   kit::NotificationCenter::defaultCenter().removeObserver(&probe->j);
 }
 
+TEST(Application, TerminateEndsTheLaunchSoALaterOneStartsWithItsOwnDelegate) {
+  auto& app = Application::shared();
+  auto first = std::make_shared<AppProbe>();
+  ASSERT_TRUE(app.launch(first));
+  auto refused = std::make_shared<AppProbe>();
+  EXPECT_FALSE(app.launch(refused)) << "one launch at a time";
+  EXPECT_TRUE(refused->j.empty());
+  app.terminate();
+  EXPECT_FALSE(app.hasLaunched());
+  EXPECT_FALSE(app.delegate());
+  EXPECT_EQ(first.use_count(), 1) << "the ended launch lets its delegate go";
+  app.terminate();  // nothing left to end
+  EXPECT_EQ(first->j.back(), "willTerminate@active");
+
+  auto second = std::make_shared<AppProbe>();
+  ASSERT_TRUE(app.launch(second));
+  EXPECT_EQ(app.delegate(), second);
+  EXPECT_EQ(second->j, (Journal{"didFinishLaunching@inactive", "didBecomeActive@active"}));
+}
+
 TEST(Application, RootSwapWithTheShellsFadeShowsTheNewRootAndEndsAfterPointEightSeconds) {
   auto& h = AppHarness::shared();
   Journal j;

@@ -9,7 +9,9 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Layer.h"
+#include "ui/LayerAnimation.h"
 #include "ui/Painter.h"
+#include "ui/ShapeLayer.h"
 
 using namespace kit;
 
@@ -245,4 +247,41 @@ TEST(Painter, WritesAPngOfTheViewAtTheScale) {
   auto clear = Painter::render(*std::make_shared<View>(Rect(0, 0, 4, 4)));
   EXPECT_EQ(clear->pixelAt(1, 1).a, 0);
   EXPECT_EQ(Painter::render(*std::make_shared<View>())->pixelWidth(), 0);
+}
+
+// A view's shape sublayers are stroked over its subviews, in their frame,
+// with what an animation shows at the moment; a hidden one is not drawn.
+TEST(Painter, ShapeLayersStrokeTheirPathOverTheSubviewsAsTheyShowNow) {
+  auto root = colored({0, 0, 40, 40}, Color::whiteColor());
+  root->addSubview(colored({0, 0, 40, 10}, Color::blueColor()));
+  auto line = ShapeLayer::layer();
+  line->frame = {10, 0, 20, 40};
+  line->path.moveToPoint({5, 0});
+  line->path.addLineToPoint({5, 40});
+  line->strokeColor = Color::redColor();
+  line->lineWidth = 4;
+  root->layer().addSublayer(line);
+  auto hidden = ShapeLayer::layer();
+  hidden->path.moveToPoint({30, 0});
+  hidden->path.addLineToPoint({30, 40});
+  hidden->lineWidth = 4;
+  hidden->hidden = true;
+  root->layer().addSublayer(hidden);
+
+  auto image = Painter::render(*root);
+  EXPECT_PIXEL(image, 15, 5, kRed) << "over the blue subview";
+  EXPECT_PIXEL(image, 15, 30, kRed);
+  EXPECT_PIXEL(image, 5, 30, kWhite) << "the frame moves the path";
+  EXPECT_PIXEL(image, 30, 30, kWhite) << "hidden";
+
+  // A colour animation shows its value of the moment, not the model's.
+  auto blink = BasicAnimation::animationWithKeyPath("strokeColor");
+  blink->setDuration(1);
+  blink->setFromValue(AnimatedValue(Color::greenColor()));
+  blink->setToValue(AnimatedValue(Color::greenColor()));
+  line->addAnimation_forKey(blink, "blink");
+  EXPECT_EQ(line->presentationStrokeColor(), Color::greenColor());
+  EXPECT_PIXEL(Painter::render(*root), 15, 30, kGreen);
+  line->removeAnimationForKey("blink");
+  EXPECT_PIXEL(Painter::render(*root), 15, 30, kRed);
 }
