@@ -99,14 +99,14 @@ void ShakeBaseView::showShakeLoadingWithSource_workPlace(const std::string& sour
   const auto skin = PublicMethods::getSkinColor();
   sDetailView_->timeLab()->setTextColor(skin);
   sDetailView_->confirmBtn()->setBackgroundColor(skin);
-  std::weak_ptr<LoadingView> panel = loadingView_;
+  // The fade's end shows the panel only while no result has replaced it:
+  // a quick reply must not find the searching panel over its card.
+  searching_ = true;
+  std::weak_ptr<ShakeBaseView> weak = std::static_pointer_cast<ShakeBaseView>(self());
   kit::Animation::animateWithDuration_animations_completion(
-      0.5,
-      [panel] {
-        if (auto p = panel.lock()) p->setAlpha(1);
-      },
-      [panel](bool) {
-        if (auto p = panel.lock()) p->setHidden(false);
+      0.5, [weak] { if (auto me = weak.lock()) me->loadingView_->setAlpha(1); },
+      [weak](bool) {
+        if (auto me = weak.lock(); me && me->searching_) me->loadingView_->setHidden(false);
       });
   shaking_ = true;
 }
@@ -146,6 +146,7 @@ void ShakeBaseView::searchReply(const kit::Value& reply) {
 }
 
 void ShakeBaseView::showShakeInfoDetailWithInfo(const kit::Value& content) {
+  searching_ = false;
   loadingView_->setHidden(true);
   stateV_->setHidden(true);
   sDetailView_->setHidden(false);
@@ -157,6 +158,7 @@ void ShakeBaseView::showShakeInfoDetailWithInfo(const kit::Value& content) {
 // ---- the end --------------------------------------------------------------------------------
 
 void ShakeBaseView::showStatesWithType_states(int type, bool states) {
+  searching_ = false;
   loadingView_->setHidden(true);
   sDetailView_->setHidden(true);
   stateV_->setHidden(false);
@@ -174,6 +176,7 @@ void ShakeBaseView::showStatesWithType_states(int type, bool states) {
 
 void ShakeBaseView::disMiss() {
   shaking_ = false;
+  searching_ = false;
   loadingView_->setHidden(true);
   stateV_->setHidden(true);
   sDetailView_->setHidden(true);

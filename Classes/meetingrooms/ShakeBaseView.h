@@ -61,6 +61,7 @@ class ShakeBaseView : public kit::View {
   std::shared_ptr<LoadingView> loadingView_;
   std::shared_ptr<statesView> stateV_;
   bool shaking_ = false;
+  bool searching_ = false;  // the searching panel, not a result, is wanted
   std::string retainDays_, workPlace_;
   std::shared_ptr<shakeDetailView> sDetailView_;
   kit::RunLoop::TimerId leaving_ = 0;
