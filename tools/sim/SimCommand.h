@@ -66,6 +66,7 @@ struct SimCommand {
     Delay,
     Log,
     Map,
+    Shake,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 
