@@ -61,7 +61,7 @@ void KLOMeetingRoomListViewController::registerClass() {
                            [](const std::string& initializer, const kit::Array&) -> std::shared_ptr<kit::Object> {
                              return initializer == "init" ? make<KLOMeetingRoomListViewController>() : nullptr;
                            });
-    // The screens the list opens that are not built yet.
+    // The screens the list opens.
     MyOrderMroom::registerClass();
     MyLikeMroom::registerClass();
     WorkPlaceSelectedViewController::registerClass();

@@ -4,7 +4,9 @@
 // toggle opens its free slots under it (one row at a time); a row or one of
 // its slots opens the booking screen. The title opens the work-place
 // picker, the search button the room search, the toolbar the favourite
-// rooms and my bookings. The rooms opened from a row are kept in the room
+// rooms and my bookings; a shake of the phone (the list is the first
+// responder while it shows) or the shake button opens the shake for a free
+// room. The rooms opened from a row are kept in the room
 // history shared with the room search ("meetingSearchRecord", at most 3,
 // newest first).
 //
