@@ -279,5 +279,32 @@ TEST_F(RoomSearchTest, FailuresShowTheirToastsAndChangeNothing) {
   }
 }
 
+TEST_F(RoomSearchTest, ARefusedOrFailedRoomListShowsItsToastAndAnEmptyOneChangesNothing) {
+  const struct {
+    loopback::Reply reply;
+    const char* toast;  // nullptr: none
+  } cases[] = {
+      {loopback::Reply::error("职场不存在"), "职场不存在"},
+      {loopback::Reply::text("down", "text/plain", 502), Search::kNetworkToast},
+      {loopback::Reply::success(kit::Value::dictionary()), nullptr},
+  };
+  for (const auto& c : cases) {
+    server().script("listMeetRoomGroupByEnName", c.reply);
+    auto search = Search::initWithNibName_bundle();
+    nav_->pushViewController_animated(search, false);
+    ASSERT_TRUE(waitFor([&] { return !server().requests().named("listMeetRoomGroupByEnName").empty(); }));
+    ASSERT_TRUE(settled());
+    harness().pump();
+    if (c.toast) {
+      EXPECT_TRUE(hasToast(c.toast)) << c.toast;
+    }
+    EXPECT_TRUE(search->indexArray().empty());
+    EXPECT_EQ(search->theTableView()->numberOfSections(), 1);
+    nav_->popViewControllerAnimated(false);
+    harness().advance(3.5);
+    server().requests().clear();
+  }
+}
+
 }  // namespace
 }  // namespace roomtest
