@@ -409,6 +409,13 @@ TEST(Application, AShakeGoesToTheFirstResponderOnlyWhileTheAppIsActive) {
   probe->resignFirstResponder();
   app.shake();
   EXPECT_TRUE(probe->j.empty());
+
+  // A first responder that is released leaves none behind to shake.
+  auto gone = std::make_shared<MotionProbe>();
+  ASSERT_TRUE(gone->becomeFirstResponder());
+  gone.reset();
+  EXPECT_EQ(kit::Responder::currentFirstResponder(), nullptr);
+  app.shake();
 }
 
 }  // namespace
