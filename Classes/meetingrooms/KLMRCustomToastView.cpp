@@ -1,27 +1,13 @@
 #include "meetingrooms/KLMRCustomToastView.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/KTLOBaseUtilityHelper.h"
-#include "foundation/Bundle.h"
 #include "foundation/RunLoop.h"
+#include "meetingrooms/MRGifWebView.h"
 #include "shell/UILabelCustomer.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Label.h"
 #include "ui/Layer.h"
 #include "ui/Window.h"
-
-namespace {
-
-kit::Bytes resourceBytes(const std::string& name, const char* type) {
-  auto path = kit::Bundle::mainBundle().pathForResource_ofType(name, type);
-  if (!path) return {};
-  std::ifstream in(*path, std::ios::binary);
-  return kit::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 KLMRCustomToastView::KLMRCustomToastView() : kit::View(kit::Screen::bounds()) {}
 
@@ -44,7 +30,7 @@ std::shared_ptr<KLMRCustomToastView> KLMRCustomToastView::initGIFImageWithFrame_
   toast->webView_->setUserInteractionEnabled(false);
   toast->webView_->setDelegate(std::static_pointer_cast<kit::WebViewDelegate>(toast));
   toast->box_->addSubview(toast->webView_);
-  toast->gifData_ = resourceBytes(gifImageName, "gif");
+  toast->gifData_ = MRGifWebView::gifResource(gifImageName);
   if (!toast->gifData_.empty())
     toast->webView_->loadData_MIMEType_textEncodingName_baseURL(toast->gifData_, "image/gif", std::nullopt,
                                                                 std::nullopt);

@@ -12,16 +12,20 @@
 #include "foundation/BuildSettings.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
+#include "foundation/RunLoop.h"
 #include "foundation/UserDefaults.h"
 #include "meetingrooms/KLOBookMeetingRoomViewController.h"
 #include "meetingrooms/KLOMRMainDataModel.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
 #include "meetingrooms/MyLikeMroom.h"
 #include "meetingrooms/MyOrderMroom.h"
+#include "meetingrooms/SearchMeetingViewController.h"
+#include "meetingrooms/ShakeBaseView.h"
 #include "shell/KLOCustomBasicView.h"
 #include "shell/KLOCustomTapViewSegment.h"
 #include "shell/KLOUIHelper.h"
 #include "shell/warningColumn.h"
+#include "ui/Animation.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Font.h"
@@ -57,11 +61,11 @@ void KLOMeetingRoomListViewController::registerClass() {
                            [](const std::string& initializer, const kit::Array&) -> std::shared_ptr<kit::Object> {
                              return initializer == "init" ? make<KLOMeetingRoomListViewController>() : nullptr;
                            });
-    // The screens the list opens that are not built yet.
+    // The screens the list opens.
     MyOrderMroom::registerClass();
     MyLikeMroom::registerClass();
     WorkPlaceSelectedViewController::registerClass();
-    registry.declarePending("SearchMeetingViewController", kit::ClassRegistry::Kind::Screen);
+    SearchMeetingViewController::registerClass();
   });
 }
 
@@ -103,8 +107,15 @@ void KLOMeetingRoomListViewController::viewDidLoad() {
   footer_->setScrollView(listTableView_);
   footer_->setDelegate(std::weak_ptr<kit::RefreshViewDelegate>(self));
   createEachEntryForFunction();
+  becomeFirstResponder();
   KTLOBaseUtilityHelper::showGifImageLoadingOnView(view());
   startLocating();
+}
+
+void KLOMeetingRoomListViewController::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  // A search field of a screen above took the focus: shakes come back here.
+  becomeFirstResponder();
 }
 
 void KLOMeetingRoomListViewController::viewWillAppear(bool animated) {
@@ -137,6 +148,20 @@ void KLOMeetingRoomListViewController::createEachEntryForFunction() {
       kit::Image::imageNamed("icon-search.png"), kit::BarButtonItemStyle::Plain, [weak](kit::BarButtonItem&) {
         if (auto self = weak.lock()) self->clickSearch();
       }));
+  const double w = screenWidth(), h = screenHeight();
+  shakeButton_ = std::make_shared<kit::Button>(kit::Rect(w - 61, h - 207, 51, 64));
+  shakeButton_->setBackgroundImage_forState(kit::Image::imageNamed("shakingIcon.png"), kit::ControlStateNormal);
+  shakeButton_->setBackgroundImage_forState(kit::Image::imageNamed("shakingIcon_S.png"),
+                                            kit::ControlStateHighlighted | kit::ControlStateSelected);
+  shakeButton_->setAdjustsImageWhenHighlighted(false);
+  shakeButton_->addTarget_action_forControlEvents(
+      this,
+      [weak](kit::Control& sender) {
+        if (auto self = weak.lock()) self->clickShaking(static_cast<kit::Button&>(sender));
+      },
+      kit::ControlEventTouchUpInside);
+  view()->addSubview(shakeButton_);
+  kit::Application::shared().setApplicationSupportsShakeToEdit(true);
   toolBarView_ = createToolBar();
   view()->addSubview(toolBarView_);
 }
@@ -462,18 +487,7 @@ void KLOMeetingRoomListViewController::tableView_didSelectRowAtIndexPath(kit::Ta
 // ---- history and other screens --------------------------------------------------------------
 
 void KLOMeetingRoomListViewController::meetingSearchRecord(const kit::Value& record) {
-  kit::Value stored = PublicMethods::readArryFromPlistOfFileName(kHistoryFile);
-  kit::Array list = stored.isArray() ? stored.asArray() : kit::Array{};
-  const std::string code = record["dicKey"]["code"].asString();
-  auto same = std::find_if(list.begin(), list.end(),
-                           [&](const kit::Value& old) { return old["dicKey"]["code"].asString() == code; });
-  if (same != list.end()) {
-    list.erase(same);
-  } else if (list.size() >= kHistorySize) {
-    list.resize(kHistorySize - 1);
-  }
-  list.insert(list.begin(), record);
-  PublicMethods::writeArrayToLocalPlistOfFileName_FromArray(kHistoryFile, kit::Value(list));
+  SearchMeetingViewController::recordRoomHistory(record);
 }
 
 void KLOMeetingRoomListViewController::mrFilterBoxClick(const kit::Value& selection) {
@@ -486,11 +500,9 @@ void KLOMeetingRoomListViewController::mrFilterBoxClick(const kit::Value& select
 }
 
 void KLOMeetingRoomListViewController::clickSearch() {
-  auto screen = kit::ClassRegistry::shared().createAs<kit::ViewController>("SearchMeetingViewController",
-                                                                          "initWithNibName:bundle:",
-                                                                          {kit::Value("SearchMeetingViewController")});
-  if (!screen) return;
-  screen->setValue_forKey(kit::Value(dateOriginArray_), "theOriginalDate");
+  auto screen = SearchMeetingViewController::initWithNibName_bundle();
+  screen->setTheDateArray(dateDataArray_);
+  screen->setTheOriginalDate(dateOriginArray_);
   if (auto* nav = navigationController()) nav->pushViewController_animated(screen, true);
 }
 
@@ -507,4 +519,59 @@ void KLOMeetingRoomListViewController::tapToolBar(int tag) {
   auto screen =
       kit::ClassRegistry::shared().createAs<kit::ViewController>(name, "initWithNibName:bundle:", {kit::Value(name)});
   if (auto* nav = navigationController(); nav && screen) nav->pushViewController_animated(screen, true);
+}
+
+// ---- shake for a free room ------------------------------------------------------------------
+
+void KLOMeetingRoomListViewController::clickShaking(kit::Button& button) {
+  showShakeLoading();
+  button.setSelected(!button.isSelected());
+}
+
+void KLOMeetingRoomListViewController::motionBegan(kit::MotionEvent motion) {
+  // Only while the list itself is on screen.
+  if (motion != kit::MotionEvent::Shake || !isViewLoaded() || !view()->window()) {
+    ViewController::motionBegan(motion);
+    return;
+  }
+  shakeKingAnimation();
+  std::weak_ptr<KLOMeetingRoomListViewController> weak = selfAs<KLOMeetingRoomListViewController>();
+  kit::RunLoop::main().postAfter(0.5, [weak] {
+    if (auto self = weak.lock()) self->showShakeLoading();
+  });
+}
+
+void KLOMeetingRoomListViewController::showShakeLoading() {
+  if (!source_ || source_->empty() || !code_ || code_->empty()) return;
+  auto page = ShakeBaseView::shared();
+  page->setRetainDays(std::to_string(static_cast<long>(dateDataArray_.size()) - 1));
+  if (auto window = kit::Application::shared().keyWindow()) {
+    if (!window->viewWithTag(ShakeBaseView::kWindowTag)) {
+      page->setTag(ShakeBaseView::kWindowTag);
+      window->addSubview(page);
+    }
+  }
+  page->showShakeLoadingWithSource_workPlace(*source_, *code_);
+}
+
+// Five round trips of 0.08 s between (+5, -5) and (-5, +5), then still again.
+void KLOMeetingRoomListViewController::shakeKingAnimation() {
+  auto window = kit::Application::shared().keyWindow();
+  auto root = window && window->rootViewController() ? window->rootViewController()->view() : nullptr;
+  if (!root) return;
+  root->setTransform(kit::AffineTransform::translation(5, -5));
+  std::weak_ptr<KLOMeetingRoomListViewController> weak = selfAs<KLOMeetingRoomListViewController>();
+  kit::Animation::beginAnimations_context("earthquake");
+  kit::Animation::setAnimationDuration(0.08 * 2 * 5);
+  kit::Animation::setAnimationDidStop([weak](bool finished) {
+    if (auto self = weak.lock()) self->earthquakeEnded_finished_context(finished);
+  });
+  root->setTransform(kit::AffineTransform::translation(-5, 5));
+  kit::Animation::commitAnimations();
+}
+
+void KLOMeetingRoomListViewController::earthquakeEnded_finished_context(bool) {
+  auto window = kit::Application::shared().keyWindow();
+  if (window && window->rootViewController() && window->rootViewController()->isViewLoaded())
+    window->rootViewController()->view()->setTransform(kit::AffineTransform());
 }

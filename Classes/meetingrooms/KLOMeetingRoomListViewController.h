@@ -4,7 +4,9 @@
 // toggle opens its free slots under it (one row at a time); a row or one of
 // its slots opens the booking screen. The title opens the work-place
 // picker, the search button the room search, the toolbar the favourite
-// rooms and my bookings. The rooms opened from a row are kept in the room
+// rooms and my bookings; a shake of the phone (the list is the first
+// responder while it shows) or the shake button opens the shake for a free
+// room. The rooms opened from a row are kept in the room
 // history shared with the room search ("meetingSearchRecord", at most 3,
 // newest first).
 //
@@ -68,6 +70,10 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  // Shakes reach the list as its first responder.
+  bool canBecomeFirstResponder() const override { return true; }
+  void motionBegan(kit::MotionEvent motion) override;
 
   void requestWorkplaceInfoAndRoomListWithDict(const kit::Value& dictionary);
   void requestRoomListWithDict(const kit::Value& filter);
@@ -79,6 +85,10 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void clickSearch();
   void changeWorkPlace();
   void tapToolBar(int tag);
+  void clickShaking(kit::Button& button);
+  void showShakeLoading();
+  void shakeKingAnimation();
+  void earthquakeEnded_finished_context(bool finished);
 
   // ---- the work place
   static std::string getBaiDuCoordinateWithLocation(const kit::Location* location);
@@ -116,6 +126,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   bool toRequest() const { return toRequest_; }
   const kit::Value& wpCodesPossible() const { return wpCodesPossible_; }
   const std::shared_ptr<kit::AlertView>& switchAlert() const { return switchAlert_; }
+  const std::shared_ptr<kit::Button>& shakeButton() const { return shakeButton_; }
 
  private:
   static kit::Value parametersFor(const std::string& messageName, const kit::Value& requestDict);
@@ -138,6 +149,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   std::shared_ptr<kit::RefreshHeaderView> header_;
   std::shared_ptr<kit::RefreshFooterView> footer_;
   std::shared_ptr<kit::View> toolBarView_;
+  std::shared_ptr<kit::Button> shakeButton_;
   std::shared_ptr<kit::TableView> listTableView_;
   std::vector<KLOMeetingRoomListCellDataModel> dataSource_, totalDataArray_;
   std::vector<std::string> datesArray_;

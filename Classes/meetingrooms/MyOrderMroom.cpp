@@ -11,6 +11,8 @@
 #include "foundation/DeviceProfile.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
+#include "meetingrooms/KLORoomBookedDeailViewController.h"
+#include "meetingrooms/MRMyOrderDetailViewController.h"
 #include "meetingrooms/MROrderIngCell.h"
 #include "meetingrooms/MRMyOrderTableViewCell.h"
 #include "shell/warningColumn.h"
@@ -40,7 +42,8 @@ void MyOrderMroom::registerClass() {
           if (initializer != "init" && initializer != "initWithNibName:bundle:") return nullptr;
           return make<MyOrderMroom>();
         });
-    kit::ClassRegistry::shared().declarePending("KLORoomBookedDeailViewController", kit::ClassRegistry::Kind::Screen);
+    KLORoomBookedDeailViewController::registerClass();
+    MRMyOrderDetailViewController::registerClass();
   });
 }
 

@@ -143,6 +143,18 @@ std::shared_ptr<Window> Application::keyWindow() const {
   return std::static_pointer_cast<Window>(keyWindow_->weak_from_this().lock());
 }
 
+void Application::shake() {
+  if (state_ != State::Active || isIgnoringInteractionEvents()) return;
+  Responder* target = Responder::currentFirstResponder();
+  std::shared_ptr<Window> window = keyWindow();
+  if (!target) target = window.get();
+  if (!target) return;
+  // Kept alive for both halves, whatever the first one does.
+  std::shared_ptr<Object> keep = target->weak_from_this().lock();
+  target->motionBegan(MotionEvent::Shake);
+  target->motionEnded(MotionEvent::Shake);
+}
+
 std::vector<std::shared_ptr<Window>> Application::windows() const {
   std::vector<Window*> order = windows_;
   std::stable_sort(order.begin(), order.end(),

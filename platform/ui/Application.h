@@ -168,6 +168,13 @@ class Application : public Responder {
   }
   bool isIgnoringInteractionEvents() const { return ignoring_ > 0; }
   int ignoringInteractionDepth() const { return ignoring_; }
+  // The phone's own shake detection: a shake is a motion began and ended,
+  // sent to the first responder (the key window when there is none), while
+  // the app is active and takes events. Whether the system's shake-to-undo
+  // is offered is the app's choice; shakes are delivered either way.
+  void shake();
+  bool applicationSupportsShakeToEdit() const { return shakeToEdit_; }
+  void setApplicationSupportsShakeToEdit(bool on) { shakeToEdit_ = on; }
 
   // ---- badge and status bar
   long applicationIconBadgeNumber() const { return badge_; }
@@ -278,6 +285,7 @@ class Application : public Responder {
   std::vector<Window*> windows_;
   Window* keyWindow_ = nullptr;
   int ignoring_ = 0;
+  bool shakeToEdit_ = true;
   long badge_ = 0;
   StatusBarStyle statusBarStyle_ = StatusBarStyle::Default;
   bool statusBarHidden_ = false;

@@ -13,6 +13,10 @@ Point Touch::locationInView(const View* target) const {
   return target->convertPoint_fromView(windowLocation, nullptr);
 }
 
+Responder::~Responder() {
+  if (gFirstResponder == this) gFirstResponder = nullptr;
+}
+
 Responder* Responder::currentFirstResponder() { return gFirstResponder; }
 
 void Responder::setCurrentFirstResponder(Responder* responder) { gFirstResponder = responder; }

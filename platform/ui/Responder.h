@@ -23,6 +23,8 @@ enum class MotionEvent { Shake };
 
 class Responder : public Object {
  public:
+  // A first responder that goes away leaves no first responder behind.
+  ~Responder() override;
   virtual Responder* nextResponder() const { return nullptr; }
   virtual bool canBecomeFirstResponder() const { return false; }
   virtual bool becomeFirstResponder();

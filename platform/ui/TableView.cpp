@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Log.h"
+#include "ui/Button.h"
 #include "ui/Font.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Label.h"
@@ -234,7 +235,60 @@ void TableView::reloadData() {
   loaded_ = true;
   computeGeometry();
   updates_.record({UpdateOperation::Kind::ReloadData, {}, {}, TableViewRowAnimation::None});
+  reloadSectionIndex();
   retile();
+}
+
+void TableView::reloadSectionIndex() {
+  auto ds = dataSource();
+  std::vector<std::string> titles = ds ? ds->sectionIndexTitlesForTableView(*this) : std::vector<std::string>{};
+  if (titles == sectionIndexTitles_ && (sectionIndex_ != nullptr) == !titles.empty()) return;
+  sectionIndexTitles_ = std::move(titles);
+  if (sectionIndex_) sectionIndex_->removeFromSuperview();
+  sectionIndex_.reset();
+  if (sectionIndexTitles_.empty()) return;
+  sectionIndex_ = std::make_shared<View>();
+  std::weak_ptr<Object> weak = weak_from_this();
+  for (std::size_t k = 0; k < sectionIndexTitles_.size(); ++k) {
+    auto title = std::make_shared<Button>();
+    title->setTitle_forState(sectionIndexTitles_[k], ControlStateNormal);
+    title->setTitleColor_forState(Color::rgb255(0x0b, 0x60, 0xfe), ControlStateNormal);
+    title->titleLabel()->setFont(Font::boldSystemFontOfSize(11));
+    title->setTag(static_cast<int>(k) + 1);
+    title->addTarget_action_forControlEvents(
+        this,
+        [weak, k](Control&) {
+          if (auto table = std::static_pointer_cast<TableView>(weak.lock()))
+            table->chooseSectionIndexTitleAtIndex(static_cast<long>(k));
+        },
+        ControlEventTouchUpInside);
+    sectionIndex_->addSubview(title);
+  }
+  addSubview(sectionIndex_);
+  placeSectionIndex();
+}
+
+// Along the right edge of what shows, the titles centred as a column.
+void TableView::placeSectionIndex() {
+  if (!sectionIndex_) return;
+  constexpr double kWidth = 16, kTitleHeight = 15;
+  const Rect visible = bounds();
+  const double column = kTitleHeight * static_cast<double>(sectionIndexTitles_.size());
+  sectionIndex_->setFrame({visible.maxX() - kWidth, visible.minY(), kWidth, visible.height()});
+  const double top = std::max(0.0, (visible.height() - column) / 2);
+  for (const auto& title : sectionIndex_->subviews())
+    title->setFrame({0, top + kTitleHeight * (title->tag() - 1), kWidth, kTitleHeight});
+  bringSubviewToFront(sectionIndex_.get());
+}
+
+void TableView::chooseSectionIndexTitleAtIndex(long index) {
+  auto ds = dataSource();
+  if (!ds || index < 0 || static_cast<std::size_t>(index) >= sectionIndexTitles_.size()) return;
+  const long section = ds->tableView_sectionForSectionIndexTitle_atIndex(
+      *this, sectionIndexTitles_[static_cast<std::size_t>(index)], index);
+  if (section < 0 || static_cast<std::size_t>(section) >= sections_.size()) return;
+  const double bottom = std::max(0.0, contentSize().height - bounds().height());
+  setContentOffset({contentOffset().x, std::min(sections_[static_cast<std::size_t>(section)].top, bottom)});
 }
 
 void TableView::dropAllShown() {
@@ -325,6 +379,7 @@ void TableView::retile() {
     cell->layoutIfNeeded();
     if (d) d->tableView_willDisplayCell_forRowAtIndexPath(*this, *cell, path);
   }
+  placeSectionIndex();
   tiling_ = false;
 }
 

@@ -69,6 +69,13 @@ class TableViewDataSource {
     return std::nullopt;
   }
   virtual bool tableView_canEditRowAtIndexPath(TableView& tableView, IndexPath indexPath) { return true; }
+  // The side index's titles (none: no index) and the section a chosen title
+  // shows (its position by default).
+  virtual std::vector<std::string> sectionIndexTitlesForTableView(TableView& tableView) { return {}; }
+  virtual long tableView_sectionForSectionIndexTitle_atIndex(TableView& tableView, const std::string& title,
+                                                             long index) {
+    return index;
+  }
   // A data source that implements this offers swipe-to-delete on the rows
   // it can edit.
   virtual void tableView_commitEditingStyle_forRowAtIndexPath(TableView& tableView, TableViewCellEditingStyle style,
@@ -241,6 +248,11 @@ class TableView : public ScrollView {
   std::shared_ptr<View> headerViewForSection(long section);
   std::shared_ptr<View> footerViewForSection(long section);
   void scrollToRowAtIndexPath_atScrollPosition_animated(IndexPath indexPath, TableViewScrollPosition position, bool animated);
+  // The side index (one button per title, tag 1 + its position); null when
+  // the data source gives no titles. Choosing title k scrolls its section
+  // to the top.
+  const std::shared_ptr<View>& sectionIndexView() const { return sectionIndex_; }
+  void chooseSectionIndexTitleAtIndex(long index);
 
   // ---- selection (the code's calls tell the delegate nothing, as on the phone)
   bool allowsSelection() const { return allowsSelection_; }
@@ -302,6 +314,8 @@ class TableView : public ScrollView {
   void relayout();
   void retile();
   void placeCell(IndexPath path, const std::shared_ptr<TableViewCell>& cell);
+  void reloadSectionIndex();
+  void placeSectionIndex();
   void styleCell(TableViewCell& cell);
   std::shared_ptr<View> makeSupplementary(long section, bool header);
   void dropAllShown();
@@ -323,6 +337,9 @@ class TableView : public ScrollView {
   std::shared_ptr<View> tableHeaderView_;
   std::shared_ptr<View> tableFooterView_;
   std::shared_ptr<View> backgroundView_;
+  // The side index along the right edge, kept in view; null without titles.
+  std::shared_ptr<View> sectionIndex_;
+  std::vector<std::string> sectionIndexTitles_;
   TableViewCellSeparatorStyle separatorStyle_ = TableViewCellSeparatorStyle::SingleLine;
   Color separatorColor_ = Color::rgb255(200, 199, 204);
   EdgeInsets separatorInset_{0, TableViewCell::kMargin, 0, 0};

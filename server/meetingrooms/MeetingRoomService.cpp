@@ -122,6 +122,8 @@ class RoomBook {
     if (message == "listMyAttention") return myFollows(record.userName);
     if (message == "deleteMyAttentionMeetRoom") return unfollow(record.userName, p);
     if (message == "getMeetRoomBookInfo") return bookInfo(record.userName, p);
+    if (message == "shookMeetRoom") return shookRoom(record.userName, p);
+    if (message == "shookReserve") return shookReserve(record.userName, p);
     return Reply::error("unknown meeting-room call \"" + message + "\"", 404);
   }
 
@@ -605,7 +607,71 @@ class RoomBook {
     return Reply::success(kit::Value::dictionary({{"tips", kit::Value("该时段暂无预定")}}));
   }
 
+  static std::string momentText(const std::string& day, int slot) { return day + " " + timeOf(slot) + ":00"; }
+
+  // A free room of the work place today, the next one on each shake: its
+  // first free span from now, with the number of rooms still free today.
+  Reply shookRoom(const std::string& user, const kit::Value& p) {
+    const std::string code = workplaceOf(p["workplaceCode"].asString())["code"].asString();
+    const std::string day = dateText(dayNumber(kit::Clock::nowSeconds()));
+    std::vector<std::pair<const kit::Value*, kit::Value>> free;
+    for (const auto& [roomCode, room] : rooms_) {
+      if (room["wcode"].asString() != code) continue;
+      kit::Value spans = freeSpans(roomCode, day, user);
+      if (spans.count()) free.emplace_back(&room, spans[std::size_t{0}]);
+    }
+    kit::Value content = kit::Value::dictionary({{"meetCount", kit::Value(static_cast<std::int64_t>(free.size()))}});
+    if (free.empty()) return Reply::success(content);
+    const auto& [room, span] = free[shakeTurn_[user]++ % free.size()];
+    const auto ends = kit::split(span.asString(), "-");
+    const int start = slotOf(ends.at(0)).value_or(0), end = slotOf(ends.at(1)).value_or(0);
+    content.set("reservation", kit::Value::dictionary({
+                                   {"name", (*room)["name"]},
+                                   {"position", (*room)["position"]},
+                                   {"code", (*room)["code"]},
+                                   {"source", (*room)["source"]},
+                                   {"startTime", kit::Value(momentText(day, start))},
+                                   {"endTime", kit::Value(momentText(day, end))},
+                                   {"subject", kit::Value("摇一摇快速预定")},
+                                   {"participants", kit::Value("1")},
+                               }));
+    return Reply::success(content);
+  }
+
+  // Books the offered span straight away (no lock): refused when it is past
+  // or taken, and when the user booked it already.
+  Reply shookReserve(const std::string& user, const kit::Value& p) {
+    const std::string room = p["code"].asString();
+    if (!rooms_.count(room)) return Reply::error("会议室不存在");
+    auto from = momentOf(p["startTime"].asString()), to = momentOf(p["endTime"].asString());
+    if (!from || !to || from->first != to->first || to->second <= from->second) return Reply::error(kBadTime);
+    if (to->second > kClosingSlot || to->second - from->second > kLongestSpanSlots) return Reply::error(kBadTime);
+    const std::string& day = from->first;
+    if (!isBookableDay(day)) return Reply::error("该日期不在可预定范围内");
+    if (from->second < firstOpenSlot(day)) return Reply::error("该时段已过，请选择其他时段");
+    for (auto& b : bookings_) {
+      if (b.room != room || b.day != day || b.end <= from->second || to->second <= b.start) continue;
+      if (b.user == user && !b.locked && b.start == from->second && b.end == to->second)
+        return Reply::error("您已预定该时段，请勿重复提交");
+      b.hidden = false;
+      return Reply::error(kTaken);
+    }
+    Booking booking;
+    booking.orderCode = nextCode();
+    booking.room = room;
+    booking.day = day;
+    booking.start = from->second;
+    booking.end = to->second;
+    booking.user = user;
+    booking.subject = p["subject"].asString();
+    booking.actorCount = p["participants"].asString();
+    booking.createdAt = kit::Clock::nowSeconds();
+    bookings_.push_back(booking);
+    return Reply::success(kit::Value::dictionary({{"meetingOrderCode", kit::Value(booking.orderCode)}}));
+  }
+
   const DemoData& demo_;
+  std::map<std::string, std::size_t> shakeTurn_;
   std::mutex mutex_;
   bool loaded_ = false;
   long today_ = 0;
@@ -625,7 +691,7 @@ void MeetingRoomService::install(Server& server) {
   server.route("GET|POST",
                "/kloMobile/(getMeetIndex|searchMeetRoom|listTimeByMeetRoom|getMeetRoomInfo|occupyMeetRoom|deleteOccupyMeetRoom|supplyMeetRoom|addMyAttention|"
                "deleteMyAttentionMeetRoom|getMeetRoomBookInfo|listMyOrderMeetRoom|reserveOccupyMeetRoom|listMyAttention|"
-               "getWorkplaceByLntLat|listCitys|listMeetRoomGroupByEnName|findLikeMeetingRoomList)",
+               "getWorkplaceByLntLat|listCitys|listMeetRoomGroupByEnName|findLikeMeetingRoomList|shookMeetRoom|shookReserve)",
                [&server, book](const HttpRequest& request, RecordedRequest& record) {
                  if (auto early = server.mobileOffice().openBusiness(request, record)) return *early;
                  Reply reply = book->answer(record);

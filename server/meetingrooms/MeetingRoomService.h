@@ -23,6 +23,10 @@
 //                              confirmation and confirmed
 //   reserveOccupyMeetRoom      confirms a booking, from half an hour before
 //                              it begins
+//   shookMeetRoom              a free room of a work place today (the next
+//                              one on each shake) and how many are free
+//   shookReserve               books an offered span at once; refused when
+//                              taken, past, or booked by the user already
 //
 // A demo booking marked "takenWhenAsked" stays hidden until someone asks to
 // lock a span it overlaps: a colleague took it in the meantime. Requests

@@ -5,6 +5,7 @@
 #include "foundation/ClassRegistry.h"
 #include "meetingrooms/MROrderIngCell.h"
 #include "meetingrooms/MRMyOrderTableViewCell.h"
+#include "meetingrooms/KLORoomBookedDeailViewController.h"
 #include "meetingrooms/MyOrderMroom.h"
 #include "ui/AlertView.h"
 #include "ui/Button.h"
@@ -144,11 +145,9 @@ TEST_F(MyBookingsTest, TheDetailGetsTheBookingsFieldsAndItsTab) {
   auto screen = openBookings();
   screen->goToConfirmedRoomDetail(0);
   harness().advance(1);
-  const auto* record = startup::recordOf(nav_->topViewController().get());
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->className, "KLORoomBookedDeailViewController");
-  ASSERT_EQ(record->arguments.size(), 1u);
-  const kit::Value& detail = record->arguments.front();
+  auto page = std::dynamic_pointer_cast<KLORoomBookedDeailViewController>(nav_->topViewController());
+  ASSERT_TRUE(page);
+  const kit::Value& detail = page->dataDic();
   EXPECT_EQ(detail["equipment"].asString(), "101");
   EXPECT_EQ(detail["status"].asString(), "待确认");
   EXPECT_EQ(detail["roomName"].asString(), "青松厅");

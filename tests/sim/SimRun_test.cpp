@@ -7,6 +7,7 @@
 #include <fcntl.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -459,3 +460,29 @@ TEST_F(SimRun, TheEmployeeBindsBothAccountsFromTheMePageAndTheyAreUnboundAtTheSe
   EXPECT_NE(log.find("https POST /applogin_v2"), std::string::npos) << log;
   EXPECT_EQ(log.find("Wallet@2026"), std::string::npos) << "passwords are never printed";
 }
+namespace {
+
+// Seconds of the simulator's clock from now to the next 10:00 in Shenzhen,
+// when the demo work place's rooms are free again.
+long untilTenInTheMorning() {
+  const long chinaNow = static_cast<long>(std::time(nullptr)) + 8 * 3600;
+  const long intoDay = chinaNow % 86400;
+  return (10 * 3600 - intoDay + 86400) % 86400 + 60;
+}
+
+TEST_F(SimRun, AShakeOnTheRoomListOffersAFreeRoomThatBooksOnce) {
+  const fs::path script = writeScript(
+      "shake.ktlo", kOnTheTabs + "wait " + std::to_string(untilTenInTheMorning()) +
+                        "\ntap 会议室预订\nwait 2\nshake\nwait 1\ntap 立即预定\nlog\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The card after the shake, the booked state after the tap.
+  const auto steps = screens(run.output);
+  ASSERT_GE(steps.size(), 2u) << run.output;
+  EXPECT_TRUE(shows(steps[steps.size() - 2], "Label", "别放弃,继续摇一摇试一试")) << run.output;
+  EXPECT_TRUE(shows(steps.back(), "Label", "预定成功")) << run.output;
+  const std::string log = run.output.substr(run.output.rfind("> log"));
+  EXPECT_NE(log.find("shookReserve"), std::string::npos) << log;
+}
+
+}  // namespace

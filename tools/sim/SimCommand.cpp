@@ -28,6 +28,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
       {"unbind", Kind::Unbind},
       {"beacon", Kind::Beacon},   {"heading", Kind::Heading},
+      {"shake", Kind::Shake},
   };
   return kinds;
 }
@@ -177,6 +178,7 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Quit:
     case Kind::Clear:
     case Kind::Return:
+    case Kind::Shake:
       return true;
     case Kind::Log:
       c.all = rest == "all";
@@ -404,6 +406,7 @@ const char* simCommandHelp() {
          "  push-tap JSON          the user opens the app from a push (from the background)\n"
          "  message JSON           an in-app message from the push service\n"
          "  draw N,N,...           draw a path through the gesture grid's nodes (0-8, row by row)\n"
+         "  shake                  shake the phone (a motion event for the first responder)\n"
          "  background | foreground | away SECONDS\n"
          "  shot FILE              picture of the screen as PNG\n"
          "  fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT\n"

@@ -71,6 +71,7 @@ struct SimCommand {
     Map,
     Beacon,
     Heading,
+    Shake,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 

@@ -399,6 +399,10 @@ std::string Simulator::perform(const SimCommand& c) {
       return "";
     case Kind::Draw:
       return ScreenActions::drawGesture(c.nodes);
+    case Kind::Shake:
+      if (app.applicationState() != kit::Application::State::Active) return "the app is not active";
+      app.shake();
+      return "";
     case Kind::Background:
       if (app.applicationState() == kit::Application::State::Background) return "the app is in the background already";
       app.enterBackground();

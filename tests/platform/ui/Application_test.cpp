@@ -393,3 +393,49 @@ TEST(Application, PasteboardHoldsATextOrAPictureAndNamedSlots) {
   kit::Pasteboard::removePasteboardWithName("org.OpenUDID.slot.0");
   EXPECT_EQ(kit::Pasteboard::pasteboardWithName_create("org.OpenUDID.slot.0", false), nullptr);
 }
+
+namespace {
+
+// A view that takes the focus and writes down the motions it is sent.
+struct MotionProbe : kit::View {
+  Journal j;
+  bool takesFocus = true;
+  bool canBecomeFirstResponder() const override { return takesFocus; }
+  void motionBegan(kit::MotionEvent) override { j.push_back("began"); }
+  void motionEnded(kit::MotionEvent) override { j.push_back("ended"); }
+};
+
+TEST(Application, AShakeGoesToTheFirstResponderOnlyWhileTheAppIsActive) {
+  auto& app = Application::shared();
+  ASSERT_TRUE(app.launch(std::make_shared<AppProbe>()));
+  auto window = std::make_shared<kit::Window>();
+  window->makeKeyAndVisible();
+  auto probe = std::make_shared<MotionProbe>();
+  window->addSubview(probe);
+  ASSERT_TRUE(probe->becomeFirstResponder());
+  app.shake();
+  EXPECT_EQ(probe->j, (Journal{"began", "ended"}));
+
+  probe->j.clear();
+  app.enterBackground();
+  app.shake();
+  app.enterForeground();
+  app.beginIgnoringInteractionEvents();
+  app.shake();
+  app.endIgnoringInteractionEvents();
+  EXPECT_TRUE(probe->j.empty()) << "away or ignoring events, the phone sends no shake";
+
+  // Without a first responder the shake goes up from the key window.
+  probe->resignFirstResponder();
+  app.shake();
+  EXPECT_TRUE(probe->j.empty());
+
+  // A first responder that is released leaves none behind to shake.
+  auto gone = std::make_shared<MotionProbe>();
+  ASSERT_TRUE(gone->becomeFirstResponder());
+  gone.reset();
+  EXPECT_EQ(kit::Responder::currentFirstResponder(), nullptr);
+  app.shake();
+}
+
+}  // namespace

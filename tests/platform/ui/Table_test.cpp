@@ -462,3 +462,54 @@ TEST(Table, ARowScrolledAwayPutsItsDeleteButtonAwayAndItsCellComesBackWithoutIt)
   EXPECT_NE(std::find(shown.begin(), shown.end(), swiped), shown.end()) << "the cell was reused further down";
   EXPECT_EQ(f.table->indexPathForCell(*swiped), f.table->indexPathForRowAtPoint(swiped->frame().origin));
 }
+
+namespace {
+
+// Lettered sections (the last one short), with a side index of their letters.
+struct IndexedRows : Rows {
+  std::vector<std::string> letters;
+  long offset = 0;  // the sections before the first lettered one
+  std::vector<std::string> sectionIndexTitlesForTableView(TableView&) override { return letters; }
+  long tableView_sectionForSectionIndexTitle_atIndex(TableView&, const std::string&, long index) override {
+    return index + offset;
+  }
+};
+
+TEST(Table, TheSideIndexStaysInViewAndBringsTheChosenSectionUp) {
+  Fixture f;
+  auto rows = std::make_shared<IndexedRows>();
+  rows->sections = {{"top"}};
+  for (const char* letter : {"A", "B", "C"}) {
+    rows->letters.push_back(letter);
+    std::vector<std::string> section;
+    for (int r = 0; r < (letter[0] == 'C' ? 2 : 10); ++r) section.push_back(std::string(letter) + std::to_string(r));
+    rows->sections.push_back(section);
+  }
+  rows->offset = 1;
+  f.table->setDataSource(rows);
+  f.table->reloadData();
+  auto index = f.table->sectionIndexView();
+  ASSERT_TRUE(index);
+  ASSERT_EQ(index->subviews().size(), 3u);
+  EXPECT_DOUBLE_EQ(index->frame().maxX(), 320);
+
+  auto b = std::dynamic_pointer_cast<kit::Button>(index->viewWithTag(2));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->titleForState(kit::ControlStateNormal), "B");
+  b->sendActionsForControlEvents(kit::ControlEventTouchUpInside);
+  EXPECT_DOUBLE_EQ(f.table->contentOffset().y, f.table->rectForSection(2).y());
+  EXPECT_EQ(shownTexts(*f.table).front(), "B0");
+  EXPECT_DOUBLE_EQ(index->frame().y(), f.table->contentOffset().y) << "the index scrolls with the view";
+
+  // The last section cannot rise above the end of the list.
+  f.table->chooseSectionIndexTitleAtIndex(2);
+  EXPECT_DOUBLE_EQ(f.table->contentOffset().y, f.table->contentSize().height - 200);
+  f.table->chooseSectionIndexTitleAtIndex(7);  // no such title: nothing moves
+  EXPECT_DOUBLE_EQ(f.table->contentOffset().y, f.table->contentSize().height - 200);
+
+  rows->letters.clear();
+  f.table->reloadData();
+  EXPECT_FALSE(f.table->sectionIndexView());
+}
+
+}  // namespace
