@@ -8,6 +8,7 @@
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
+#include "CocosJSGameInterface.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -111,6 +112,8 @@ void AppDelegate::registerClasses() {
     WebViewController::registerClass();
     ScanViewController::registerClass();
     ThirdH5::install();
+    // The game box.
+    CocosJSGameInterface::registerClass();
     CarPoolScreens::registerClasses();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",

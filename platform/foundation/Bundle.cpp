@@ -99,6 +99,8 @@ std::optional<Bundle::Path> Bundle::locate(std::string_view fileName, std::strin
   std::error_code ec;
   const Path direct = resourcePath_ / std::string(directory) / std::string(fileName);
   if (std::filesystem::is_regular_file(direct, ec)) return direct;
+  // A ".bundle" is a folder of resources of its own, found where it is named.
+  if (fileName.ends_with(".bundle") && std::filesystem::is_directory(direct, ec)) return direct;
   // Only plain names are looked for below the top; a folder given is exact.
   if (!directory.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
   return findInIndex(std::string(fileName));

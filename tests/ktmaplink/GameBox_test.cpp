@@ -1,0 +1,154 @@
+// The game box from the home grid: the entry runs the demo game's scripts
+// once per home page, the script's exit returns home, and the engine's
+// background and foreground steps reach the script.
+#include <gtest/gtest.h>
+
+#include "CocosJSGameInterface.h"
+#include "RootViewController.h"
+#include "game/CCEAGLView.h"
+#include "game/Director.h"
+#include "game/FileUtils.h"
+#include "game/ScriptingCore.h"
+#include "game/SimpleAudioEngine.h"
+#include "tests/home/HomePageSupport.h"
+
+namespace {
+
+using namespace home;
+using kit::game::Director;
+using kit::game::ScriptingCore;
+
+const std::vector<std::string> kScripts{"script/jsb_boot.js", "main.js"};
+
+class GameBoxTest : public HomePageTest {
+ protected:
+  void SetUp() override {
+    HomePageTest::SetUp();
+    if (HasFatalFailure()) return;
+    defaults().setObject_forKey(kit::Value("张三"), "realName");
+    kit::Value list = kit::Value::array({appEntry("401", "室内导航", "4", "CocosJSGameInterface"), moreEntry()});
+    server->script("getIndexApplicationList",
+                   envelope(kit::Value::dictionary({{"realName", kit::Value("张三")}, {"appList", list}})),
+                   loopback::ScriptMode::Sticky);
+    showPage("1");
+  }
+
+  // Taps the game's item and lets the push end.
+  std::shared_ptr<RootViewController> openGame() {
+    for (const auto& grid : page->gridListArray()) {
+      if (grid->gridTitle == "室内导航") {
+        EXPECT_TRUE(Ui::tap(grid));
+      }
+    }
+    harness().advance(kit::ViewController::kPresentDuration);
+    harness().pump();
+    return std::dynamic_pointer_cast<RootViewController>(nav->topViewController());
+  }
+
+  void exitThroughTheScript() {
+    ASSERT_TRUE(Ui::tapText("退出"));
+    harness().advance(kit::ViewController::kPresentDuration);
+    harness().pump();
+  }
+
+  ScriptingCore& core() { return ScriptingCore::getInstance(); }
+};
+
+TEST_F(GameBoxTest, TheGameRunsOncePerHomePageAndItsExitReturnsHome) {
+  auto game = openGame();
+  ASSERT_TRUE(game) << "the host screen is pushed";
+  EXPECT_TRUE(nav->isNavigationBarHidden());
+  EXPECT_TRUE(std::dynamic_pointer_cast<kit::game::CCEAGLView>(game->view()));
+  EXPECT_EQ(core().scriptsRun(), kScripts);
+  EXPECT_EQ(core().startCount(), 1);
+  EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
+  EXPECT_TRUE(Director::getInstance().isAnimating());
+  auto title = Ui::findText("室内导航 · 3F");
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(title->isDescendantOfView(game->view().get()));
+  EXPECT_TRUE(Ui::findText("欢迎，张三")) << "the user record reached the script";
+  EXPECT_GE(title->convertRect_toView(title->bounds(), nullptr).y(), kit::Screen::kStatusBarHeight);
+
+  exitThroughTheScript();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_TRUE(Director::getInstance().isAnimating()) << "leaving the game stops nothing of the engine";
+
+  auto again = openGame();
+  EXPECT_EQ(again, game) << "the same controller";
+  EXPECT_EQ(core().startCount(), 1) << "the scripts are not run a second time";
+  EXPECT_EQ(core().scriptsRun(), kScripts);
+  EXPECT_TRUE(Ui::findText("室内导航 · 3F"));
+  exitThroughTheScript();
+  EXPECT_EQ(nav->topViewController(), page);
+
+  // A new login builds the home page again: the entry runs again.
+  showPage("1");
+  auto fresh = openGame();
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, game);
+  EXPECT_EQ(core().startCount(), 2);
+  EXPECT_EQ(core().scriptsRun(), kScripts);
+  EXPECT_EQ(Director::getInstance().getOpenGLView()->getEAGLView(), fresh->view());
+  EXPECT_TRUE(Ui::findText("室内导航 · 3F"));
+  EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
+  exitThroughTheScript();
+  EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(GameBoxTest, TheBackgroundAndForegroundStepsReachTheScript) {
+  auto entry = std::make_shared<CocosJSGameInterface>();
+  auto game = entry->initKTLODic(kit::Value::dictionary({{"erpCode", kit::Value(kUser)}}));
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(core().evalString("var seen = [];"
+                                "cc.eventManager.addCustomListener('game_on_hide', function (e) { seen.push(e.name); });"
+                                "cc.eventManager.addCustomListener('game_on_show', function (e) { seen.push(e.name); });"));
+  auto& audio = kit::game::SimpleAudioEngine::getInstance();
+
+  entry->applicationDidEnterBackground();
+  EXPECT_FALSE(Director::getInstance().isAnimating());
+  EXPECT_TRUE(audio.isBackgroundMusicPaused());
+  EXPECT_TRUE(audio.areEffectsPaused());
+  kit::Value hidden;
+  ASSERT_TRUE(core().evalString("ktmap.hidden", &hidden));
+  EXPECT_EQ(hidden, kit::Value(true)) << "the demo game's own listener heard it";
+
+  entry->applicationWillEnterForeground();
+  EXPECT_TRUE(Director::getInstance().isAnimating());
+  EXPECT_FALSE(audio.isBackgroundMusicPaused());
+  EXPECT_FALSE(audio.areEffectsPaused());
+  kit::Value seen;
+  ASSERT_TRUE(core().evalString("seen.join()", &seen));
+  EXPECT_EQ(seen.asString(), "game_on_hide,game_on_show");
+}
+
+TEST_F(GameBoxTest, PauseResumeAndPurgeReachTheDirector) {
+  auto entry = std::make_shared<CocosJSGameInterface>();
+  ASSERT_TRUE(entry->initKTLODic(kit::Value::dictionary()));
+  ASSERT_TRUE(core().evalString("var ticks = 0; cc.director.schedule(function () { ticks++; }, 0.5);"));
+  entry->pause();
+  harness().advance(2);
+  kit::Value ticks;
+  ASSERT_TRUE(core().evalString("ticks", &ticks));
+  EXPECT_EQ(ticks.asInteger(), 0);
+  entry->resume();
+  harness().advance(1);
+  ASSERT_TRUE(core().evalString("ticks", &ticks));
+  EXPECT_EQ(ticks.asInteger(), 2);
+  auto purges = Director::getInstance().purgeCount();
+  entry->purgeCachedData();
+  EXPECT_EQ(Director::getInstance().purgeCount(), purges + 1);
+}
+
+TEST_F(GameBoxTest, TheGamesFilesComeFromItsResourceBundle) {
+  auto entry = std::make_shared<CocosJSGameInterface>();
+  ASSERT_TRUE(entry->initKTLODic(kit::Value::dictionary()));
+  auto& files = kit::game::FileUtils::getInstance();
+  EXPECT_EQ(files.resourceRoot().filename(), "CocosJSGameResource.bundle");
+  EXPECT_TRUE(files.isFileExist("script/jsb_boot.js"));
+  EXPECT_TRUE(files.isFileExist("config.json"));
+  EXPECT_FALSE(files.isFileExist("Info.plist")) << "the app's own resources are not the game's";
+  EXPECT_EQ(entry->eaglView()->format().depthFormat, kit::game::kDepth24Stencil8);
+  EXPECT_TRUE(entry->eaglView()->isMultipleTouchEnabled());
+}
+
+}  // namespace
