@@ -28,7 +28,9 @@ var beacons = {
 var ui = {};
 
 function drawHeader() {
-  cc.scene.addBox({x: 0, y: TOP, width: 320, height: 44, color: "#2f7bd9"});
+  var size = cc.director.getWinSize();
+  cc.scene.addBox({x: 0, y: TOP, width: size.width, height: size.height - TOP, color: "#ffffff"});
+  cc.scene.addBox({x: 0, y: TOP, width: size.width, height: 44, color: "#2f7bd9"});
   cc.scene.addLabel({text: "室内导航 · 3F", x: 60, y: TOP, width: 200, height: 44,
                      fontSize: 17, bold: true, textColor: "#ffffff", align: "center"});
   var user = ktmap.parse(ktmap.tryCall("getUserInfo")) || {};
