@@ -17,6 +17,7 @@
 #include "FileUtils.h"
 #include "ScriptValue.h"
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 
 namespace kit::game {
 namespace {
@@ -26,6 +27,13 @@ constexpr const char* kLogCategory = "game.script";
 const JSClass globalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
 
 void shutdownAtExit() { ScriptingCore::getInstance().shutdown(); }
+
+// The context belongs to the main thread; a call from elsewhere is refused.
+bool onMainThread(const char* what) {
+  if (RunLoop::isMainThread()) return true;
+  Log::error(kLogCategory, std::string(what) + " called off the main thread; refused");
+  return false;
+}
 
 }  // namespace
 
@@ -73,7 +81,7 @@ bool ScriptingCore::ensureContext() {
 JSObject* ScriptingCore::global() const { return global_ ? global_->global.get() : nullptr; }
 
 void ScriptingCore::start() {
-  if (!ensureContext()) return;
+  if (!onMainThread("start") || !ensureContext()) return;
   // Whatever the last start's scripts left with the engine goes with them.
   Director::getInstance().getEventDispatcher().removeEventListenersForOwner(this);
   Director::getInstance().unscheduleAllForOwner(this);
@@ -100,6 +108,7 @@ void ScriptingCore::start() {
 }
 
 bool ScriptingCore::runScript(const std::string& name) {
+  if (!onMainThread("runScript")) return false;
   if (!global_) {
     reportError("the script core has not started; cannot run " + name);
     return false;
@@ -115,6 +124,7 @@ bool ScriptingCore::runScript(const std::string& name) {
 }
 
 bool ScriptingCore::evalString(const std::string& code, Value* result, const std::string& fileName) {
+  if (!onMainThread("evalString")) return false;
   if (!global_) {
     reportError("the script core has not started");
     return false;
@@ -157,7 +167,7 @@ void ScriptingCore::releaseCallback(CallbackId id) {
 }
 
 bool ScriptingCore::invokeCallback(CallbackId id, const Array& args) {
-  if (!global_ || id == 0) return false;
+  if (!onMainThread("invokeCallback") || !global_ || id == 0) return false;
   JSAutoRealm realm(cx_, global_->global);
   JS::RootedObject callbacks(cx_, global_->callbacks);
   JS::RootedValue function(cx_);

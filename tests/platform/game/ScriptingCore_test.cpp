@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "game/StaticMethodRegistry.h"
 #include "tests/platform/game/GameFixture.h"
 
@@ -100,6 +102,15 @@ TEST_F(ScriptBridgeTest, ANativeFailureBecomesAScriptError) {
                 .asString()
                 .find("disk full") != std::string::npos,
             true);
+}
+
+TEST_F(GameTest, ScriptsRunOnlyOnTheMainThread) {
+  eval("var touched = 0;");
+  bool ran = true;
+  std::thread other([&] { ran = core().evalString("touched = 1;"); });
+  other.join();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(eval("touched").asInteger(), 0);
 }
 
 TEST_F(GameTest, ScriptErrorsAreKeptWithTheirFileAndLine) {
