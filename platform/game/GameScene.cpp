@@ -97,7 +97,10 @@ bool GameScene::remove(NodeId id) {
 }
 
 void GameScene::clear() {
-  for (auto& [id, node] : nodes_) node.view->removeFromSuperview();
+  for (auto& [id, node] : nodes_) {
+    node.view->removeFromSuperview();
+    ScriptingCore::getInstance().releaseCallback(node.onTap);
+  }
   nodes_.clear();
 }
 

@@ -9,6 +9,8 @@
 #include <js/PropertyAndElement.h>
 #include <js/String.h>
 
+#include "foundation/Log.h"
+
 namespace kit::game {
 
 std::optional<std::string> scriptString(JSContext* cx, JS::HandleValue value) {
@@ -126,7 +128,10 @@ bool toScriptValue(JSContext* cx, const Value& value, JS::MutableHandleValue out
       out.setString(str);
       return true;
     }
-    case Value::Type::Data: out.setUndefined(); return true;
+    case Value::Type::Data:
+      Log::warning("game.script", "not support return type = data");
+      out.setUndefined();
+      return true;
     case Value::Type::Array: {
       const Array& items = value.asArray();
       JS::RootedObject array(cx, JS::NewArrayObject(cx, items.size()));
