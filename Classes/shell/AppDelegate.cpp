@@ -6,6 +6,7 @@
 
 #include "analytics/KLALibrary.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "GameScriptBridge.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "CocosJSGameInterface.h"
@@ -115,6 +116,8 @@ void AppDelegate::registerClasses() {
     // The game box.
     CocosJSGameInterface::registerClass();
     CarPoolScreens::registerClasses();
+    // The class operations the game box's script may call.
+    GameScriptBridge::registerClassMethods();
     // Last: what the me page opens that is not built yet.
     for (const char* screen : {"UserDetailViewController", "ScanViewController", "NewHolidayBankViewController",
                                "MyAccountsViewController", "LockManngerPage", "ChangeSkinViewController",

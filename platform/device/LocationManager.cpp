@@ -1,5 +1,7 @@
 #include "device/LocationManager.h"
 
+#include <algorithm>
+
 #include "device/LocationSource.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/Log.h"
@@ -72,6 +74,23 @@ void LocationManager::requestLocation() {
   LocationSource::shared().startReporting(*this);
 }
 
+void LocationManager::startRangingBeaconsInRegion(const BeaconRegion& region) {
+  if (!isRanging(region)) rangedRegions_.push_back(region);
+}
+
+void LocationManager::stopRangingBeaconsInRegion(const BeaconRegion& region) { std::erase(rangedRegions_, region); }
+
+bool LocationManager::isRanging(const BeaconRegion& region) const {
+  return std::find(rangedRegions_.begin(), rangedRegions_.end(), region) != rangedRegions_.end();
+}
+
+void LocationManager::startUpdatingHeading() {
+  updatingHeading_ = true;
+  if (auto current = LocationSource::shared().currentHeading()) reportHeading(*current);
+}
+
+void LocationManager::stopUpdatingHeading() { updatingHeading_ = false; }
+
 // ---- reports, on the main loop -------------------------------------------------------
 
 void LocationManager::reportLocations(std::vector<Location> locations) {
@@ -103,6 +122,27 @@ void LocationManager::reportStatus(AuthorizationStatus status) {
     auto self = std::static_pointer_cast<LocationManager>(weak.lock());
     if (!self) return;
     if (auto d = self->delegate_.lock()) d->locationManager_didChangeAuthorizationStatus(*self, status);
+  });
+}
+
+void LocationManager::reportBeacons(std::vector<Beacon> beacons, BeaconRegion region) {
+  std::weak_ptr<Object> weak = weak_from_this();
+  RunLoop::main().post([weak, beacons = std::move(beacons), region = std::move(region)] {
+    auto self = std::static_pointer_cast<LocationManager>(weak.lock());
+    if (!self || !self->isRanging(region)) return;
+    auto& source = LocationSource::shared();
+    if (!source.servicesEnabled() || !source.authorized()) return;
+    if (auto d = self->delegate_.lock()) d->locationManager_didRangeBeacons_inRegion(*self, beacons, region);
+  });
+}
+
+void LocationManager::reportHeading(Heading heading) {
+  std::weak_ptr<Object> weak = weak_from_this();
+  RunLoop::main().post([weak, heading] {
+    auto self = std::static_pointer_cast<LocationManager>(weak.lock());
+    if (!self || !self->updatingHeading_) return;
+    self->heading_ = heading;
+    if (auto d = self->delegate_.lock()) d->locationManager_didUpdateHeading(*self, heading);
   });
 }
 

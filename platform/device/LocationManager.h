@@ -10,6 +10,11 @@
 // Denied. As on the phone, a delegate set on a manager hears the current
 // authorisation status once, and every later change.
 //
+// Beacon ranging and compass headings work the same way: a manager ranging
+// a region hears the beacons of that region the source reports, one report
+// per region; one updating its heading hears every compass reading. Both
+// start without asking; ranging reports reach only an authorised app.
+//
 // Managers are shared (make()); the source refers to them weakly, the
 // delegate is weak. Main thread only; every delegate call arrives on the
 // main run loop, never inside the call that caused it. A report already on
@@ -19,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/Beacon.h"
 #include "device/Location.h"
 #include "foundation/Object.h"
 
@@ -43,6 +49,10 @@ class LocationManagerDelegate {
   virtual void locationManager_didUpdateLocations(LocationManager& manager, const std::vector<Location>& locations) {}
   virtual void locationManager_didFailWithError(LocationManager& manager, const LocationError& error) {}
   virtual void locationManager_didChangeAuthorizationStatus(LocationManager& manager, AuthorizationStatus status) {}
+  // The beacons of region in range now, in the order the service found them.
+  virtual void locationManager_didRangeBeacons_inRegion(LocationManager& manager, const std::vector<Beacon>& beacons,
+                                                        const BeaconRegion& region) {}
+  virtual void locationManager_didUpdateHeading(LocationManager& manager, const Heading& heading) {}
 };
 
 class LocationManager : public Object {
@@ -88,6 +98,19 @@ class LocationManager : public Object {
   // The last fix reported to this manager.
   const std::optional<Location>& location() const { return location_; }
 
+  // ---- beacons and the compass
+  // Ranging a region already ranged does nothing more.
+  void startRangingBeaconsInRegion(const BeaconRegion& region);
+  void stopRangingBeaconsInRegion(const BeaconRegion& region);
+  const std::vector<BeaconRegion>& rangedRegions() const { return rangedRegions_; }
+  static bool headingAvailable() { return true; }
+  // Reports the current reading (when known) and every later one.
+  void startUpdatingHeading();
+  void stopUpdatingHeading();
+  bool isUpdatingHeading() const { return updatingHeading_; }
+  // The last reading reported to this manager.
+  const std::optional<Heading>& heading() const { return heading_; }
+
  private:
   friend class LocationSource;
   LocationManager() = default;
@@ -98,6 +121,9 @@ class LocationManager : public Object {
   void reportLocations(std::vector<Location> locations);
   void reportFailure(LocationError error);
   void reportStatus(AuthorizationStatus status);
+  void reportBeacons(std::vector<Beacon> beacons, BeaconRegion region);
+  void reportHeading(Heading heading);
+  bool isRanging(const BeaconRegion& region) const;
 
   std::weak_ptr<LocationManagerDelegate> delegate_;
   double desiredAccuracy_ = kLocationAccuracyBest;
@@ -105,6 +131,9 @@ class LocationManager : public Object {
   bool updating_ = false;
   bool oneShot_ = false;
   std::optional<Location> location_;
+  std::vector<BeaconRegion> rangedRegions_;
+  bool updatingHeading_ = false;
+  std::optional<Heading> heading_;
 };
 
 }  // namespace kit

@@ -114,4 +114,29 @@ void LocationSource::pushFailure(const LocationError& error) {
     if (m->wantsLocations()) m->reportFailure(error);
 }
 
+// ---- beacons and the compass --------------------------------------------------------------
+
+void LocationSource::pushBeacons(std::vector<Beacon> beacons) {
+  std::erase_if(beacons, [](Beacon& beacon) {
+    auto canonical = canonicalUUID(beacon.proximityUUID);
+    if (canonical) beacon.proximityUUID = *canonical;
+    return !canonical;
+  });
+  for (auto& m : managers()) {
+    for (const auto& region : m->rangedRegions()) {
+      std::vector<Beacon> inRegion;
+      for (const auto& beacon : beacons) {
+        if (beacon.proximityUUID == region.proximityUUID) inRegion.push_back(beacon);
+      }
+      if (!inRegion.empty()) m->reportBeacons(std::move(inRegion), region);
+    }
+  }
+}
+
+void LocationSource::pushHeading(const Heading& heading) {
+  heading_ = heading;
+  for (auto& m : managers())
+    if (m->isUpdatingHeading()) m->reportHeading(heading);
+}
+
 }  // namespace kit

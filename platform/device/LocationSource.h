@@ -53,6 +53,15 @@ class LocationSource {
   // request ends with it).
   void pushFailure(const LocationError& error);
 
+  // ---- beacons and the compass
+  // The beacons in range now: each manager ranging a region hears those of
+  // its region's proximity UUID (a region none of them belongs to hears
+  // nothing). Beacons whose UUID is not one are dropped.
+  void pushBeacons(std::vector<Beacon> beacons);
+  // The device turns: managers updating their heading hear the reading.
+  void pushHeading(const Heading& heading);
+  const std::optional<Heading>& currentHeading() const { return heading_; }
+
   // ---- inspection
   // Live managers, oldest first.
   std::vector<std::shared_ptr<LocationManager>> managers() const;
@@ -77,6 +86,7 @@ class LocationSource {
   bool questionOpen_ = false;
   std::vector<AuthorizationRequest> requests_;
   std::optional<Location> current_;
+  std::optional<Heading> heading_;
   std::vector<std::weak_ptr<LocationManager>> managers_;
 };
 

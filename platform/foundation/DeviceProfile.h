@@ -39,6 +39,8 @@ class DeviceProfile {
   std::string machine() const;        // hardware identifier, "iPhone6,2"
   std::string systemName() const;     // "iOS"
   std::string systemVersion() const;  // "9.3"
+  // The kernel's OS build ("13E233"); nullopt when the system will not tell.
+  std::optional<std::string> systemBuildVersion() const;
   double screenWidth() const;         // points, 320
   double screenHeight() const;        // points, 568
   double screenScale() const;         // 2
@@ -56,6 +58,7 @@ class DeviceProfile {
   void setMachine(std::string value);
   void setSystemName(std::string value);
   void setSystemVersion(std::string value);
+  void setSystemBuildVersion(std::optional<std::string> value);
   void setScreenSize(double width, double height);
   void setScreenScale(double scale);
   void setCarrierName(std::optional<std::string> value);
@@ -71,6 +74,7 @@ class DeviceProfile {
     std::string machine = "iPhone6,2";
     std::string systemName = "iOS";
     std::string systemVersion = "9.3";
+    std::optional<std::string> systemBuildVersion = "13E233";
     double screenWidth = 320;
     double screenHeight = 568;
     double screenScale = 2;

@@ -132,6 +132,20 @@ TEST(SimCommand, ReadsTheServerCommands) {
   EXPECT_TRUE(parsed("log all").all);
 }
 
+TEST(SimCommand, ReadsTheBeaconAndCompassCommands) {
+  const SimCommand beacon = parsed("beacon 10012 3 -65");
+  EXPECT_EQ(beacon.kind, Kind::Beacon);
+  EXPECT_EQ(beacon.major, 10012);
+  EXPECT_EQ(beacon.minor, 3);
+  EXPECT_EQ(beacon.rssi, -65);
+  EXPECT_TRUE(beacon.actsOnApp());
+  EXPECT_EQ(parsed("beacon 0 65535 0").minor, 65535);
+  const SimCommand heading = parsed("heading 359.7");
+  EXPECT_EQ(heading.kind, Kind::Heading);
+  EXPECT_DOUBLE_EQ(heading.degrees, 359.7);
+  EXPECT_TRUE(heading.actsOnApp());
+}
+
 TEST(SimCommand, NamesTheNetworkKinds) {
   const std::pair<const char*, kit::NetworkStatus> cases[] = {
       {"none", kit::NetworkStatus::NotReachable},      {"wifi", kit::NetworkStatus::ReachableViaWiFi},
@@ -187,6 +201,13 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"delay getUserInfo", "usage: delay"},
       {"delay getUserInfo -1", "usage: delay"},
       {"log everything", "usage: log"},
+      {"beacon 1 2", "usage: beacon MAJOR MINOR RSSI"},
+      {"beacon 1 2 5", "usage: beacon MAJOR MINOR RSSI"},
+      {"beacon 70000 2 -60", "usage: beacon MAJOR MINOR RSSI"},
+      {"beacon 1 -2 -60", "usage: beacon MAJOR MINOR RSSI"},
+      {"heading", "usage: heading DEGREES"},
+      {"heading 360", "usage: heading DEGREES"},
+      {"heading -1", "usage: heading DEGREES"},
   };
   for (auto& [line, reason] : cases) {
     SimCommand c;

@@ -26,6 +26,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"fail", Kind::Fail},
       {"reply", Kind::ReplyWith}, {"hold", Kind::Hold},       {"release", Kind::Release},
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
+      {"beacon", Kind::Beacon},   {"heading", Kind::Heading},
   };
   return kinds;
 }
@@ -283,6 +284,24 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       c.longitude = *lng;
       return true;
     }
+    case Kind::Beacon: {
+      auto major = w.size() == 3 ? integer(w[0]) : std::nullopt;
+      auto minor = w.size() == 3 ? integer(w[1]) : std::nullopt;
+      auto rssi = w.size() == 3 ? integer(w[2]) : std::nullopt;
+      const auto inId = [](std::optional<int> v) { return v && *v >= 0 && *v <= 65535; };
+      if (!inId(major) || !inId(minor) || !rssi || *rssi > 0 || *rssi < -127)
+        return need(false, "beacon MAJOR MINOR RSSI (0-65535, 0-65535, -127 to 0 dBm)");
+      c.major = *major;
+      c.minor = *minor;
+      c.rssi = *rssi;
+      return true;
+    }
+    case Kind::Heading: {
+      auto degrees = w.size() == 1 ? decimal(w[0]) : std::nullopt;
+      if (!degrees || *degrees < 0 || *degrees >= 360) return need(false, "heading DEGREES (0 to under 360)");
+      c.degrees = *degrees;
+      return true;
+    }
     case Kind::Network: {
       auto kind = w.size() == 1 ? networkNamed(w[0]) : std::nullopt;
       if (!kind) return need(false, "network none|wifi|cellular|2g|3g|4g");
@@ -374,6 +393,8 @@ const char* simCommandHelp() {
          "  wait SECONDS           let the clock move (replies keep arriving)\n"
          "  network KIND           none | wifi | cellular | 2g | 3g | 4g\n"
          "  map LAT LNG            the device is at that GPS position (the map picker locates there)\n"
+         "  beacon MAJOR MINOR RSSI  a deployed beacon is in range at that strength (the game box ranges it)\n"
+         "  heading DEGREES        the compass reads that magnetic heading\n"
          "  push JSON              a push arrives (not tapped)\n"
          "  push-tap JSON          the user opens the app from a push (from the background)\n"
          "  message JSON           an in-app message from the push service\n"

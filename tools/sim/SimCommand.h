@@ -12,6 +12,7 @@
 //   background | foreground | away SECONDS | shot FILE
 //   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE
 //   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
+//   map LAT LNG | beacon MAJOR MINOR RSSI | heading DEGREES
 //   servers | help | quit
 //
 // TEXT is the rest of the line; put it in double quotes to keep spaces at
@@ -66,6 +67,8 @@ struct SimCommand {
     Delay,
     Log,
     Map,
+    Beacon,
+    Heading,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 
@@ -82,6 +85,8 @@ struct SimCommand {
   double seconds = 0;              // wait, away, delay, drag
   kit::Point offset;               // scroll
   double latitude = 0, longitude = 0;  // map: the device's GPS position
+  int major = 0, minor = 0, rssi = 0;  // beacon: one of the deployed beacons and its strength (dBm)
+  double degrees = 0;                  // heading: degrees from magnetic north
   kit::NetworkStatus network = kit::NetworkStatus::ReachableViaWiFi;
   kit::Value payload;              // push, push-tap, message, open's keys
   std::vector<int> nodes;          // draw: gesture-grid nodes 0 to 8 in order

@@ -55,6 +55,22 @@ constexpr const char* kOuterServerSettings[] = {
     "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl",
 };
 
+// One of the deployed beacons (the build's proximity UUID), its distance
+// estimated from the strength as a phone would (-59 dBm at one metre).
+kit::Beacon deployedBeacon(int major, int minor, int rssi) {
+  kit::Beacon beacon;
+  beacon.proximityUUID = kit::BuildSettings::get("GameBeaconProximityUUID");
+  beacon.major = major;
+  beacon.minor = minor;
+  beacon.rssi = rssi;
+  beacon.accuracy = rssi == 0 ? -1 : std::pow(10.0, (-59.0 - rssi) / 20.0);
+  beacon.proximity = rssi == 0 ? kit::Proximity::Unknown
+                     : beacon.accuracy < 0.5 ? kit::Proximity::Immediate
+                     : beacon.accuracy < 4  ? kit::Proximity::Near
+                                            : kit::Proximity::Far;
+  return beacon;
+}
+
 // "127.0.0.1:18080" of "http://127.0.0.1:18080".
 std::string hostAndPort(const std::string& base) {
   const auto scheme = base.find("://");
@@ -357,6 +373,12 @@ std::string Simulator::perform(const SimCommand& c) {
       return "";
     case Kind::Map:
       kit::LocationSource::shared().pushLocation(kit::Location::at(c.latitude, c.longitude, 5));
+      return "";
+    case Kind::Beacon:
+      kit::LocationSource::shared().pushBeacons({deployedBeacon(c.major, c.minor, c.rssi)});
+      return "";
+    case Kind::Heading:
+      kit::LocationSource::shared().pushHeading({c.degrees, -1, 5, kit::Date::now()});
       return "";
     case Kind::Push:
       kit::PushService::deliverRemoteNotification(c.payload, false);

@@ -1,0 +1,33 @@
+#include "PageQueryTask.h"
+
+#include <thread>
+
+#include "DbResource.h"
+#include "data/Database.h"
+
+void PageQueryTask::setupThread_dbParam(std::string sql, std::shared_ptr<kit::Database> db) {
+  taskRunning_.store(true, std::memory_order_release);
+  dataQueue_.clear();
+  sql_ = std::move(sql);
+  db_ = std::move(db);
+  std::thread([self = shared_from_this()] { self->run(); }).detach();
+}
+
+void PageQueryTask::run() {
+  {
+    kit::Statement statement = db_->prepare(sql_);
+    if (!statement.isValid()) {
+      DbResource::logError(*db_, statement.status());
+    } else {
+      const int columns = statement.columnCount();
+      while (statement.step()) {
+        Row row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int i = 0; i < columns; ++i) row.emplace_back(DbResource::textOf(statement.columnText(i)));
+        dataQueue_.append(std::move(row));
+      }
+      if (!statement.status().ok()) DbResource::logError(*db_, statement.status());
+    }
+  }
+  taskRunning_.store(false, std::memory_order_release);
+}
