@@ -9,7 +9,15 @@
 #include "game/Director.h"
 #include "game/FileUtils.h"
 #include "game/ScriptingCore.h"
+#include "device/Beacon.h"
+#include "device/LocationSource.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/Date.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Sandbox.h"
 #include "game/SimpleAudioEngine.h"
+#include "ui/ImageView.h"
+#include "ui/WebView.h"
 #include "tests/home/HomePageSupport.h"
 
 namespace {
@@ -63,7 +71,7 @@ TEST_F(GameBoxTest, TheGameRunsOncePerHomePageAndItsExitReturnsHome) {
   EXPECT_EQ(core().startCount(), 1);
   EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
   EXPECT_TRUE(Director::getInstance().isAnimating());
-  auto title = Ui::findText("室内导航 · 3F");
+  auto title = Ui::findText("KT大厦 12层 A区");
   ASSERT_TRUE(title);
   EXPECT_TRUE(title->isDescendantOfView(game->view().get()));
   EXPECT_TRUE(Ui::findText("欢迎，张三")) << "the user record reached the script";
@@ -77,7 +85,7 @@ TEST_F(GameBoxTest, TheGameRunsOncePerHomePageAndItsExitReturnsHome) {
   EXPECT_EQ(again, game) << "the same controller";
   EXPECT_EQ(core().startCount(), 1) << "the scripts are not run a second time";
   EXPECT_EQ(core().scriptsRun(), kScripts);
-  EXPECT_TRUE(Ui::findText("室内导航 · 3F"));
+  EXPECT_TRUE(Ui::findText("KT大厦 12层 A区"));
   exitThroughTheScript();
   EXPECT_EQ(nav->topViewController(), page);
 
@@ -89,7 +97,7 @@ TEST_F(GameBoxTest, TheGameRunsOncePerHomePageAndItsExitReturnsHome) {
   EXPECT_EQ(core().startCount(), 2);
   EXPECT_EQ(core().scriptsRun(), kScripts);
   EXPECT_EQ(Director::getInstance().getOpenGLView()->getEAGLView(), fresh->view());
-  EXPECT_TRUE(Ui::findText("室内导航 · 3F"));
+  EXPECT_TRUE(Ui::findText("KT大厦 12层 A区"));
   EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
   exitThroughTheScript();
   EXPECT_EQ(nav->topViewController(), page);
@@ -149,6 +157,64 @@ TEST_F(GameBoxTest, TheGamesFilesComeFromItsResourceBundle) {
   EXPECT_FALSE(files.isFileExist("Info.plist")) << "the app's own resources are not the game's";
   EXPECT_EQ(entry->eaglView()->format().depthFormat, kit::game::kDepth24Stencil8);
   EXPECT_TRUE(entry->eaglView()->isMultipleTouchEnabled());
+}
+
+// Moves the clock, half a second at a time (the script polls that often),
+// until the text shows.
+bool waitForText(const std::string& text) {
+  return harness().pumpUntil(
+      [&] {
+        harness().advance(0.5);
+        return Ui::findText(text) != nullptr;
+      },
+      15);
+}
+
+TEST_F(GameBoxTest, TheDemoMapFollowsTheBeaconsAndTheCompassAndItsButtonsWork) {
+  defaults().setObject_forKey(kit::Value(server->baseUrl(loopback::ListenerKind::Outer) + "/upload/head/zhangsan.png"),
+                              "userIcon");
+  auto game = openGame();
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(Ui::findText("KT大厦 12层 A区")) << "the floor comes from the map database";
+  ASSERT_TRUE(waitForText("7 处地点")) << "the places come page by page";
+  EXPECT_TRUE(Ui::findText("开放办公区"));
+  EXPECT_TRUE(Ui::findText("楼层公告：12层 A区 本周五 18:00 消防演练；大会议室 1201 周一上午为全员例会保留"));
+
+  kit::Beacon beacon;
+  beacon.proximityUUID = kit::BuildSettings::get("GameBeaconProximityUUID");
+  beacon.major = 10012;
+  beacon.minor = 3;
+  beacon.rssi = -60;
+  beacon.accuracy = 1.1;
+  kit::LocationSource::shared().pushBeacons({beacon});
+  kit::LocationSource::shared().pushHeading({271.6, -1, 5, kit::Date::now()});
+  ASSERT_TRUE(waitForText("位置：大会议室 附近"));
+  EXPECT_TRUE(Ui::findText("信标：10012-3  -60 dBm  1.1 米"));
+  EXPECT_TRUE(Ui::findText("方向：271° 西"));
+  EXPECT_TRUE(Ui::findText("大会议室 1201：可容纳 20 人，配投影与视频会议设备。")) << "the place's inflated notes";
+
+  ASSERT_TRUE(Ui::tapText("下载楼层图"));
+  ASSERT_TRUE(waitForText("楼层图已下载"));
+  EXPECT_TRUE(kit::FileSystem::shared().exists(kit::Sandbox::documents() / "ktmap/floor/floor.png"));
+  bool pictureShown = false;
+  for (const auto& view : game->view()->subviews())
+    if (auto picture = std::dynamic_pointer_cast<kit::ImageView>(view); picture && picture->image()) pictureShown = true;
+  EXPECT_TRUE(pictureShown);
+
+  ASSERT_TRUE(Ui::tapText("楼层指南"));
+  harness().pump();
+  auto page = RootViewController::gameWebView();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->isDescendantOfView(game->view().get()));
+  EXPECT_EQ(page->frame().y(), 64) << "below the game's header";
+  ASSERT_TRUE(Ui::tapText("关闭"));
+  EXPECT_FALSE(page->sharedSuperview());
+
+  ASSERT_TRUE(Ui::tapText("B区"));
+  ASSERT_TRUE(waitForText("2 处地点"));
+  EXPECT_TRUE(Ui::findText("KT大厦 12层 B区"));
+  EXPECT_TRUE(Ui::findText("位置：等待信标…"));
+  EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
 }
 
 }  // namespace
