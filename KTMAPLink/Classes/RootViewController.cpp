@@ -90,6 +90,8 @@ void RootViewController::viewDidDisappear(bool animated) {
 
 void RootViewController::observeNotifications() {
   auto& center = kit::NotificationCenter::defaultCenter();
+  // A second set-up must not pop the screen twice on one exit.
+  center.removeObserver(this);
   std::weak_ptr<ViewController> weak = self();
   center.addObserver(this, kExitApp, [weak](const kit::Notification&) {
     auto screen = weak.lock();

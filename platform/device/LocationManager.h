@@ -103,7 +103,6 @@ class LocationManager : public Object {
   void startRangingBeaconsInRegion(const BeaconRegion& region);
   void stopRangingBeaconsInRegion(const BeaconRegion& region);
   const std::vector<BeaconRegion>& rangedRegions() const { return rangedRegions_; }
-  static bool headingAvailable() { return true; }
   // Reports the current reading (when known) and every later one.
   void startUpdatingHeading();
   void stopUpdatingHeading();

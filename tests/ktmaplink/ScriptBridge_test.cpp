@@ -141,8 +141,9 @@ TEST_F(ScriptBridge, SetUpObservesTheGameAndAsksForLocationAndBluetooth) {
   EXPECT_EQ(shown.host->rangedRegions().begin()->first.identifier, "KTMAP-ZB");
 }
 
-TEST_F(ScriptBridge, AHostThatGoesAwayStopsObserving) {
+TEST_F(ScriptBridge, AHostObservesOnceAndStopsWhenItGoesAway) {
   auto host = kit::ViewController::make<RootViewController>();
+  host->viewDidLoad();
   host->viewDidLoad();
   EXPECT_EQ(kit::NotificationCenter::defaultCenter().observerCount("ktmap-exitApp"), 1u);
   host.reset();
