@@ -7,20 +7,22 @@
 
 namespace kit::game {
 namespace {
-std::unique_ptr<ConfigParser>& slot() {
-  static std::unique_ptr<ConfigParser> shared;
-  return shared;
-}
+// A plain pointer, not a static object: the game's application purges it
+// from its own destructor at exit, after static objects made later are gone.
+ConfigParser* shared = nullptr;
 }  // namespace
 
 ConfigParser& ConfigParser::getInstance() {
-  auto& shared = slot();
-  if (!shared) shared.reset(new ConfigParser());
+  if (!shared) shared = new ConfigParser();
   return *shared;
 }
 
-void ConfigParser::purge() { slot().reset(); }
-bool ConfigParser::hasInstance() { return slot() != nullptr; }
+void ConfigParser::purge() {
+  delete shared;
+  shared = nullptr;
+}
+
+bool ConfigParser::hasInstance() { return shared != nullptr; }
 
 ConfigParser::ConfigParser() {
   viewSize_ = Screen::bounds().size;

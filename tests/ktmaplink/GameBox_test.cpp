@@ -3,9 +3,12 @@
 // background and foreground steps reach the script.
 #include <gtest/gtest.h>
 
+#include "AppDelegate.h"
 #include "CocosJSGameInterface.h"
 #include "RootViewController.h"
+#include "foundation/Bundle.h"
 #include "game/CCEAGLView.h"
+#include "game/GLView.h"
 #include "game/Director.h"
 #include "game/FileUtils.h"
 #include "game/ScriptingCore.h"
@@ -16,6 +19,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Sandbox.h"
 #include "game/SimpleAudioEngine.h"
+#include "iOSFileUtils.h"
 #include "ui/ImageView.h"
 #include "ui/WebView.h"
 #include "tests/home/HomePageSupport.h"
@@ -215,6 +219,28 @@ TEST_F(GameBoxTest, TheDemoMapFollowsTheBeaconsAndTheCompassAndItsButtonsWork) {
   EXPECT_TRUE(Ui::findText("KT大厦 12层 B区"));
   EXPECT_TRUE(Ui::findText("位置：等待信标…"));
   EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
+}
+
+TEST(GameApplication, WithoutASurfaceTheStartMakesOneFromTheConfiguration) {
+  auto files = std::make_unique<iOSFileUtils>();
+  auto bundle = kit::Bundle::mainBundle().pathForResource_ofType(CocosJSGameInterface::kResourceBundle, "bundle");
+  ASSERT_TRUE(bundle);
+  files->bundle = std::make_shared<kit::Bundle>(*bundle);
+  kit::game::FileUtils::setDelegate(std::move(files));
+  auto& director = Director::getInstance();
+  director.setOpenGLView(nullptr);
+  director.setAnimationInterval(1);
+
+  EXPECT_TRUE(ktmap::AppDelegate::shared().run());
+  auto view = director.getOpenGLView();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->getViewName(), "KTMap");
+  EXPECT_EQ(view->getFrameSize().width, kit::Screen::bounds().width());
+  EXPECT_EQ(view->getFrameSize().height, kit::Screen::bounds().height());
+  EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+  EXPECT_EQ(kit::game::GLView::getGLContextAttrs(), (kit::game::GLContextAttrs{8, 8, 8, 8, 24, 8}));
+  EXPECT_EQ(ScriptingCore::getInstance().scriptsRun(), kScripts);
+  EXPECT_FALSE(view->getEAGLView()->subviews().empty()) << "the entry script drew into the new surface";
 }
 
 }  // namespace
