@@ -15,12 +15,13 @@ sources give the same files.
 """
 import json
 import os
+import re
 import sqlite3
 import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures import near_segment, png, repo_root  # noqa: E402
+from pictures import disc, png, repo_root  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "game-data")
 
@@ -52,8 +53,17 @@ def scrambled(path, source, key):
         f.write(bytes(b ^ k[i % 32] for i, b in enumerate(stream)))
 
 
-def floor_picture(path, rooms, width_m, height_m):
-    """A plan of the floor: 16 pixels a metre, rooms outlined on a light ground."""
+def beacons_of(sql_file):
+    """(x, y) of each beacon the SQL source inserts."""
+    with open(os.path.join(HERE, sql_file), encoding="utf-8") as f:
+        text = f.read()
+    found = re.findall(r"INSERT INTO beacon VALUES \(\s*\d+,\s*\d+,\s*([\d.]+),\s*([\d.]+),", text)
+    return [(float(x), float(y)) for x, y in found]
+
+
+def floor_picture(path, rooms, width_m, height_m, beacons):
+    """A plan of the floor: 16 pixels a metre, rooms outlined on a light
+    ground, each beacon a blue dot."""
     scale = 16
     w, h = int(width_m * scale), int(height_m * scale)
     colours = {"meeting": (0xD6, 0xEA, 0xF8), "service": (0xFD, 0xEB, 0xD0), "lift": (0xE5, 0xE7, 0xE9),
@@ -61,6 +71,8 @@ def floor_picture(path, rooms, width_m, height_m):
 
     def pixel(x, y):
         mx, my = x / scale, y / scale
+        if any(disc(bx * scale, by * scale, 5, x, y) for bx, by in beacons):
+            return (0x21, 0x61, 0xC4, 255)
         for r in rooms:
             rx, ry, rw, rh = r[3], r[4], r[5], r[6]
             if rx <= mx < rx + rw and ry <= my < ry + rh:
@@ -81,9 +93,10 @@ def main():
     database(os.path.join(bundle, "data", "data", "app_info.db"), "app_info.sql")
     scrambled(os.path.join(bundle, "data", "floor", "notice.dat"), "notice.txt", key)
     files = os.path.join(root, "server", "data", "files", "static", "game")
-    for name, pois, w, h in (("floor.png", "floor-poi.json", 40, 24), ("floor_b.png", "floor_b-poi.json", 24, 24)):
+    for name, sql, pois, w, h in (("floor.png", "floor.sql", "floor-poi.json", 40, 24),
+                                  ("floor_b.png", "floor_b.sql", "floor_b-poi.json", 24, 24)):
         with open(os.path.join(HERE, pois), encoding="utf-8") as f:
-            floor_picture(os.path.join(files, name), json.load(f), w, h)
+            floor_picture(os.path.join(files, name), json.load(f), w, h, beacons_of(sql))
     with open(os.path.join(HERE, "notice.txt"), "rb") as f:
         notice = f.read().rstrip(b"\n")
     for folder in (files, os.path.join(bundle, "data", "floor")):

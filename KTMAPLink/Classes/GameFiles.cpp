@@ -31,7 +31,11 @@ bool lexicallyInside(const GameFiles::Path& path, const GameFiles::Path& root) {
 GameFiles::Path GameFiles::documents() { return kit::Sandbox::documents(); }
 
 GameFiles::Path GameFiles::resourceBundle() {
-  return kit::Bundle::mainBundle().resourcePath() / "CocosJSGameResource.bundle";
+  // Absolute, so full paths the script passes compare against it.
+  std::error_code ec;
+  const Path bundle = kit::Bundle::mainBundle().resourcePath() / "CocosJSGameResource.bundle";
+  const Path absolute = std::filesystem::absolute(bundle, ec);
+  return ec ? bundle : absolute.lexically_normal();
 }
 
 bool GameFiles::isPlainName(std::string_view name) {
