@@ -33,3 +33,7 @@ add_library(ktlo::webkit ALIAS PkgConfig::WEBKIT)
 # QR codes in camera frames.
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 add_library(ktlo::zbar ALIAS PkgConfig::ZBAR)
+
+# The script core of the game engine stand-in.
+pkg_check_modules(MOZJS REQUIRED IMPORTED_TARGET mozjs-102)
+add_library(ktlo::mozjs ALIAS PkgConfig::MOZJS)

@@ -54,8 +54,8 @@ std::optional<std::string> nonEmptyText(const kit::Value& value) {
 constexpr const char* kPendingScreens[] = {
     "BackLogListViewController",        "PlatformForH5ViewController", "PlatformForH5LandscapeViewController",
     "ShouShiLockViewController",        "KLOAttendanceRecordViewController", "BacklogViewController",
-    "KLOMeetingRoomListViewController", "HolidayViewController",       "CocosJSGameInterface",
-    "KLOCarPoolViewController",         "KLOScanViewController",
+    "KLOMeetingRoomListViewController", "HolidayViewController",       "KLOCarPoolViewController",
+    "KLOScanViewController",
 };
 
 }  // namespace

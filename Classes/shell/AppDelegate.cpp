@@ -10,6 +10,7 @@
 #include "GameScriptBridge.h"
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
+#include "CocosJSGameInterface.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -127,6 +128,8 @@ void AppDelegate::registerClasses() {
     WebViewController::registerClass();
     ScanViewController::registerClass();
     ThirdH5::install();
+    // The game box.
+    CocosJSGameInterface::registerClass();
     CarPoolScreens::registerClasses();
     // The class operations the game box's script may call.
     GameScriptBridge::registerClassMethods();

@@ -99,6 +99,8 @@ std::optional<Bundle::Path> Bundle::locate(std::string_view fileName, std::strin
   if (fileName.empty() || !staysInside(fileName) || !staysInside(directory)) return std::nullopt;
   const Path direct = resourcePath_ / std::string(directory) / std::string(fileName);
   if (FileSystem::shared().isFile(direct)) return direct;
+  // A ".bundle" is a folder of resources of its own, found where it is named.
+  if (fileName.ends_with(".bundle") && FileSystem::shared().isFolder(direct)) return direct;
   // Only plain names are looked for below the top; a folder given is exact.
   if (!directory.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
   return findInIndex(std::string(fileName));

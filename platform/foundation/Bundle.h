@@ -2,7 +2,8 @@
 // The application's resources and its information list. The main bundle's
 // folder is $KTLO_RESOURCES, else the source tree's Resources/. A resource is
 // found by file name at the folder's top, else anywhere below it (the phone's
-// bundle holds its resources flat), or inside a named sub-folder only.
+// bundle holds its resources flat), or inside a named sub-folder only. A
+// resource of type "bundle" is a folder, found only where it is named.
 //
 // A lookup that finds nothing is logged under kLogMissingResource (a test
 // that does one fails); resourceExists() is the quiet probe for callers that

@@ -5,6 +5,7 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
+#include "game/StaticMethodRegistry.h"
 #include "tests/home/HomePageSupport.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
@@ -287,12 +288,13 @@ TEST_F(GridTest, TheGameBoxIsMadeOnceWithTheUsersDictionary) {
   harness().pump();
   auto game = page->jsGame();
   ASSERT_TRUE(game);
-  auto* record = &dynamic_cast<kit::Placeholder&>(*game).placeholderRecord();
-  EXPECT_EQ(record->initializer, "initKTLODic:");
-  ASSERT_EQ(record->arguments.size(), 1u);
-  EXPECT_EQ(record->arguments[0]["erpCode"].asString(), kUser);
-  EXPECT_EQ(record->arguments[0]["userName"].asString(), "张三");
-  EXPECT_EQ(record->arguments[0]["userHeadImg"].asString(), "http://127.0.0.1:1/head.png");
+  // The game's script reads the dictionary the entry was given.
+  auto info = kit::game::StaticMethodRegistry::shared().call("RootViewController", "getUserInfo", {});
+  ASSERT_TRUE(info && info->isString());
+  kit::Value record = kit::Value::fromJSON(info->asString());
+  EXPECT_EQ(record["erpCode"].asString(), kUser);
+  EXPECT_EQ(record["userName"].asString(), "张三");
+  EXPECT_EQ(record["userHeadImg"].asString(), "http://127.0.0.1:1/head.png");
   EXPECT_EQ(nav->topViewController(), game);
   EXPECT_TRUE(nav->isNavigationBarHidden());
   nav->popViewControllerAnimated(false);

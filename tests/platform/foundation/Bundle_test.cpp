@@ -19,10 +19,11 @@ namespace {
 // A small resources folder:
 //   icon.png icon@2x.png only@2x.png DefaultData.txt Info.plist
 //   Images/deep.png  KTLOAppLogic.momd/KTLOAppLogic1.mom  skins/red/bg.png
+//   Game.bundle/script/boot.js
 fs::path makeResources() {
   const fs::path root = kit::Sandbox::tmp() / "Resources";
   for (const char* file : {"icon.png", "icon@2x.png", "only@2x.png", "DefaultData.txt", "Images/deep.png",
-                           "KTLOAppLogic.momd/KTLOAppLogic1.mom", "skins/red/bg.png"}) {
+                           "KTLOAppLogic.momd/KTLOAppLogic1.mom", "skins/red/bg.png", "Game.bundle/script/boot.js"}) {
     fs::create_directories((root / file).parent_path());
     std::ofstream(root / file) << file;
   }
@@ -58,6 +59,8 @@ TEST(Bundle, FindsResourcesByNameTypeAndFolder) {
       {"KTLOAppLogic1", "mom", "KTLOAppLogic.momd", "KTLOAppLogic.momd/KTLOAppLogic1.mom"},
       {"bg", "png", "skins/red", "skins/red/bg.png"},
       {"Images/deep", "png", "", "Images/deep.png"},
+      {"Game", "bundle", "", "Game.bundle"},  // a bundle is a folder
+      {"boot", "js", "Game.bundle/script", "Game.bundle/script/boot.js"},
   };
   for (const auto& c : cases) {
     auto path = bundle.pathForResource_ofType_inDirectory(c.name, c.type, c.directory);
@@ -83,6 +86,8 @@ TEST(Bundle, QuietProbesFindNothingWhereNothingIs) {
       {"only", "png", ""},                   // only the @2x file exists
       {"deep", "png", "KTLOAppLogic.momd"},  // a folder given is searched alone
       {"Images", "", ""},                    // folders are not resources
+      {"script", "bundle", ""},              // nor folders that are not bundles
+      {"Game", "bundle", "Images"},
       {"", "", ""},
       {"../secret", "txt", ""},  // names never leave the folder
       {"secret", "txt", ".."},
