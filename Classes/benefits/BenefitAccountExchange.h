@@ -31,7 +31,7 @@ class BenefitAccountExchange : public std::enable_shared_from_this<BenefitAccoun
     std::string unusableCode;  // the reply is no JSON, or its "errorCode" is neither "0" nor "1"
     // The code for a JSON reply whose "errorCode" is neither "0" nor "1",
     // where it differs from unusableCode.
-    std::optional<std::string> otherErrorCode;
+    std::optional<std::string> otherErrorCode = std::nullopt;
     int refusalStyle = 1;             // the toast of "errorCode" "1"
     bool tokenRefusalShown = false;   // a token reply with "errorCode" "1" shows its "errorMsg" (style 1)
   };

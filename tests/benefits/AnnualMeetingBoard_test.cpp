@@ -231,7 +231,7 @@ TEST_F(AnnualMeetingBoard, TheCollapsedBoardFollowsTheFingerAndOpensOrFallsBack)
     harness().advance(1);
     EXPECT_EQ(board->view()->frame().y(), c.endY);
     EXPECT_EQ(board->coverView() == nullptr, c.open);
-    if (c.open) EXPECT_TRUE(loaded(*board->adWeb(), kPage));
+    if (c.open) { EXPECT_TRUE(loaded(*board->adWeb(), kPage)); }
     board->view()->removeFromSuperview();
     board->removeFromParentViewController();
   }

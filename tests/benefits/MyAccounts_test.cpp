@@ -146,7 +146,7 @@ TEST_F(MyAccounts, RepliesUpdateOnlyWhatTheyCarryAndFailuresKeepTheRows) {
     const std::size_t tokens = count("getRandomToken");
     screen->tokenRequest();
     ASSERT_TRUE(answered("getRandomToken", tokens + 1));
-    if (!c.toast.empty()) EXPECT_EQ(toastStyle(c.toast), c.style) << ::testing::PrintToString(toastTexts());
+    if (!c.toast.empty()) { EXPECT_EQ(toastStyle(c.toast), c.style) << ::testing::PrintToString(toastTexts()); }
     EXPECT_EQ(detail(screen, 0), c.shopping);
     EXPECT_EQ(detail(screen, 1), c.wallet);
     harness().advance(3.5);

@@ -67,8 +67,8 @@ TEST_F(AboutLO, TheMailCarriesTheQRCodeAndTheInstallPage) {
     mail->finishWithResult(c.result);
     harness().advance(1);
     EXPECT_FALSE(app->tabVC()->presentedViewController()) << "the composer goes in every case";
-    if (c.toast) EXPECT_TRUE(msgtest::hasToast(c.toast)) << c.toast;
-    if (!c.toast) EXPECT_TRUE(Ui::toasts().empty());
+    if (c.toast) { EXPECT_TRUE(msgtest::hasToast(c.toast)) << c.toast; }
+    if (!c.toast) { EXPECT_TRUE(Ui::toasts().empty()); }
     mail.reset();
     harness().advance(2);
   }

@@ -43,7 +43,7 @@ class LockMannger : public SettingsApp {
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->isSecureTextEntry());
     EXPECT_EQ(field->placeholder(), std::optional<std::string>("请输入登录密码进行安全验证"));
-    if (!password.empty()) ASSERT_TRUE(Ui::typeInto(*field, password));
+    if (!password.empty()) { ASSERT_TRUE(Ui::typeInto(*field, password)); }
     ASSERT_TRUE(Ui::answerAlert("确定"));
     ASSERT_TRUE(answered(*page.netRequest()));
   }
@@ -61,7 +61,7 @@ TEST_F(LockMannger, TheTouchIDRowShowsOnlyWhereTouchIDIsUsable) {
     ASSERT_EQ(page->lockListTab()->numberOfRowsInSection(0), usable ? 3 : 2);
     EXPECT_EQ(Ui::textOf(*row(*page, 0)->textLabel()), "显示手势轨迹");
     EXPECT_TRUE(row(*page, 1)->hideLineSwitch()->isHidden()) << "修改手势密码 has no switch";
-    if (usable) EXPECT_EQ(Ui::textOf(*row(*page, 2)->textLabel()), "TouchID自动弹出");
+    if (usable) { EXPECT_EQ(Ui::textOf(*row(*page, 2)->textLabel()), "TouchID自动弹出"); }
     leaveMeTabScreen();
   }
 }

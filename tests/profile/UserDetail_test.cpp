@@ -338,7 +338,7 @@ TEST_F(HeadPictureTest, AFailedUploadKeepsTheOldPictureEverywhere) {
     const bool drop = c.reply.dropConnection;
     server().script("userImageUpload", c.reply, drop ? loopback::ScriptMode::Sticky : loopback::ScriptMode::Once);
     pickFromAlbum(*screen);
-    if (c.toast) EXPECT_TRUE(hasToast(c.toast));
+    if (c.toast) { EXPECT_TRUE(hasToast(c.toast)); }
     EXPECT_FALSE(hasToast("头像上传成功"));
     EXPECT_EQ(d.stringForKey("userIcon"), std::optional<std::string>(old));
     EXPECT_FALSE(PublicMethods::readLocalPicOfTheName("pic.png"));
