@@ -66,11 +66,7 @@ double KLOMeetingRoomListCell::expandedHeight(std::size_t slots) { return kRowHe
 void KLOMeetingRoomListCell::setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                                           const std::vector<std::string>& slots) {
   dataModel_ = model;
-  iconCustomViewRect_ = kit::Rect(s(firstIcon_), 26, 25, 25);
-  for (auto* icon : {&projection_, &video_, &phone_}) {
-    if (*icon) (*icon)->removeFromSuperview();
-    icon->reset();
-  }
+  icons_.reset(kit::Rect(s(firstIcon_), 26, 25, 25));
   if (auto name = textOf(model.name)) roomName_->setText(*name);
   if (auto position = textOf(model.position)) {
     std::string text = *position;
@@ -105,25 +101,11 @@ std::shared_ptr<KLOCustomBasicView> KLOMeetingRoomListCell::freeTime_btnStatus(c
   return freeTime_;
 }
 
-std::shared_ptr<KLOCustomBasicView> KLOMeetingRoomListCell::makeIcon(const char* title, const char* picture) {
-  auto icon = KLOCustomBasicView::initWithFrame_backgroundColor_viewStyle_title_font_fontColor_imageName_action(
-      iconCustomViewRect_, kit::Color::whiteColor(), 3, std::string(title), kit::Font::systemFontOfSize(10),
-      hex("#666666"), std::string(picture), nullptr);
-  contentView()->addSubview(icon);
-  return icon;
-}
+void KLOMeetingRoomListCell::createProjection() { icons_.addProjection(*contentView()); }
 
-void KLOMeetingRoomListCell::createProjection() {
-  projection_ = makeIcon("投影", "icon-projection.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
+void KLOMeetingRoomListCell::createVideo() { icons_.addVideo(*contentView()); }
 
-void KLOMeetingRoomListCell::createVideo() {
-  video_ = makeIcon("视频", "icon-video.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
-
-void KLOMeetingRoomListCell::createPhone() { phone_ = makeIcon("电话", "icon-phone.png"); }
+void KLOMeetingRoomListCell::createPhone() { icons_.addPhone(*contentView()); }
 
 void KLOMeetingRoomListCell::post(bool shown, bool withSlots) {
   kit::Value object = kit::Value::dictionary({{"status", kit::Value(shown)}});
