@@ -10,6 +10,7 @@
 #include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/UserDefaults.h"
+#include "meetingrooms/FreeTimeSlotButton.h"
 #include "meetingrooms/KLOCustomLineSegmentView.h"
 #include "meetingrooms/KLOMRFreeOrBusyTimeListDataModel.h"
 #include "shell/KLOCustomBasicView.h"
@@ -20,7 +21,6 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Layer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -207,17 +207,7 @@ std::shared_ptr<kit::Button> KLOMeetingRoomListCell::buttonWithFrame_title(const
                                                                           const std::string& title) {
   auto button = kit::Button::buttonWithType(kit::ButtonType::Custom);
   button->setFrame(frame);
-  button->setTitle_forState(title, kit::ControlStateNormal);
-  button->titleLabel()->setFont(kit::Font::systemFontOfSize(s(12)));
-  button->setTitleColor_forState(hex("#666666"), kit::ControlStateNormal);
-  const unsigned pressedSelected = kit::ControlStateHighlighted | kit::ControlStateSelected;
-  button->setTitleColor_forState(kit::Color::whiteColor(), pressedSelected);
-  button->setBackgroundColor(kit::Color::whiteColor());
-  button->setBackgroundImage_forState(kit::Image::imageWithColor(hex("#808080"), frame.size), pressedSelected);
-  button->setClipsToBounds(true);
-  button->layer().borderWidth = 1;
-  button->layer().borderColor = hex("#e5e5e5");
-  button->layer().cornerRadius = 2;
+  styleFreeTimeSlotButton(*button, title, kit::Image::imageWithColor(hex("#808080"), frame.size));
   std::weak_ptr<KLOMeetingRoomListCell> weak = std::static_pointer_cast<KLOMeetingRoomListCell>(self());
   button->addTarget_action_forControlEvents(
       this,

@@ -7,6 +7,7 @@
 #include "core/PublicMethods.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
+#include "meetingrooms/FreeTimeSlotButton.h"
 #include "meetingrooms/KLOCustomLineSegmentViewEdit.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
 #include "shell/KLOCustomBasicView.h"
@@ -17,7 +18,6 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Layer.h"
 
 namespace {
 
@@ -160,18 +160,8 @@ void MyLikeMRoomEditCell::refreshFreeTimeView(bool open) {
 std::shared_ptr<kit::Button> MyLikeMRoomEditCell::buttonWithFrame_title_action(const kit::Rect& frame,
                                                                                const std::string& title) {
   auto button = std::make_shared<kit::Button>(frame);
-  button->setTitle_forState(title, kit::ControlStateNormal);
-  button->titleLabel()->setFont(kit::Font::systemFontOfSize(s(12)));
-  button->setTitleColor_forState(hex("#666666"), kit::ControlStateNormal);
-  const unsigned pressedSelected = kit::ControlStateHighlighted | kit::ControlStateSelected;
-  button->setTitleColor_forState(kit::Color::whiteColor(), pressedSelected);
-  button->setBackgroundColor(kit::Color::whiteColor());
   auto fill = viewWithFrame_backgroundColorStr(kit::Rect(0, 0, frame.width(), frame.height()), "#808080");
-  button->setBackgroundImage_forState(UIImageZuAdditions::imageWithView(*fill), pressedSelected);
-  button->setClipsToBounds(true);
-  button->layer().borderWidth = 1;
-  button->layer().borderColor = hex("#e5e5e5");
-  button->layer().cornerRadius = 2;
+  styleFreeTimeSlotButton(*button, title, UIImageZuAdditions::imageWithView(*fill));
   std::weak_ptr<MyLikeMRoomEditCell> weak = std::static_pointer_cast<MyLikeMRoomEditCell>(self());
   button->addTarget_action_forControlEvents(
       this,
