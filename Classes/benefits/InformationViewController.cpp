@@ -6,10 +6,8 @@
 #include "core/PublicMethods.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
-#include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
 #include "shell/AppDelegate.h"
-#include "shell/CheckNetwork.h"
 #include "shell/warningColumn.h"
 #include "ui/AttributedString.h"
 #include "ui/Font.h"
@@ -22,15 +20,6 @@ namespace {
 
 constexpr double kSegmentHeight = 30;
 constexpr double kSegmentMargin = 8;
-
-std::string coded(const char* code) {
-  if (CheckNetwork::chexkNetwork() == 0) return "当前无网络，请检查您的网络状态";
-  return kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {code});
-}
-
-std::string retryTip() {
-  return CheckNetwork::chexkNetwork() == 0 ? "当前无网络，请检查您的网络状态" : "小LO开小差了，请点击重试";
-}
 
 kit::NibViews buildInterfaceFile(kit::Object* owner) {
   const auto& device = kit::DeviceProfile::current();
@@ -114,6 +103,9 @@ void InformationViewController::viewDidLoad() {
   showsSystem_ = true;
   netRequest_ = std::make_shared<NetworkRequest>();
   netRequest_->setDelegate(me);
+  exchange_ = NewMboxExchange::make(netRequest_, view(), [weak](const Parameter::Array* records) {
+    if (auto s = weak.lock()) s->listArrived(records);
+  });
 
   if (auto table = tableVC()) {
     const auto& device = kit::DeviceProfile::current();
@@ -148,43 +140,13 @@ void InformationViewController::isInner(const kit::Notification& notification) {
 }
 
 void InformationViewController::viewWillAppear(bool) {
-  std::weak_ptr<InformationViewController> weak = selfAs<InformationViewController>();
-  if (!observing_) {
-    listObserver_ = netRequest_->informationArray.addObserver([weak](const std::optional<Parameter::Array>& records) {
-      if (auto s = weak.lock()) s->listArrived(records);
-    });
-    tokenObserver_ = netRequest_->TokenArray.addObserver([weak](const std::optional<Parameter::Array>&) {
-      if (auto s = weak.lock()) s->tokenArrived();
-    });
-    observing_ = true;
-  }
+  exchange_->startObserving();
   if (auto nav = navigationController())
     nav->navigationBar()->setBackgroundImage_forBarMetrics(PublicMethods::originalNaBar(), kit::BarMetrics::Default);
   if (auto table = tableVC()) PublicMethods::setExtraCellLineHidden(*table);
 }
 
-void InformationViewController::viewWillDisappear(bool) {
-  hideMessages();
-  stopObserving();
-  netRequest_->connectionPost().cancel();
-}
-
-void InformationViewController::stopObserving() {
-  if (!observing_) return;
-  netRequest_->informationArray.removeObserver(listObserver_);
-  netRequest_->TokenArray.removeObserver(tokenObserver_);
-  observing_ = false;
-}
-
-void InformationViewController::hideMessages() {
-  warningColumn::dissMissHUDFromPlace(view());
-  KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(view());
-}
-
-void InformationViewController::showRetry(const std::string& text, std::function<void()> retry) {
-  KTLOBaseUtilityHelper::showDefaultViewTips_tapAction_tag_onSuperView(
-      text, [retry](const std::shared_ptr<kit::View>&) { retry(); }, kRetryTag, view());
-}
+void InformationViewController::viewWillDisappear(bool) { exchange_->stop(); }
 
 // ---- switching
 
@@ -195,59 +157,17 @@ void InformationViewController::changeNews(kit::SegmentedControl& sender) {
 
 // ---- server calls
 
-void InformationViewController::tokenRequest(int pace) {
-  pendingPace_ = pace;
-  netRequest_->sendMyNetWorkRequestDaKa_str_pace(NetworkRequest::kTokenPace, std::nullopt, view());
-}
+void InformationViewController::tokenRequest(int pace) { exchange_->tokenRequest(pace); }
 
-void InformationViewController::tokenArrived() {
-  hideMessages();
-  std::weak_ptr<InformationViewController> weak = selfAs<InformationViewController>();
-  const auto& result = netRequest_->TokenArray.get();
-  if (!result || result->empty()) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, coded("0000"), view(), 3);
-    showRetry(retryTip(), [weak] {
-      if (auto s = weak.lock()) s->tokenRequest(kListPace);
-    });
-    return;
-  }
-  const Parameter& first = result->front();
-  if (first.errorCode && KTLONetworkUtilityHelper::errorCodeSaysFailure(kit::Value(*first.errorCode))) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, first.errorMsg, view(), 3);
-    return;
-  }
-  if (!first.randomToken || first.randomToken->empty()) return;
-  token_ = *first.randomToken;
-  if (pendingPace_ == kListPace) newsRequest();
-}
+void InformationViewController::newsRequest() { exchange_->newsRequest(); }
 
-void InformationViewController::newsRequest() {
-  KTLOBaseUtilityHelper::dismissDefaultViewWithTag_OnSuperview(kRetryTag, view());
-  auto& d = kit::UserDefaults::standardUserDefaults();
-  const std::string params = kit::format("userName=%@&&equipNo=%@", {kit::Value(d.stringForKey("userName")),
-                                                                   kit::Value(d.stringForKey("openUDIDStr"))});
-  KTLOBaseUtilityHelper::showLoadingOnSuperview(view());
-  netRequest_->sendMyNetWorkRequest_str_pace1(kListPace, PublicMethods::DESAndMD5_token(params, token_).value_or(""),
-                                              view());
-}
-
-void InformationViewController::listArrived(const std::optional<Parameter::Array>& records) {
-  hideMessages();
+void InformationViewController::listArrived(const Parameter::Array* records) {
   systemArray_.clear();
   personalArray_.clear();
-  std::weak_ptr<InformationViewController> weak = selfAs<InformationViewController>();
-  if (!records) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, coded("1000"), view(), 3);
-    showRetry(retryTip(), [weak] {
-      if (auto s = weak.lock()) s->newsRequest();
-    });
-  } else if (records->size() == 1 && records->front().errorCode == std::optional<std::string>("1")) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, records->front().errorMsg, view(), 3);
-  } else {
+  if (records)
     for (const Parameter& record : *records)
       (record.information_messageKind == std::optional<std::string>("1") ? systemArray_ : personalArray_)
           .push_back(record);
-  }
   showLists();
 }
 
@@ -266,7 +186,7 @@ void InformationViewController::showLists() {
 }
 
 void InformationViewController::baseHide(const std::string&) {
-  hideMessages();
+  exchange_->hideMessages();
   warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, std::string("请求失败，服务器响应超时"), view(), 3);
 }
 

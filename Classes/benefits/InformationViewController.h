@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "benefits/NewMboxExchange.h"
 #include "core/NetworkDelegate.h"
 #include "core/NetworkRequest.h"
 #include "core/Parameter.h"
@@ -42,8 +43,8 @@ class InformationViewController : public kit::ViewController,
   static constexpr const char* kNoPersonalText = "亲，暂无个人消息~~";
   static constexpr int kOutsideTag = 1002;
   static constexpr int kEmptyTag = 1001;
-  static constexpr int kRetryTag = 13600;
-  static constexpr int kListPace = 160;
+  static constexpr int kRetryTag = NewMboxExchange::kRetryTag;
+  static constexpr int kListPace = NewMboxExchange::kListPace;
 
   static void registerClass();
   static std::shared_ptr<InformationViewController> initWithNibName_bundle(const std::optional<std::string>& nibName,
@@ -84,23 +85,16 @@ class InformationViewController : public kit::ViewController,
   const Parameter::Array& listInForce() const { return showsSystem_ ? systemArray_ : personalArray_; }
   void becameInner();
   void showOutside();
-  void tokenArrived();
-  void listArrived(const std::optional<Parameter::Array>& records);
+  void listArrived(const Parameter::Array* records);
   void showLists();
-  void hideMessages();
-  void showRetry(const std::string& text, std::function<void()> retry);
-  void stopObserving();
 
   std::weak_ptr<kit::SegmentedControl> informationIndex_;
   std::weak_ptr<kit::TableView> tableVC_;
   std::weak_ptr<kit::Label> noNewsLable_;
   std::shared_ptr<NetworkRequest> netRequest_;
+  std::shared_ptr<NewMboxExchange> exchange_;
   Parameter::Array systemArray_, personalArray_;
   bool inner_ = false;
   bool showsSystem_ = true;
-  int pendingPace_ = 0;
-  std::string token_;
   kit::NotificationCenter::Token innerObserver_ = 0;
-  NetworkRequest::Results::Token tokenObserver_ = 0, listObserver_ = 0;
-  bool observing_ = false;
 };

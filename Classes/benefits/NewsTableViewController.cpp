@@ -8,28 +8,11 @@
 #include "core/PublicMethods.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Strings.h"
-#include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
-#include "shell/CheckNetwork.h"
 #include "shell/warningColumn.h"
 #include "ui/Image.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
-
-namespace {
-
-std::string codedText(const char* code) {
-  if (CheckNetwork::chexkNetwork() == 0) return "当前无网络，请检查您的网络状态";
-  return kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {code});
-}
-
-std::string retryText() {
-  return CheckNetwork::chexkNetwork() == 0 ? "当前无网络，请检查您的网络状态" : "小LO开小差了，请点击重试";
-}
-
-bool isRefusal(const Parameter& entry) { return entry.errorCode && *entry.errorCode == "1"; }
-
-}  // namespace
 
 void NewsTableViewController::registerClass() {
   static std::once_flag once;
@@ -60,6 +43,9 @@ void NewsTableViewController::viewDidLoad() {
   view()->addSubview(table_);
   netRequest_ = std::make_shared<NetworkRequest>();
   netRequest_->setDelegate(me);
+  exchange_ = NewMboxExchange::make(netRequest_, view(), [weak](const Parameter::Array* records) {
+    if (auto s = weak.lock()) s->listArrived(records);
+  });
 
   PublicMethods::networkInner_notInner(
       [weak] {
@@ -97,95 +83,23 @@ void NewsTableViewController::isInner(const kit::Notification& notification) {
 }
 
 void NewsTableViewController::viewWillAppear(bool) {
-  std::weak_ptr<NewsTableViewController> weak = selfAs<NewsTableViewController>();
-  if (!observing_) {
-    listObserver_ = netRequest_->informationArray.addObserver([weak](const std::optional<Parameter::Array>& records) {
-      if (auto s = weak.lock()) s->listArrived(records);
-    });
-    tokenObserver_ = netRequest_->TokenArray.addObserver([weak](const std::optional<Parameter::Array>&) {
-      if (auto s = weak.lock()) s->tokenArrived();
-    });
-    observing_ = true;
-  }
+  exchange_->startObserving();
   if (auto nav = navigationController()) nav->navigationBar()->setBackgroundImage_forBarMetrics(PublicMethods::originalNaBar(), kit::BarMetrics::Default);
   PublicMethods::setExtraCellLineHidden(*table_);
   table_->setBackgroundColor(kit::Color::rgb255(234, 234, 241));
 }
 
-void NewsTableViewController::viewWillDisappear(bool) {
-  hideMessages();
-  stopObserving();
-  netRequest_->connectionPost().cancel();
-}
+void NewsTableViewController::viewWillDisappear(bool) { exchange_->stop(); }
 
-void NewsTableViewController::stopObserving() {
-  if (!observing_) return;
-  netRequest_->informationArray.removeObserver(listObserver_);
-  netRequest_->TokenArray.removeObserver(tokenObserver_);
-  observing_ = false;
-}
+void NewsTableViewController::tokenRequest(int pace) { exchange_->tokenRequest(pace); }
 
-void NewsTableViewController::hideMessages() {
-  warningColumn::dissMissHUDFromPlace(view());
-  KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(view());
-}
+void NewsTableViewController::newsRequest() { exchange_->newsRequest(); }
 
-void NewsTableViewController::showRetry(const std::string& text, std::function<void()> retry) {
-  KTLOBaseUtilityHelper::showDefaultViewTips_tapAction_tag_onSuperView(
-      text, [retry](const std::shared_ptr<kit::View>&) { retry(); }, kRetryTag, view());
-}
-
-void NewsTableViewController::tokenRequest(int pace) {
-  pendingPace_ = pace;
-  netRequest_->sendMyNetWorkRequestDaKa_str_pace(NetworkRequest::kTokenPace, std::nullopt, view());
-}
-
-void NewsTableViewController::tokenArrived() {
-  hideMessages();
-  std::weak_ptr<NewsTableViewController> weak = selfAs<NewsTableViewController>();
-  const auto& result = netRequest_->TokenArray.get();
-  if (!result || result->empty()) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, codedText("0000"), view(), 3);
-    showRetry(retryText(), [weak] {
-      if (auto s = weak.lock()) s->tokenRequest(kListPace);
-    });
-    return;
-  }
-  const Parameter& first = result->front();
-  if (first.errorCode && KTLONetworkUtilityHelper::errorCodeSaysFailure(kit::Value(*first.errorCode))) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, first.errorMsg, view(), 3);
-    return;
-  }
-  if (!first.randomToken || first.randomToken->empty()) return;
-  token_ = *first.randomToken;
-  if (pendingPace_ == kListPace) newsRequest();
-}
-
-void NewsTableViewController::newsRequest() {
-  KTLOBaseUtilityHelper::dismissDefaultViewWithTag_OnSuperview(kRetryTag, view());
-  auto& d = kit::UserDefaults::standardUserDefaults();
-  const std::string params = kit::format("userName=%@&&equipNo=%@", {kit::Value(d.stringForKey("userName")),
-                                                                   kit::Value(d.stringForKey("openUDIDStr"))});
-  KTLOBaseUtilityHelper::showLoadingOnSuperview(view());
-  netRequest_->sendMyNetWorkRequest_str_pace1(kListPace, PublicMethods::DESAndMD5_token(params, token_).value_or(""),
-                                              view());
-}
-
-void NewsTableViewController::listArrived(const std::optional<Parameter::Array>& records) {
-  hideMessages();
+void NewsTableViewController::listArrived(const Parameter::Array* records) {
   systemArray_.clear();
-  std::weak_ptr<NewsTableViewController> weak = selfAs<NewsTableViewController>();
-  if (!records) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, codedText("1000"), view(), 3);
-    showRetry(retryText(), [weak] {
-      if (auto s = weak.lock()) s->newsRequest();
-    });
-  } else if (records->size() == 1 && isRefusal(records->front())) {
-    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, records->front().errorMsg, view(), 3);
-  } else {
+  if (records)
     for (const Parameter& record : *records)
       if (record.information_messageKind == std::optional<std::string>("1")) systemArray_.push_back(record);
-  }
   table_->reloadData();
   if (inner_ && systemArray_.empty())
     KTLOBaseUtilityHelper::showNoDataDefaultViewTips_tag_onSuperView(std::string(kEmptyText), kEmptyTag, view());
@@ -194,7 +108,7 @@ void NewsTableViewController::listArrived(const std::optional<Parameter::Array>&
 }
 
 void NewsTableViewController::baseHide(const std::string&) {
-  hideMessages();
+  exchange_->hideMessages();
   warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, std::string("请求失败，服务器响应超时"), view(), 3);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "benefits/NewMboxExchange.h"
 #include "core/NetworkDelegate.h"
 #include "core/NetworkRequest.h"
 #include "core/Parameter.h"
@@ -29,8 +30,8 @@ class NewsTableViewController : public kit::ViewController,
   static constexpr const char* kEmptyText = "亲，暂无消息~~";
   static constexpr int kOutsideTag = 1002;
   static constexpr int kEmptyTag = 1001;
-  static constexpr int kRetryTag = 13600;
-  static constexpr int kListPace = 160;
+  static constexpr int kRetryTag = NewMboxExchange::kRetryTag;
+  static constexpr int kListPace = NewMboxExchange::kListPace;
 
   static void registerClass();
   NewsTableViewController();
@@ -60,19 +61,12 @@ class NewsTableViewController : public kit::ViewController,
  private:
   void becameInner();
   void showOutside();
-  void tokenArrived();
-  void listArrived(const std::optional<Parameter::Array>& records);
-  void hideMessages();
-  void showRetry(const std::string& text, std::function<void()> retry);
-  void stopObserving();
+  void listArrived(const Parameter::Array* records);
 
   std::shared_ptr<kit::TableView> table_;
   std::shared_ptr<NetworkRequest> netRequest_;
+  std::shared_ptr<NewMboxExchange> exchange_;
   Parameter::Array systemArray_;
   bool inner_ = false;
-  int pendingPace_ = 0;
-  std::string token_;
   kit::NotificationCenter::Token innerObserver_ = 0;
-  NetworkRequest::Results::Token tokenObserver_ = 0, listObserver_ = 0;
-  bool observing_ = false;
 };

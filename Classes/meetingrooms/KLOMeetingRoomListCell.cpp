@@ -10,6 +10,7 @@
 #include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/UserDefaults.h"
+#include "meetingrooms/FreeTimeSlotButton.h"
 #include "meetingrooms/KLOCustomLineSegmentView.h"
 #include "meetingrooms/KLOMRFreeOrBusyTimeListDataModel.h"
 #include "shell/KLOCustomBasicView.h"
@@ -20,7 +21,6 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Layer.h"
 #include "ui/Window.h"
 
 namespace {
@@ -66,11 +66,7 @@ double KLOMeetingRoomListCell::expandedHeight(std::size_t slots) { return kRowHe
 void KLOMeetingRoomListCell::setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                                           const std::vector<std::string>& slots) {
   dataModel_ = model;
-  iconCustomViewRect_ = kit::Rect(s(firstIcon_), 26, 25, 25);
-  for (auto* icon : {&projection_, &video_, &phone_}) {
-    if (*icon) (*icon)->removeFromSuperview();
-    icon->reset();
-  }
+  icons_.reset(kit::Rect(s(firstIcon_), 26, 25, 25));
   if (auto name = textOf(model.name)) roomName_->setText(*name);
   if (auto position = textOf(model.position)) {
     std::string text = *position;
@@ -105,25 +101,11 @@ std::shared_ptr<KLOCustomBasicView> KLOMeetingRoomListCell::freeTime_btnStatus(c
   return freeTime_;
 }
 
-std::shared_ptr<KLOCustomBasicView> KLOMeetingRoomListCell::makeIcon(const char* title, const char* picture) {
-  auto icon = KLOCustomBasicView::initWithFrame_backgroundColor_viewStyle_title_font_fontColor_imageName_action(
-      iconCustomViewRect_, kit::Color::whiteColor(), 3, std::string(title), kit::Font::systemFontOfSize(10),
-      hex("#666666"), std::string(picture), nullptr);
-  contentView()->addSubview(icon);
-  return icon;
-}
+void KLOMeetingRoomListCell::createProjection() { icons_.addProjection(*contentView()); }
 
-void KLOMeetingRoomListCell::createProjection() {
-  projection_ = makeIcon("投影", "icon-projection.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
+void KLOMeetingRoomListCell::createVideo() { icons_.addVideo(*contentView()); }
 
-void KLOMeetingRoomListCell::createVideo() {
-  video_ = makeIcon("视频", "icon-video.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
-
-void KLOMeetingRoomListCell::createPhone() { phone_ = makeIcon("电话", "icon-phone.png"); }
+void KLOMeetingRoomListCell::createPhone() { icons_.addPhone(*contentView()); }
 
 void KLOMeetingRoomListCell::post(bool shown, bool withSlots) {
   kit::Value object = kit::Value::dictionary({{"status", kit::Value(shown)}});
@@ -225,17 +207,7 @@ std::shared_ptr<kit::Button> KLOMeetingRoomListCell::buttonWithFrame_title(const
                                                                           const std::string& title) {
   auto button = kit::Button::buttonWithType(kit::ButtonType::Custom);
   button->setFrame(frame);
-  button->setTitle_forState(title, kit::ControlStateNormal);
-  button->titleLabel()->setFont(kit::Font::systemFontOfSize(s(12)));
-  button->setTitleColor_forState(hex("#666666"), kit::ControlStateNormal);
-  const unsigned pressedSelected = kit::ControlStateHighlighted | kit::ControlStateSelected;
-  button->setTitleColor_forState(kit::Color::whiteColor(), pressedSelected);
-  button->setBackgroundColor(kit::Color::whiteColor());
-  button->setBackgroundImage_forState(kit::Image::imageWithColor(hex("#808080"), frame.size), pressedSelected);
-  button->setClipsToBounds(true);
-  button->layer().borderWidth = 1;
-  button->layer().borderColor = hex("#e5e5e5");
-  button->layer().cornerRadius = 2;
+  styleFreeTimeSlotButton(*button, title, kit::Image::imageWithColor(hex("#808080"), frame.size));
   std::weak_ptr<KLOMeetingRoomListCell> weak = std::static_pointer_cast<KLOMeetingRoomListCell>(self());
   button->addTarget_action_forControlEvents(
       this,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "meetingrooms/KLOMeetingRoomListCellDataModel.h"
+#include "meetingrooms/RoomEquipmentIcons.h"
 #include "ui/TableViewCell.h"
 
 class KLOCustomBasicView;
@@ -58,25 +59,24 @@ class KLOMeetingRoomListCell : public kit::TableViewCell {
   const std::shared_ptr<kit::Label>& roomName() const { return roomName_; }
   const std::shared_ptr<kit::Label>& location() const { return location_; }
   const std::shared_ptr<KLOCustomBasicView>& freeTime() const { return freeTime_; }
-  const std::shared_ptr<KLOCustomBasicView>& projection() const { return projection_; }
-  const std::shared_ptr<KLOCustomBasicView>& video() const { return video_; }
-  const std::shared_ptr<KLOCustomBasicView>& phone() const { return phone_; }
+  const std::shared_ptr<KLOCustomBasicView>& projection() const { return icons_.projection(); }
+  const std::shared_ptr<KLOCustomBasicView>& video() const { return icons_.video(); }
+  const std::shared_ptr<KLOCustomBasicView>& phone() const { return icons_.phone(); }
 
  protected:
   // For the editable row: where the texts and the first icon start (in s×N).
   KLOMeetingRoomListCell(const std::string& reuseIdentifier, double textLeft, double firstIcon);
 
  private:
-  std::shared_ptr<KLOCustomBasicView> makeIcon(const char* title, const char* picture);
   std::shared_ptr<kit::Button> buttonWithFrame_title(const kit::Rect& frame, const std::string& title);
   void post(bool shown, bool withSlots);
 
   double firstIcon_ = 110;
-  kit::Rect iconCustomViewRect_;
+  RoomEquipmentIcons icons_;
   bool freeTimeViewIsShown_ = false;
   ClickBlock clickView_;
   std::shared_ptr<kit::Label> roomName_, location_;
-  std::shared_ptr<KLOCustomBasicView> projection_, video_, phone_, freeTime_;
+  std::shared_ptr<KLOCustomBasicView> freeTime_;
   std::vector<std::string> freeTimeSegments_;
   std::shared_ptr<KTLOChainRequest> timeSegmentsrequest_;
   KLOMeetingRoomListCellDataModel dataModel_;

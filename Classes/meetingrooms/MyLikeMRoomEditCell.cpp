@@ -7,6 +7,7 @@
 #include "core/PublicMethods.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/NotificationCenter.h"
+#include "meetingrooms/FreeTimeSlotButton.h"
 #include "meetingrooms/KLOCustomLineSegmentViewEdit.h"
 #include "meetingrooms/KLOMeetingRoomListCell.h"
 #include "shell/KLOCustomBasicView.h"
@@ -17,7 +18,6 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Layer.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ std::shared_ptr<kit::View> MyLikeMRoomEditCell::viewWithFrame_backgroundColorStr
 void MyLikeMRoomEditCell::setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                                        const std::vector<std::string>& segments) {
   dataModel_ = model;
-  iconCustomViewRect_ = kit::Rect(s(130), 20, 25, 25);
-  for (auto* shown : {&projection_, &video_, &phone_}) {
-    if (*shown) (*shown)->removeFromSuperview();
-    shown->reset();
-  }
+  icons_.reset(kit::Rect(s(130), 20, 25, 25));
   if (auto name = textOf(model.name)) roomName_->setText(*name);
   if (auto position = textOf(model.position)) location_->setText(*position);
   if (textOf(model.projection) == "1") createProjection();
@@ -84,25 +80,11 @@ void MyLikeMRoomEditCell::setDataModel_status_dataArray(const KLOMeetingRoomList
   }
 }
 
-std::shared_ptr<KLOCustomBasicView> MyLikeMRoomEditCell::icon(const char* title, const char* picture) {
-  auto view = KLOCustomBasicView::initWithFrame_backgroundColor_viewStyle_title_font_fontColor_imageName_action(
-      iconCustomViewRect_, kit::Color::whiteColor(), 3, std::string(title), kit::Font::systemFontOfSize(10),
-      hex("#666666"), std::string(picture), nullptr);
-  contentView()->addSubview(view);
-  return view;
-}
+void MyLikeMRoomEditCell::createProjection() { icons_.addProjection(*contentView()); }
 
-void MyLikeMRoomEditCell::createProjection() {
-  projection_ = icon("投影", "icon-projection.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
+void MyLikeMRoomEditCell::createVideo() { icons_.addVideo(*contentView()); }
 
-void MyLikeMRoomEditCell::createVideo() {
-  video_ = icon("视频", "icon-video.png");
-  iconCustomViewRect_.origin.x += s(50);
-}
-
-void MyLikeMRoomEditCell::createPhone() { phone_ = icon("电话", "icon-phone.png"); }
+void MyLikeMRoomEditCell::createPhone() { icons_.addPhone(*contentView()); }
 
 std::shared_ptr<KLOCustomBasicView> MyLikeMRoomEditCell::freeTime_btnStatus(const std::string& text, bool open) {
   if (!freeTime_) {
@@ -178,18 +160,8 @@ void MyLikeMRoomEditCell::refreshFreeTimeView(bool open) {
 std::shared_ptr<kit::Button> MyLikeMRoomEditCell::buttonWithFrame_title_action(const kit::Rect& frame,
                                                                                const std::string& title) {
   auto button = std::make_shared<kit::Button>(frame);
-  button->setTitle_forState(title, kit::ControlStateNormal);
-  button->titleLabel()->setFont(kit::Font::systemFontOfSize(s(12)));
-  button->setTitleColor_forState(hex("#666666"), kit::ControlStateNormal);
-  const unsigned pressedSelected = kit::ControlStateHighlighted | kit::ControlStateSelected;
-  button->setTitleColor_forState(kit::Color::whiteColor(), pressedSelected);
-  button->setBackgroundColor(kit::Color::whiteColor());
   auto fill = viewWithFrame_backgroundColorStr(kit::Rect(0, 0, frame.width(), frame.height()), "#808080");
-  button->setBackgroundImage_forState(UIImageZuAdditions::imageWithView(*fill), pressedSelected);
-  button->setClipsToBounds(true);
-  button->layer().borderWidth = 1;
-  button->layer().borderColor = hex("#e5e5e5");
-  button->layer().cornerRadius = 2;
+  styleFreeTimeSlotButton(*button, title, UIImageZuAdditions::imageWithView(*fill));
   std::weak_ptr<MyLikeMRoomEditCell> weak = std::static_pointer_cast<MyLikeMRoomEditCell>(self());
   button->addTarget_action_forControlEvents(
       this,

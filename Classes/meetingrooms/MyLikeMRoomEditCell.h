@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "meetingrooms/KLOMeetingRoomListCellDataModel.h"
+#include "meetingrooms/RoomEquipmentIcons.h"
 #include "ui/TableViewCell.h"
 
 class KLOCustomBasicView;
@@ -57,21 +58,19 @@ class MyLikeMRoomEditCell : public kit::TableViewCell {
   const std::shared_ptr<kit::Button>& checkBtn() const { return checkBtn_; }
   const std::shared_ptr<kit::Label>& roomName() const { return roomName_; }
   const std::shared_ptr<kit::Label>& location() const { return location_; }
-  const std::shared_ptr<KLOCustomBasicView>& projection() const { return projection_; }
-  const std::shared_ptr<KLOCustomBasicView>& video() const { return video_; }
-  const std::shared_ptr<KLOCustomBasicView>& phone() const { return phone_; }
+  const std::shared_ptr<KLOCustomBasicView>& projection() const { return icons_.projection(); }
+  const std::shared_ptr<KLOCustomBasicView>& video() const { return icons_.video(); }
+  const std::shared_ptr<KLOCustomBasicView>& phone() const { return icons_.phone(); }
   const std::shared_ptr<KLOCustomBasicView>& freeTime() const { return freeTime_; }
 
  private:
-  std::shared_ptr<KLOCustomBasicView> icon(const char* title, const char* picture);
-
-  kit::Rect iconCustomViewRect_;
+  RoomEquipmentIcons icons_;
   bool freeTimeViewIsShown_ = false;
   ClickBlock clickView_;
   std::shared_ptr<kit::Button> checkBtn_;
   std::weak_ptr<myLikeRoomCellCheckBtnClickDelegate> delegate_;
   std::shared_ptr<kit::Label> roomName_, location_;
-  std::shared_ptr<KLOCustomBasicView> projection_, video_, phone_, freeTime_;
+  std::shared_ptr<KLOCustomBasicView> freeTime_;
   std::vector<std::string> freeTimeSegments_;
   KLOMeetingRoomListCellDataModel dataModel_;
 };
