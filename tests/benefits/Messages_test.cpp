@@ -54,7 +54,7 @@ TEST_F(Messages, OneRequestFillsBothGroupsInTheServersOrderAndSwitchingAsksForNo
   EXPECT_EQ(screen->title(), std::optional<std::string>("消息"));
   ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
   EXPECT_EQ(titlesOf(screen->systemArray()),
-            (std::vector<std::string>{"公司荣获年度最佳雇主称号", "关于2026年元旦放假安排的通知"}));
+            (std::vector<std::string>{"公司荣获年度最佳雇主称号", "关于2027年元旦放假安排的通知"}));
   EXPECT_EQ(titlesOf(screen->personalArray()),
             (std::vector<std::string>{"考勤系统将于本周六凌晨升级维护", "您的年假申请已审批通过",
                                       "员工福利券已发放，请及时领取", "明早9:00 301会议室已为您预留"}));
@@ -125,7 +125,7 @@ TEST_F(Messages, ASystemRowOpensItsNewsAndAPersonalRowGoesHome) {
   const auto asked = sent(server(), "getMboxList");
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().params["type"], kit::Value("2"));
-  EXPECT_EQ(list->datasArray().front().newsList_title, std::optional<std::string>("关于2026年元旦放假安排的通知"));
+  EXPECT_EQ(list->datasArray().front().newsList_title, std::optional<std::string>("关于2027年元旦放假安排的通知"));
 
   goBack();
   ASSERT_TRUE(UiDriver::tapSegmentTitled(InformationViewController::kPersonalTitle));

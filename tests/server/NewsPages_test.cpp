@@ -37,7 +37,7 @@ TEST_F(NewsPages, ATypeComesThreeToAPageWithItsOwnPageCount) {
   const kit::Value first = page("2", "1");
   EXPECT_EQ(first["errorCode"], kit::Value("0"));
   EXPECT_EQ(first["totalpage"], kit::Value("2"));
-  EXPECT_EQ(titles(first), (std::vector<std::string>{"关于2026年元旦放假安排的通知", "关于开展年度体检的通知",
+  EXPECT_EQ(titles(first), (std::vector<std::string>{"关于2027年元旦放假安排的通知", "关于开展年度体检的通知",
                                                      "关于调整班车线路的通知"}));
   const kit::Value item = first["content"][1];
   EXPECT_EQ(item["detailUrl"].asString(), server->baseUrl(loopback::ListenerKind::Inner) + "/news/articles/2003.html");
