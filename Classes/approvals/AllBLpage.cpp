@@ -42,7 +42,9 @@ void AllBLpage::build() {
   setUserInteractionEnabled(true);
   page_ = 1;
   auto self = selfPage();
-  buildTableAndBoard(kit::Screen::bounds().width(), std::max(0.0, bounds().height() - kTableShortfall));
+  // The list is laid below the bar and the filter buttons, so the batch bar
+  // takes the page's last 55 points and nothing is left empty under it.
+  buildTableAndBoard(kit::Screen::bounds().width(), std::max(0.0, bounds().height() - CheckControlBoard::kHeight));
   header_ = kit::RefreshHeaderView::header();
   header_->setScrollView(table_);
   header_->setDelegate(std::weak_ptr<kit::RefreshViewDelegate>(self));

@@ -33,7 +33,6 @@ class allListPageDeleGate;
 class AllBLpage : public BLSwipeApprovalList, public kit::RefreshViewDelegate {
  public:
   static constexpr const char* kListMessage = "myTaskListSaf";
-  static constexpr double kTableShortfall = 160;
   static constexpr int kErrorPlaceholderTag = 1001;
   static constexpr int kEmptyPlaceholderTag = 1002;
   static constexpr const char* kErrorPlaceholderText = "小LO开小差了，请点击重试";

@@ -48,8 +48,12 @@ void BLSwipeApprovalList::buildTableAndBoard(double tableWidth, double tableHeig
   table_->setDataSource(self);
   table_->setDelegate(self);
   PublicMethods::setExtraCellLineHidden(*table_);
+  // The owner may lay the list out again (below the navigation bar): the
+  // table takes the change and the batch bar stays on the bottom edge.
+  table_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
   addSubview(table_);
   controlBoard_ = CheckControlBoard::initWithFrame({0, tableHeight, bounds().width(), CheckControlBoard::kHeight});
+  controlBoard_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleTopMargin);
   controlBoard_->setUpForOwner(std::weak_ptr<checkControlDelete>(self));
   addSubview(controlBoard_);
   controlBoard_->updateBoardWithCount_isSelectAll(0, false);

@@ -119,7 +119,7 @@ void BackLogListViewController::viewDidLoad() {
   const kit::Rect bounds = view()->bounds();
   // Below the filter bar, filling the rest of the screen.
   allInfoListPage_ = AllBLpage::initWithFrame(
-      {0, kFilterHeight, bounds.width(), kit::Screen::bounds().height() - kFilterHeight});
+      {0, kFilterHeight, bounds.width(), bounds.height() - kFilterHeight});
   allInfoListPage_->setAutoresizingMask(kit::AutoresizingFlexibleWidth | kit::AutoresizingFlexibleHeight);
   allInfoListPage_->setDelegate(std::weak_ptr<allListPageDeleGate>(self));
   view()->addSubview(allInfoListPage_);

@@ -106,7 +106,7 @@ TEST_F(PagedList, PagesOfTenAppendUntilNoMoreAndAPullDownStartsAgainFromPageOne)
   EXPECT_EQ(list.allblPageTab()->numberOfRowsInSection(0), 10);
   EXPECT_FALSE(list.isHidden());
   EXPECT_EQ(reqIds(list).front(), "REQ20260105001") << "newest first";
-  EXPECT_EQ(list.allblPageTab()->frame().height(), list.bounds().height() - 160);
+  EXPECT_EQ(list.controlBoard()->frame().maxY(), list.bounds().height()) << "the batch bar ends the page";
   EXPECT_EQ(list.controlBoard()->frame().y(), list.allblPageTab()->frame().maxY());
   EXPECT_EQ(barTitle(), "通 过");
 

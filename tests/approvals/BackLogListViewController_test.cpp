@@ -82,6 +82,9 @@ TEST_F(ToDoScreen, ThePendingButtonOpensTheScreenOnTheWholeList) {
   EXPECT_EQ(screen->allInfoListPage()->allBLDataInfo().count(), 10u);
   EXPECT_FALSE(screen->allInfoListPage()->isHidden());
   EXPECT_EQ(screen->allInfoListPage()->frame().y(), 40);
+  EXPECT_EQ(screen->allInfoListPage()->frame().maxY(), screen->view()->bounds().height());
+  EXPECT_EQ(screen->allInfoListPage()->controlBoard()->frame().maxY(), screen->allInfoListPage()->bounds().height())
+      << "the batch bar sits on the bottom edge";
   auto all = std::dynamic_pointer_cast<kit::Button>(screen->filterBoard()->viewWithTag(1007));
   auto time = std::dynamic_pointer_cast<kit::Button>(screen->filterBoard()->viewWithTag(2007));
   ASSERT_TRUE(all && time);
