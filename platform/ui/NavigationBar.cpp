@@ -362,10 +362,26 @@ void NavigationBar::reloadItemViews() {
     titleLabel_->setText(top ? top->title() : std::nullopt);
     if (titleLabel_->superview() != this) addSubview(titleLabel_);
   }
+  if (showBack) shortenBackTitleToFit();
   placeItemViews();
 }
 
 void NavigationBar::layoutSubviews() { placeItemViews(); }
+
+// As the system does: a previous screen's title that would run into this
+// screen's centred title gives way to the plain back title.
+void NavigationBar::shortenBackTitleToFit() {
+  const auto title = backButton_->titleForState(ControlStateNormal);
+  if (!title || *title == kDefaultBackTitle) return;
+  const double w = bounds().width();
+  const double titleWidth = titleView_ && titleView_->superview() == this
+                                ? titleView_->frame().width()
+                                : std::ceil(titleLabel_->sizeThatFits({w, bounds().height()}).width);
+  const double titleLeft = (w - titleWidth) / 2;
+  if (kEdgeMargin + backButton_->frame().width() + kItemSpacing <= titleLeft) return;
+  backButton_->setTitle_forState(std::string(kDefaultBackTitle), ControlStateNormal);
+  fitBarButton(*backButton_);
+}
 
 bool NavigationBar::isOpaqueBar() const {
   return !translucent_ || backgroundImageForBarMetrics(BarMetrics::Default) != nullptr;

@@ -207,6 +207,7 @@ class NavigationBar : public View {
  private:
   void observeItems();
   void placeItemViews();
+  void shortenBackTitleToFit();
 
   std::vector<std::shared_ptr<NavigationItem>> items_;
   std::vector<std::shared_ptr<NavigationItem>> observed_;

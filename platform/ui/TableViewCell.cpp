@@ -7,6 +7,7 @@
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/ShapeLayer.h"
 #include "ui/TextMeasure.h"
 
 namespace kit {
@@ -112,6 +113,18 @@ void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
     typeAccessory_ = std::make_shared<View>(Rect{0, 0, s.width, s.height});
     typeAccessory_->setAccessibilityIdentifier(accessoryName(type));
     typeAccessory_->setUserInteractionEnabled(false);
+    if (type == TableViewCellAccessoryType::DisclosureIndicator) {
+      // The grey chevron the system draws.
+      auto chevron = ShapeLayer::layer();
+      chevron->frame = {0, 0, s.width, s.height};
+      chevron->path.moveToPoint({1.5, 1.5});
+      chevron->path.addLineToPoint({s.width - 1.5, s.height / 2});
+      chevron->path.addLineToPoint({1.5, s.height - 1.5});
+      chevron->strokeColor = Color{199 / 255.0, 199 / 255.0, 204 / 255.0, 1};
+      chevron->fillColor = std::nullopt;
+      chevron->lineWidth = 2;
+      typeAccessory_->layer().addSublayer(chevron);
+    }
     addSubview(typeAccessory_);
   }
   setNeedsLayout();
@@ -264,9 +277,12 @@ void TableViewCell::layoutLabels(double width, double h, double x) {
       break;
     }
     case TableViewCellStyle::Value1: {
-      const double dw = std::min(room, std::ceil(detailTextLabel_->sizeThatFits({room, h}).width));
+      // The title keeps its width; the value takes what is left and is
+      // cut short at its end when it does not fit.
+      const double tw = std::min(room, std::ceil(textLabel_->sizeThatFits({room, h}).width));
+      const double free = std::max(0.0, room - tw - (tw > 0 ? 10 : 0));
+      const double dw = std::min(free, std::ceil(detailTextLabel_->sizeThatFits({free, h}).width));
       const double dx = x + room - dw;
-      const double tw = std::min(std::ceil(textLabel_->sizeThatFits({room, h}).width), std::max(0.0, dx - x - 10));
       textLabel_->setFrame({x, 0, tw, h});
       detailTextLabel_->setFrame({dx, 0, dw, h});
       break;
