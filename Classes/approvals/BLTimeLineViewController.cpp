@@ -1,6 +1,6 @@
 #include "approvals/BLTimeLineViewController.h"
 
-#include "approvals/BLApprovalSubmission.h"
+#include "approvals/BLRecordLoad.h"
 #include "approvals/MyApplyCell.h"
 #include "approvals/PublicPersonInfoPage.h"
 #include "core/KTLONetworkUtilityHelper.h"
@@ -85,28 +85,11 @@ void BLTimeLineViewController::viewDidLoad() {
 
 void BLTimeLineViewController::getMineHistoryDataArryWithReqID(const std::optional<std::string>& reqId) {
   auto self = selfAs<BLTimeLineViewController>();
-  MesgBoxRequestHelper::send(
-      kMessage, MesgBoxRequestHelper::userBody({{"reqId", reqId}}),
-      [self](const kit::Value& reply) {
-        warningColumn::dissMissHUDFromPlace(self->view());
-        self->receive(reply);
-      },
-      [self] {
-        warningColumn::dissMissHUDFromPlace(self->view());
-        toast(4, std::string(kFailedText), keyWindow());
-      });
-  toast(0, std::string("加载中..."), view());
+  BLRecordLoad::start(self, kMessage, MesgBoxRequestHelper::userBody({{"reqId", reqId}}), {kFailedText, kEmptyReplyText},
+                      [self](const kit::Value& reply) { self->receive(reply); });
 }
 
 void BLTimeLineViewController::receive(const kit::Value& reply) {
-  if (BLApprovalSubmission::replyIsEmpty(reply)) {
-    toast(4, std::string(kEmptyReplyText), keyWindow());
-    return;
-  }
-  if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-    toast(4, MesgBoxRequestHelper::errorMsgOf(reply), keyWindow());
-    return;
-  }
   const kit::Value& content = reply["content"];
   if (content.isArray() && content.count() > 0)
     steps_ = content;

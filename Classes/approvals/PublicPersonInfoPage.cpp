@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "approvals/BLApprovalSubmission.h"
+#include "approvals/BLRecordLoad.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/PublicMethods.h"
 #include "foundation/BuildSettings.h"
@@ -75,28 +75,11 @@ void PublicPersonInfoPage::viewDidLoad() {
 
 void PublicPersonInfoPage::getLeaderDetailInfo() {
   auto self = selfAs<PublicPersonInfoPage>();
-  MesgBoxRequestHelper::send(
-      kMessage, MesgBoxRequestHelper::userBody({{"erpId", erpStr_}}),
-      [self](const kit::Value& reply) {
-        warningColumn::dissMissHUDFromPlace(self->view());
-        self->receive(reply);
-      },
-      [self] {
-        warningColumn::dissMissHUDFromPlace(self->view());
-        toast(4, std::string(kFailedText), keyWindow());
-      });
-  toast(0, std::string("加载中..."), view());
+  BLRecordLoad::start(self, kMessage, MesgBoxRequestHelper::userBody({{"erpId", erpStr_}}), {kFailedText, kEmptyReplyText},
+                      [self](const kit::Value& reply) { self->receive(reply); });
 }
 
 void PublicPersonInfoPage::receive(const kit::Value& reply) {
-  if (BLApprovalSubmission::replyIsEmpty(reply)) {
-    toast(4, std::string(kEmptyReplyText), keyWindow());
-    return;
-  }
-  if (MesgBoxRequestHelper::errorCodeIsOne(reply)) {
-    toast(4, MesgBoxRequestHelper::errorMsgOf(reply), keyWindow());
-    return;
-  }
   const kit::Value& content = reply["content"];
   if (!content.isArray() || content.count() == 0 || !content[0].isDictionary()) {
     toast(4, std::string(kNoRecordText), keyWindow());
