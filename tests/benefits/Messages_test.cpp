@@ -113,17 +113,7 @@ TEST_F(Messages, AnUnreadableListShowsTheRetryTipInBothGroupsAndARetryTakesANewT
   ASSERT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
   ASSERT_TRUE(UiDriver::tap(UiDriver::findTag(13600)));  // the retry tip
   ASSERT_TRUE(waitFor([&] { return rows(*screen) > 0; }));
-  // The retry asks for a new token first; the list it then sends is taken.
-  const auto all = server().requests().all();
-  ASSERT_GT(all.size(), before);
-  EXPECT_EQ(all[before].messageName, "getRandomToken");
-  std::size_t lists = 0;
-  for (std::size_t i = before; i < all.size(); ++i)
-    if (all[i].messageName == "getNewMbox") {
-      ++lists;
-      EXPECT_FALSE(all[i].refused) << all[i].reason;
-    }
-  EXPECT_GE(lists, 1u);
+  msgtest::expectNewTokenBeforeTheList(server(), before);
   EXPECT_FALSE(UiDriver::findText("小LO开小差了，请点击重试"));
 }
 

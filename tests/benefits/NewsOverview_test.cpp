@@ -69,17 +69,7 @@ TEST_F(NewsOverview, AnUnreadableListShowsTheRetryTipAndARetryTakesANewToken) {
   const std::size_t before = server().requests().all().size();
   ASSERT_TRUE(kit::testing::UiDriver::tap(kit::testing::UiDriver::findTag(13600)));  // the retry tip
   ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
-  // The retry asks for a new token first; the list it then sends is taken.
-  const auto all = server().requests().all();
-  ASSERT_GT(all.size(), before);
-  EXPECT_EQ(all[before].messageName, "getRandomToken");
-  std::size_t lists = 0;
-  for (std::size_t i = before; i < all.size(); ++i)
-    if (all[i].messageName == "getNewMbox") {
-      ++lists;
-      EXPECT_FALSE(all[i].refused) << all[i].reason;
-    }
-  EXPECT_GE(lists, 1u);
+  msgtest::expectNewTokenBeforeTheList(server(), before);
   EXPECT_FALSE(kit::testing::UiDriver::findText("小LO开小差了，请点击重试"));
   EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
 }
