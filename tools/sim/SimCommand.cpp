@@ -14,7 +14,7 @@ using Kind = SimCommand::Kind;
 const std::map<std::string, Kind>& kindsByName() {
   static const std::map<std::string, Kind> kinds = {
       {"screen", Kind::Screen},   {"tap", Kind::Tap},         {"tag", Kind::Tag},
-      {"type", Kind::Type},       {"back", Kind::Back},       {"tab", Kind::Tab},
+      {"type", Kind::Type},       {"back", Kind::Back},       {"pop", Kind::Pop},       {"tab", Kind::Tab},
       {"refresh", Kind::Refresh}, {"scroll", Kind::Scroll},   {"alert", Kind::Alert},
       {"wait", Kind::Wait},       {"network", Kind::Network}, {"push", Kind::Push},
       {"push-tap", Kind::PushTap}, {"message", Kind::Message}, {"draw", Kind::Draw}, {"background", Kind::Background},
@@ -40,10 +40,13 @@ std::string trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-// A text argument: the rest of the line, without the quotes around it.
+// A text argument: the rest of the line, without the quotes around it; in
+// quotes "\n" is a line break (a label of two lines).
 std::string textArgument(const std::string& rest) {
-  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
-  return rest;
+  if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return rest;
+  std::string text = rest.substr(1, rest.size() - 2);
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
 }
 
 std::vector<std::string> words(const std::string& rest) {
@@ -171,6 +174,7 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Nothing:
     case Kind::Screen:
     case Kind::Back:
+    case Kind::Pop:
     case Kind::Background:
     case Kind::Foreground:
     case Kind::Servers:
@@ -263,10 +267,13 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       if (c.number && *c.number < 0) return need(false, "tab N|TITLE (N from 0)");
       if (!c.number) c.text = textArgument(rest);
       return true;
-    case Kind::Refresh:
-      if (w.empty()) return true;
-      c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
-      return need(c.number.has_value(), "refresh [TAG]");
+    case Kind::Refresh: {
+      std::size_t at = 0;
+      if (!w.empty() && w[0] == "up") c.up = true, at = 1;
+      if (w.size() == at) return true;
+      c.number = w.size() == at + 1 ? integer(w[at]) : std::nullopt;
+      return need(c.number.has_value(), "refresh [up] [TAG]");
+    }
     case Kind::Scroll: {
       std::optional<double> dx = w.size() >= 2 ? decimal(w[0]) : std::nullopt;
       std::optional<double> dy = w.size() >= 2 ? decimal(w[1]) : std::nullopt;
@@ -385,9 +392,11 @@ const char* simCommandHelp() {
          "  tag N                  tap the view with tag N\n"
          "  type TEXT              type into the focused field\n"
          "  clear                  empty the focused field\n"
-         "  back                   pop the top screen, or dismiss the presented one\n"
+         "  back                   tap the navigation bar's back control (the screen's own left item)\n"
+         "  pop                    pop the top screen, or dismiss the presented one, asking it nothing\n"
          "  tab N|TITLE            switch tab (0-based, or by its title)\n"
          "  refresh [TAG]          pull to refresh the first list with a refresh header\n"
+         "  refresh up [TAG]       pull up the first list with a load-more footer (the next page)\n"
          "  scroll DX DY [TAG]     scroll the first (or the tagged) scroll view\n"
          "  open CLASS [JSON]      open a registered screen on the selected tab, setting the keys\n"
          "  swipe TEXT|tag N DIR   swipe the view left, right, up or down\n"

@@ -3,8 +3,8 @@
 // anything runs, so a script with a typo fails at that step with a reason
 // and the application is not touched.
 //
-//   screen | tap TEXT | tag N | type TEXT | clear | back | tab N|TITLE
-//   open CLASS [JSON] | refresh [TAG] | scroll DX DY [TAG]
+//   screen | tap TEXT | tag N | type TEXT | clear | back | pop | tab N|TITLE
+//   open CLASS [JSON] | refresh [up] [TAG] | scroll DX DY [TAG]
 //   swipe TEXT|tag N left|right|up|down | drag X,Y X,Y ... [SECONDS]
 //   pick COMPONENT ROW|"TEXT" | photos DIR | photo N
 //   alert BUTTON | wait SECONDS | network none|wifi|cellular|2g|3g|4g
@@ -35,6 +35,7 @@ struct SimCommand {
     Tag,
     Type,
     Back,
+    Pop,
     Tab,
     Refresh,
     Scroll,
@@ -96,6 +97,7 @@ struct SimCommand {
   std::vector<kit::Point> points;  // drag: window points
   kit::testing::SwipeDirection direction = kit::testing::SwipeDirection::Left;
   bool all = false;                // log all
+  bool up = false;                 // refresh up: the load-more footer
 
   // Whether the command acts on the application (and so lets a moment
   // pass and prints the screen afterwards).
