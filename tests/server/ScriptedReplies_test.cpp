@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ServerTestSupport.h"
+#include "server/CompanyServices.h"
 #include "server/ReplyFault.h"
 
 namespace {
@@ -268,4 +269,39 @@ TEST_F(FaultedRouteTest, TheSessionEndingHeaderKeepsTheRoutesAnswer) {
   EXPECT_EQ(jsonOf(reply)["errorCode"].asString(), "0");
   EXPECT_FALSE(reply->get_header_value("CONTENT_HEAD").empty());
   EXPECT_EQ(withdrawn, 1) << "the header comes with the answer the route gave";
+}
+
+// The company's own services behind the same faults.
+class FaultedServiceTest : public LoopbackServerTest {
+ protected:
+  loopback::ServerOptions options() override { return loopback::ServerOptions(); }
+  void SetUp() override {
+    app.userName = "zhangsan";
+    LoopbackServerTest::SetUp();
+    loopback::installCompanyServices(*server);
+  }
+  std::string offerState() {
+    auto reply = postSealed("getCarInfo", "id=C1011", fetchToken());
+    return reply ? jsonOf(reply)["errorCode"].asString() + " " + jsonOf(reply)["errorMsg"].asString() : "no reply";
+  }
+};
+
+TEST_F(FaultedServiceTest, AWithdrawalThatFailedLeavesTheOfferOnTheBoard) {
+  ASSERT_EQ(offerState(), "0 ");
+  loopback::ReplyFault code;
+  code.errorCode = "1";
+  code.errorMessage = "系统繁忙";
+  server->faultNext("deleteCarInfo", code);
+  loopback::ReplyFault status;
+  status.status = 500;
+  server->faultNext("deleteCarInfo", status);
+  for (int i = 0; i < 2; ++i) {
+    auto failed = postSealed("deleteCarInfo", "id=C1011", fetchToken());
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(offerState(), "0 ") << "the offer is still there after failed withdrawal " << i + 1;
+  }
+  auto done = postSealed("deleteCarInfo", "id=C1011", fetchToken());
+  ASSERT_TRUE(done);
+  EXPECT_EQ(jsonOf(done)["errorCode"].asString(), "0");
+  EXPECT_EQ(offerState(), "1 该信息不存在或已撤回");
 }

@@ -130,6 +130,16 @@ TEST_F(ServerControlsTest, FaultsAndFilesChangeOnlyTheNextReply) {
   EXPECT_EQ(sessionHeads[4], "") << "only the faulted reply ends the session";
 }
 
+TEST_F(ServerControlsTest, AFileCanComeWithAStatus) {
+  const std::filesystem::path file = kit::Sandbox::tmp() / "busy.json";
+  std::ofstream(file) << R"({"errorCode":"0","content":{}})";
+  EXPECT_EQ(controls->replyWithFile("files", file, 500), "");
+  get(kIcon);
+  ASSERT_TRUE(waitForReplies(1));
+  EXPECT_EQ(statuses.front(), 500);
+  EXPECT_EQ(bodies.front(), R"({"errorCode":"0","content":{}})") << "the chosen body, not the error page";
+}
+
 TEST(ServerControlsLog, MasksKeysPasswordsAndTokensByName) {
   const std::pair<const char*, bool> names[] = {
       {"password", true},   {"passWord", true},  {"newPwd", true},     {"paraWantToken", true},

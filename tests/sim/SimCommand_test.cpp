@@ -44,6 +44,18 @@ TEST(SimCommand, ReadsEachCommandsArguments) {
   EXPECT_FALSE(parsed("scroll 10 20").number.has_value());
   EXPECT_FALSE(parsed("refresh").number.has_value());
   EXPECT_EQ(parsed("refresh 3").number, 3);
+  EXPECT_FALSE(parsed("refresh 3").up);
+  auto up = parsed("refresh up");
+  EXPECT_TRUE(up.up);
+  EXPECT_FALSE(up.number.has_value());
+  EXPECT_EQ(parsed("refresh up 4").number, 4);
+  EXPECT_EQ(parsed("pop").kind, Kind::Pop);
+  EXPECT_EQ(parsed("back").kind, Kind::Back);
+
+  // In quotes "\n" is a line break; bare, the text stays as written.
+  EXPECT_EQ(parsed(R"(tap "考勤异常\n申请")").text, "考勤异常\n申请");
+  EXPECT_EQ(parsed(R"(tap "a\n\nb")").text, "a\n\nb");
+  EXPECT_EQ(parsed(R"(tap 考勤异常\n申请)").text, R"(考勤异常\n申请)");
 
   EXPECT_DOUBLE_EQ(parsed("wait 2.5").seconds, 2.5);
   EXPECT_DOUBLE_EQ(parsed("away 300").seconds, 300);
@@ -123,6 +135,12 @@ TEST(SimCommand, ReadsTheServerCommands) {
   EXPECT_EQ(reply.kind, Kind::ReplyWith);
   EXPECT_EQ(reply.message, "getUserInfo");
   EXPECT_EQ(reply.text, "replies/broken.json");
+  EXPECT_FALSE(reply.number.has_value());
+  auto withStatus = parsed("reply getUserInfo \"my replies/x.json\" status 500");
+  EXPECT_EQ(withStatus.text, "my replies/x.json");
+  EXPECT_EQ(withStatus.number, 500);
+  EXPECT_EQ(parsed("reply getUserInfo a.json status 599").number, 599);
+  EXPECT_EQ(parsed("reply getUserInfo a.json status 100").number, 100);
   EXPECT_EQ(parsed("hold msgBox/getMsgListByType").message, "msgBox/getMsgListByType");
   EXPECT_EQ(parsed("release getUserInfo").kind, Kind::Release);
   auto delay = parsed("delay getUserInfo 2.5");
@@ -198,6 +216,11 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"fail getUserInfo logout", "usage: fail"},
       {"fail getUserInfo explode", "usage: fail"},
       {"reply getUserInfo", "usage: reply"},
+      {"reply getUserInfo a.json status 99", "usage: reply MESSAGE FILE [status N]"},
+      {"reply getUserInfo a.json status 600", "usage: reply MESSAGE FILE [status N]"},
+      {"reply getUserInfo a.json status x", "usage: reply MESSAGE FILE [status N]"},
+      {"refresh up x", "usage: refresh [up] [TAG]"},
+      {"refresh down", "usage: refresh [up] [TAG]"},
       {"hold", "usage: hold"},
       {"release a b", "usage: release"},
       {"delay getUserInfo", "usage: delay"},
@@ -225,7 +248,7 @@ TEST(SimCommand, OnlyStepsThatActOnTheAppLetTimePass) {
   for (const char* line : {"screen", "shot a.png", "servers", "help", "quit", "# note", "photos /tmp", "hold a",
                            "delay a 1", "fail a drop", "reply a b.json", "log"})
     EXPECT_FALSE(parsed(line).actsOnApp()) << line;
-  for (const char* line : {"tap 首页", "back", "wait 1", "background", "network none", "push {}", "release a",
+  for (const char* line : {"tap 首页", "back", "pop", "refresh up", "wait 1", "background", "network none", "push {}", "release a",
                            "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1", "scan a.png"})
     EXPECT_TRUE(parsed(line).actsOnApp()) << line;
 }

@@ -231,9 +231,15 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       return need(parseFault(c, rest), "fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT");
     case Kind::ReplyWith: {
       auto [message, file] = firstWord(rest);
+      // "... status N" at the end: the file comes with that HTTP status.
+      if (w.size() >= 4 && w[w.size() - 2] == "status") {
+        c.number = integer(w.back());
+        if (!c.number || *c.number < 100 || *c.number > 599) return need(false, "reply MESSAGE FILE [status N]");
+        file = trim(file.substr(0, file.rfind("status")));
+      }
       c.message = message;
       c.text = textArgument(file);
-      return need(!c.message.empty() && !c.text.empty(), "reply MESSAGE FILE");
+      return need(!c.message.empty() && !c.text.empty(), "reply MESSAGE FILE [status N]");
     }
     case Kind::Hold:
     case Kind::Release:
@@ -419,8 +425,8 @@ const char* simCommandHelp() {
          "  background | foreground | away SECONDS\n"
          "  shot FILE              picture of the screen as PNG\n"
          "  fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT\n"
-         "                         the next reply to MESSAGE fails so\n"
-         "  reply MESSAGE FILE     the next reply to MESSAGE is the file\n"
+         "                         the next reply to MESSAGE fails so (a status with an error page)\n"
+         "  reply MESSAGE FILE [status N]  the next reply to MESSAGE is the file (with HTTP status N)\n"
          "  hold MESSAGE           the next reply to MESSAGE waits for release\n"
          "  release MESSAGE        lets the oldest held reply to MESSAGE go\n"
          "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"

@@ -10,7 +10,7 @@
 //   alert BUTTON | wait SECONDS | network none|wifi|cellular|2g|3g|4g
 //   push JSON | push-tap JSON | message JSON | draw N,N,...
 //   background | foreground | away SECONDS | shot FILE
-//   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE
+//   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE [status N]
 //   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
 //   unbind shopping|wallet
 //   map LAT LNG | beacon MAJOR MINOR RSSI | heading DEGREES
@@ -81,7 +81,7 @@ struct SimCommand {
   // text, photos' folder, scan's picture, reply's file, fail's error or logout text
   std::string text;
   // tag, tab by index, the tag of refresh/scroll/swipe, pick's component,
-  // photo's number, fail's status or error code
+  // photo's number, fail's status or error code, reply's status
   std::optional<int> number;
   std::optional<long> row;         // pick by row
   std::string message;             // fail, reply, hold, release, delay: the message name; unbind: the account

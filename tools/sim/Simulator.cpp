@@ -473,7 +473,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
       }
       return "";
     case Kind::ReplyWith:
-      return controls_->replyWithFile(c.message, c.text);
+      return controls_->replyWithFile(c.message, c.text, c.number);
     case Kind::Hold:
       controls_->hold(c.message);
       return "";
