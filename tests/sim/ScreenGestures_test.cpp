@@ -11,8 +11,11 @@
 #include "device/ImagePickerController.h"
 #include "device/PhotoGridView.h"
 #include "device/PhotoLibrary.h"
+#include "foundation/Calendar.h"
 #include "foundation/ClassRegistry.h"
+#include "foundation/Locale.h"
 #include "foundation/Sandbox.h"
+#include "foundation/TimeZone.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tools/sim/ScreenActions.h"
@@ -185,6 +188,33 @@ TEST(ScreenGestures, PickTurnsADatePickersWheelAndItReportsTheNewDate) {
   EXPECT_EQ(changes, 1);
   EXPECT_NE(picker->date().secondsSince1970, before);
   EXPECT_EQ(picker->pickerView()->selectedRowInComponent(1), 30);
+}
+
+TEST(ScreenGestures, PickReadsADateRowInTheYearTheWheelShows) {
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  auto picker = std::make_shared<kit::DatePicker>(kit::Rect(0, 300, 320, 216));
+  picker->setTimeZone(kit::TimeZone::timeZoneWithName("Asia/Shanghai"));
+  picker->setLocale(kit::Locale("zh_CN"));
+  picker->setDatePickerMode(kit::DatePickerMode::DateAndTime);
+  screen->view()->addSubview(picker);
+  const kit::Calendar calendar(*kit::TimeZone::timeZoneWithName("Asia/Shanghai"), kit::Locale("zh_CN"));
+  auto yearOf = [&] { return calendar.component(kit::CalendarUnit::Year, picker->date()); };
+
+  // 2027-01-01 12:00 in Shanghai: 2 January 2027 is a Saturday, as it was in 1904.
+  picker->setDate(kit::Date::fromSeconds(1798776000));
+  ASSERT_EQ(ScreenActions::pick(0, std::nullopt, "1月2日 周六"), "");
+  EXPECT_EQ(yearOf(), 2027);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Month, picker->date()), 1);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Day, picker->date()), 2);
+
+  // In 2026 the 2nd of January was a Friday: no row of that year reads so.
+  picker->setDate(kit::Date::fromSeconds(1780286400));  // 2026-06-01
+  EXPECT_NE(ScreenActions::pick(0, std::nullopt, "1月2日 周六").find("in the year the wheel shows"), std::string::npos);
+  EXPECT_EQ(yearOf(), 2026) << "nothing turned";
+  ASSERT_EQ(ScreenActions::pick(0, std::nullopt, "1月3日 周六"), "");
+  EXPECT_EQ(yearOf(), 2026);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Day, picker->date()), 3);
 }
 
 class PickedPhotos : public kit::ImagePickerControllerDelegate {
