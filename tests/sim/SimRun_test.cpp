@@ -485,4 +485,95 @@ TEST_F(SimRun, AShakeOnTheRoomListOffersAFreeRoomThatBooksOnce) {
   EXPECT_NE(log.find("shookReserve"), std::string::npos) << log;
 }
 
+TEST_F(SimRun, BackAsksTheScreensOwnQuestionWhilePopLeavesWithoutAsking) {
+  // The attendance entrance is a label in a view that takes the touch; the
+  // type picker's cover then closes with a touch at a free place.
+  const std::string edit =
+      "tap 我的考勤\nscroll 0 100\ntap \"考勤异常\\n申请\"\ntap 异常类型选择\npick 0 \"外出公干\"\n"
+      "drag 160,100 160,100 0.1\n";
+  const fs::path script = writeScript("back.ktlo", kOnTheTabs + edit + "back\nalert 取消\npop\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "tap \"考勤异常\\n申请\"").find("\"考勤异常申请\""), std::string::npos)
+      << run.output;
+  EXPECT_NE(stepOutput(run.output, "back").find("\"您有未保存信息，是否放弃编辑?\""), std::string::npos) << run.output;
+  const std::string stayed = stepOutput(run.output, "alert 取消");
+  EXPECT_NE(stayed.find("\"考勤异常申请\""), std::string::npos) << "cancelled, the screen stays: " << stayed;
+  const std::string popped = stepOutput(run.output, "pop");
+  EXPECT_EQ(popped.find("您有未保存信息"), std::string::npos) << popped;
+  EXPECT_NE(popped.find("\"我的考勤\""), std::string::npos) << "pop left without asking: " << popped;
+}
+
+TEST_F(SimRun, TheCarPoolListRefreshesLoadsItsNextPageAndItsSearchStripOpens) {
+  const fs::path script = writeScript(
+      "carpool.ktlo", kOnTheTabs + "scroll 0 200\ntap 员工拼车\nwait 1\nscroll 0 50\nrefresh\nrefresh up\nlog\n"
+                                   "tap 搜索起点/终点\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string log = stepOutput(run.output, "log");
+  EXPECT_NE(log.find(R"(listCarInfo user=zhangsan {"page":"2","publishType":"0"} -> 200)"), std::string::npos) << log;
+  EXPECT_NE(stepOutput(run.output, "tap 搜索起点/终点").find("\"输入起点/终点\" focused"), std::string::npos)
+      << run.output;
+}
+
+TEST_F(SimRun, OpenPushesTheToDoListWithoutTheTabBarOverItsBatchBar) {
+  const fs::path script = writeScript(
+      "todo.ktlo", kOnTheTabs + "open BackLogListViewController\nwait 1\nrefresh\nrefresh up\nlog\nback\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto opened = lastScreen(stepOutput(run.output, "wait 1"));
+  EXPECT_FALSE(shows(opened, "TabBar")) << run.output;
+  bool batchBarAtTheBottom = false;
+  for (const auto& v : opened)
+    if (v.className == "CheckControlBoard") batchBarAtTheBottom = v.frame.y() + v.frame.height() == 568;
+  EXPECT_TRUE(batchBarAtTheBottom) << run.output;
+  EXPECT_NE(stepOutput(run.output, "log").find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"2"})"),
+            std::string::npos)
+      << "the pull-up asked for the next page: " << run.output;
+  EXPECT_TRUE(shows(lastScreen(run.output), "TabBar")) << "back on the home page";
+}
+
+TEST_F(SimRun, TheBoardCountsDownAndClosesByItself) {
+  const fs::path script = writeScript("board.ktlo", kOnTheTabs + "board countdown 3\nwait 1\nwait 2.5\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "board countdown 3").find("Button (260, 6, 60, 60) \"3\" no-touch"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(stepOutput(run.output, "wait 1").find("Button (260, 6, 60, 60) \"2\" no-touch"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(shows(lastScreen(run.output), "WebView")) << "the board closed: " << run.output;
+}
+
+TEST_F(SimRun, TheBoardCollapsesIntoItsStripAtTheTop) {
+  // The close button shows only its picture: a finger at its place.
+  const fs::path script =
+      writeScript("collapse.ktlo", kOnTheTabs + "board collapse\nwait 1\ndrag 290,36 290,36 0.1\nwait 1.5\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The board slid up by all but its last 64 points: its strip lies at the
+  // top of the screen.
+  const auto collapsed = lastScreen(run.output);
+  bool strip = false;
+  for (const auto& v : collapsed)
+    if (v.className == "ImageView" && v.frame.height() == 64 && v.frame.width() == 320 && v.frame.y() == 0) strip = true;
+  EXPECT_TRUE(strip) << "the strip shows at the top: " << run.output.substr(run.output.rfind("> drag"));
+}
+
+TEST_F(SimRun, EveryAddressOfTheRunNamesItsOwnServer) {
+  // Another run holds the build's ports: this one listens elsewhere, and the
+  // log collector's requests still reach it.
+  ::setenv("KTLO_SETTING_ServerOuterBase", "http://127.0.0.1:0", 1);
+  ::setenv("KTLO_SETTING_ServerInnerBase", "http://127.0.0.1:0", 1);
+  const fs::path script = writeScript("addresses.ktlo", "wait 2\nlog all\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ::unsetenv("KTLO_SETTING_ServerOuterBase");
+  ::unsetenv("KTLO_SETTING_ServerInnerBase");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("outer server http://127.0.0.1:18080"), std::string::npos) << run.output;
+  const std::string log = stepOutput(run.output, "log all");
+  EXPECT_NE(log.find("POST /kaasdkservice/sdkdata/boot/configuration -> 200"), std::string::npos) << log;
+  EXPECT_NE(log.find("POST /kaalog/receiveMobileAppLog -> 200"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <iostream>
 #include <memory>
 
+#include "benefits/AnnualMeetingViewController.h"
 #include "device/CaptureSession.h"
 #include "device/PhotoGridView.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Strings.h"
+#include "foundation/UserDefaults.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
@@ -311,6 +313,41 @@ std::string ScreenActions::scroll(kit::Point offset, std::optional<int> tag) {
     if (!target) return "no visible view scrolls";
   }
   if (!ScrollDriver::scrollBy(*target, offset)) return "the drag did not reach the scroll view";
+  return "";
+}
+
+std::string ScreenActions::layBoard(BoardClose close, const std::string& page, std::optional<int> seconds) {
+  auto window = kit::Application::shared().keyWindow();
+  auto host = window ? window->rootViewController() : nullptr;
+  if (!host) return "no screen is showing";
+  for (const auto& child : host->childViewControllers())
+    if (std::dynamic_pointer_cast<AnnualMeetingViewController>(child)) return "a board lies over the screen already";
+  if (seconds) {
+    auto& defaults = kit::UserDefaults::standardUserDefaults();
+    kit::Value config = defaults.objectForKey(AnnualMeetingViewController::kConfigKey);
+    if (!config.isDictionary()) config = kit::Value::dictionary();
+    config.set("duration", kit::Value(std::to_string(*seconds)));
+    defaults.setObject_forKey(config, AnnualMeetingViewController::kConfigKey);
+  }
+  auto board = AnnualMeetingViewController::make<AnnualMeetingViewController>();
+  host->addChildViewController(board);
+  board->view()->setFrame(host->view()->bounds());
+  host->view()->addSubview(board->view());
+  switch (close) {
+    case BoardClose::Collapse:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCollapse);
+      break;
+    case BoardClose::Countdown:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCountdown);
+      break;
+    case BoardClose::Forever:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kForever);
+      break;
+    case BoardClose::Strip:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCollapse);
+      board->showAdInTopConfig();
+      break;
+  }
   return "";
 }
 

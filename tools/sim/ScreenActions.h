@@ -52,6 +52,14 @@ class ScreenActions {
   // Drags the first visible scrollable view (or the tagged one) so its
   // content moves by offset, and lets its glide run out.
   static std::string scroll(kit::Point offset, std::optional<int> tag);
+  // How the annual-meeting board closes: its close types, and the strip
+  // it shows when it starts collapsed.
+  enum class BoardClose { Collapse, Countdown, Forever, Strip };
+  // Lays the annual-meeting board of the page over the key window's root
+  // screen (the tabs), as the app lays the announced one, with that close
+  // type; a countdown of seconds (when given) is what the board's
+  // configuration says.
+  static std::string layBoard(BoardClose close, const std::string& page, std::optional<int> seconds);
   // Draws through the nodes of the visible gesture grid in order.
   static std::string drawGesture(const std::vector<int>& nodes);
 };

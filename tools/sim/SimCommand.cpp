@@ -28,7 +28,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
       {"unbind", Kind::Unbind},
       {"beacon", Kind::Beacon},   {"heading", Kind::Heading},
-      {"shake", Kind::Shake},
+      {"shake", Kind::Shake},     {"board", Kind::Board},
   };
   return kinds;
 }
@@ -217,6 +217,15 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
         c.text = textArgument(target);
       }
       return true;
+    }
+    case Kind::Board: {
+      constexpr const char* usage = "board collapse|countdown [SECONDS]|forever|strip";
+      if (w.empty() || (w[0] != "collapse" && w[0] != "countdown" && w[0] != "forever" && w[0] != "strip"))
+        return need(false, usage);
+      c.board = w[0];
+      if (w.size() == 1) return true;
+      c.number = w.size() == 2 && w[0] == "countdown" ? integer(w[1]) : std::nullopt;
+      return need(c.number && *c.number >= 0, usage);
     }
     case Kind::Photos:
       c.text = textArgument(rest);
@@ -432,6 +441,9 @@ const char* simCommandHelp() {
          "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"
          "  log [all]              what the server received since the last log (or all it kept)\n"
          "  unbind shopping|wallet the signed-in employee's account is unbound, as the personnel website does\n"
+         "  board collapse|countdown [S]|forever|strip\n"
+         "                         lay the annual-meeting board over the tabs with that close\n"
+         "                         (a countdown of S seconds), or starting collapsed as the strip\n"
          "  servers | help | quit\n"
          "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";
 }

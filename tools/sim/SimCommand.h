@@ -14,6 +14,7 @@
 //   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
 //   unbind shopping|wallet
 //   map LAT LNG | beacon MAJOR MINOR RSSI | heading DEGREES
+//   board collapse|countdown [SECONDS]|forever|strip
 //   servers | help | quit
 //
 // TEXT is the rest of the line; put it in double quotes to keep spaces at
@@ -73,6 +74,7 @@ struct SimCommand {
     Beacon,
     Heading,
     Shake,
+    Board,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 
@@ -81,7 +83,7 @@ struct SimCommand {
   // text, photos' folder, scan's picture, reply's file, fail's error or logout text
   std::string text;
   // tag, tab by index, the tag of refresh/scroll/swipe, pick's component,
-  // photo's number, fail's status or error code, reply's status
+  // photo's number, fail's status or error code, reply's status, board's countdown
   std::optional<int> number;
   std::optional<long> row;         // pick by row
   std::string message;             // fail, reply, hold, release, delay: the message name; unbind: the account
@@ -98,6 +100,7 @@ struct SimCommand {
   kit::testing::SwipeDirection direction = kit::testing::SwipeDirection::Left;
   bool all = false;                // log all
   bool up = false;                 // refresh up: the load-more footer
+  std::string board;               // board: collapse, countdown, forever or strip
 
   // Whether the command acts on the application (and so lets a moment
   // pass and prints the screen afterwards).

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "benefits/AnnualMeetingViewController.h"
 #include "device/LocationSource.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
@@ -433,6 +434,17 @@ std::string Simulator::perform(const SimCommand& c) {
       return "";
     case Kind::Draw:
       return ScreenActions::drawGesture(c.nodes);
+    case Kind::Board: {
+      using Close = ScreenActions::BoardClose;
+      const Close close = c.board == "collapse"    ? Close::Collapse
+                          : c.board == "countdown" ? Close::Countdown
+                          : c.board == "forever"   ? Close::Forever
+                                                   : Close::Strip;
+      // The announced page, else the demo page of this run's server.
+      std::string page = kit::BuildSettings::get(AnnualMeetingViewController::kPageSetting);
+      if (page.empty()) page = kit::BuildSettings::get("ServerOuterBase") + "/advert/annualMeeting.html";
+      return ScreenActions::layBoard(close, page, c.number);
+    }
     case Kind::Shake:
       if (app.applicationState() != kit::Application::State::Active) return "the app is not active";
       app.shake();
