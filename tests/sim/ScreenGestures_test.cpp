@@ -19,6 +19,7 @@
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tools/sim/ScreenActions.h"
+#include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Image.h"
@@ -419,6 +420,46 @@ TEST(ScreenGestures, TapOnALabelInARowCountsWhenTheRowTookItAndNotOnADisabledCon
   table->setAllowsSelection(false);
   EXPECT_FALSE(kit::testing::UiDriver::tapText("上班提醒")) << "a row that cannot be selected took nothing";
   EXPECT_EQ(rows->selected.size(), 2u);
+}
+
+TEST(ScreenGestures, TapOnATextTouchesWhateverLiesAtItsCentre) {
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  // A board that takes the touch, its label taking none (the error board's retry).
+  auto board = std::make_shared<kit::View>(kit::Rect(0, 64, 320, 200));
+  screen->view()->addSubview(board);
+  auto retry = labelAt(*board, {20, 80, 280, 40}, "小LO开小差了，请点击重试");
+  retry->setUserInteractionEnabled(false);
+  int boardTaps = 0;
+  board->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([&](kit::GestureRecognizer&) { ++boardTaps; }));
+  EXPECT_EQ(ScreenActions::tapText("小LO开小差了，请点击重试"), "");
+  EXPECT_EQ(boardTaps, 1);
+
+  // A two-line caption drawn over the button behind it (the entrances).
+  auto entrance = kit::Button::buttonWithType(kit::ButtonType::Custom);
+  entrance->setFrame({20, 300, 70, 70});
+  screen->view()->addSubview(entrance);
+  int entered = 0;
+  entrance->addTarget_action_forControlEvents(this, [&](kit::Control&) { ++entered; }, kit::ControlEventTouchUpInside);
+  labelAt(*screen->view(), {30, 317, 50, 36}, "考勤异常\n申请")->setUserInteractionEnabled(false);
+  EXPECT_EQ(ScreenActions::tapText("考勤异常\n申请"), "");
+  EXPECT_EQ(entered, 1);
+
+  // Something in front of the text takes the finger instead.
+  auto sheet = std::make_shared<kit::View>(kit::Rect(0, 290, 320, 100));
+  screen->view()->addSubview(sheet);
+  EXPECT_NE(ScreenActions::tapText("考勤异常\n申请").find("did not reach it"), std::string::npos);
+  EXPECT_EQ(entered, 1);
+  sheet->removeFromSuperview();
+
+  // A disabled control gets nothing, whatever lies behind it.
+  auto send = kit::Button::buttonWithType(kit::ButtonType::System);
+  send->setFrame({20, 420, 100, 40});
+  send->setTitle_forState(std::string("发送"), kit::ControlStateNormal);
+  send->setEnabled(false);
+  screen->view()->addSubview(send);
+  EXPECT_NE(ScreenActions::tapText("发送").find("did not reach it"), std::string::npos);
+  EXPECT_NE(ScreenActions::tapText("没有").find("nothing visible shows \"没有\""), std::string::npos);
 }
 
 }  // namespace
