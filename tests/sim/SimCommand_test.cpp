@@ -50,6 +50,20 @@ TEST(SimCommand, ReadsEachCommandsArguments) {
   EXPECT_FALSE(up.number.has_value());
   EXPECT_EQ(parsed("refresh up 4").number, 4);
   EXPECT_EQ(parsed("pop").kind, Kind::Pop);
+  const std::pair<const char*, const char*> boards[] = {
+      {"board collapse", "collapse"},
+      {"board forever", "forever"},
+      {"board strip", "strip"},
+      {"board countdown", "countdown"},
+  };
+  for (auto& [line, close] : boards) {
+    auto board = parsed(line);
+    EXPECT_EQ(board.kind, Kind::Board) << line;
+    EXPECT_EQ(board.board, close) << line;
+    EXPECT_FALSE(board.number.has_value()) << line;
+  }
+  EXPECT_EQ(parsed("board countdown 0").number, 0);
+  EXPECT_EQ(parsed("board countdown 12").number, 12);
   EXPECT_EQ(parsed("back").kind, Kind::Back);
 
   // In quotes "\n" is a line break; bare, the text stays as written.
@@ -220,6 +234,11 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"reply getUserInfo a.json status 600", "usage: reply MESSAGE FILE [status N]"},
       {"reply getUserInfo a.json status x", "usage: reply MESSAGE FILE [status N]"},
       {"refresh up x", "usage: refresh [up] [TAG]"},
+      {"board", "usage: board collapse|countdown [SECONDS]|forever|strip"},
+      {"board open", "usage: board"},
+      {"board countdown -1", "usage: board"},
+      {"board countdown 3 4", "usage: board"},
+      {"board forever 3", "usage: board"},
       {"refresh down", "usage: refresh [up] [TAG]"},
       {"hold", "usage: hold"},
       {"release a b", "usage: release"},
@@ -248,7 +267,7 @@ TEST(SimCommand, OnlyStepsThatActOnTheAppLetTimePass) {
   for (const char* line : {"screen", "shot a.png", "servers", "help", "quit", "# note", "photos /tmp", "hold a",
                            "delay a 1", "fail a drop", "reply a b.json", "log"})
     EXPECT_FALSE(parsed(line).actsOnApp()) << line;
-  for (const char* line : {"tap 首页", "back", "pop", "refresh up", "wait 1", "background", "network none", "push {}", "release a",
+  for (const char* line : {"tap 首页", "back", "pop", "refresh up", "board strip", "wait 1", "background", "network none", "push {}", "release a",
                            "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1", "scan a.png"})
     EXPECT_TRUE(parsed(line).actsOnApp()) << line;
 }

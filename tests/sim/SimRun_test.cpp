@@ -276,7 +276,8 @@ TEST_F(SimRun, AFailingStepEndsTheScriptWithStatusOne) {
   const std::pair<std::string, const char*> cases[] = {
       {kOnTheTabs + "tap 没有这个按钮\nscreen\n", "failed: nothing visible shows \"没有这个按钮\""},
       {"wait soon\n", "failed: usage: wait SECONDS"},
-      {kOnTheTabs + "back\n", "failed: nothing to go back from"},
+      {kOnTheTabs + "back\n", "failed: the navigation bar shows no back control (pop leaves without one)"},
+      {kOnTheTabs + "pop\n", "failed: nothing to go back from (the screen is at the root)"},
       {"wait 4\ndraw 0,9\n", "failed: usage: draw N,N,... (nodes 0 to 8)"},
   };
   int n = 0;
@@ -574,6 +575,25 @@ TEST_F(SimRun, EveryAddressOfTheRunNamesItsOwnServer) {
   const std::string log = stepOutput(run.output, "log all");
   EXPECT_NE(log.find("POST /kaasdkservice/sdkdata/boot/configuration -> 200"), std::string::npos) << log;
   EXPECT_NE(log.find("POST /kaalog/receiveMobileAppLog -> 200"), std::string::npos) << log;
+}
+
+TEST_F(SimRun, TheDumpReadsAPageAsItIsPaintedAfterItsScriptsChangedIt) {
+  // The announced board's page changes its link a moment after it loaded.
+  const fs::path page = writeScript("board.html", R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<a id="state" href="#">载入中</a>
+<script>
+window.addEventListener('load', function () {
+  setTimeout(function () { document.getElementById('state').textContent = '节目单已更新'; }, 200);
+});
+</script></body></html>)");
+  ::setenv("KTLO_SETTING_AnnualMeetingPage", ("file://" + page.string()).c_str(), 1);
+  const fs::path script = writeScript("page.ktlo", kOnTheTabs + "wait 1\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ::unsetenv("KTLO_SETTING_AnnualMeetingPage");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string step = stepOutput(run.output, "wait 1");
+  EXPECT_NE(step.find("WebPageElement (8, 12, 96, 19) \"节目单已更新\""), std::string::npos) << step;
+  EXPECT_EQ(step.find("载入中"), std::string::npos) << step;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "benefits/AnnualMeetingViewController.h"
 #include "device/CaptureSession.h"
 #include "device/PhotoGridView.h"
+#include "foundation/Calendar.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Strings.h"
 #include "foundation/UserDefaults.h"
@@ -14,7 +15,6 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
-#include "foundation/Calendar.h"
 #include "ui/GestureLockView.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
@@ -234,7 +234,9 @@ std::string ScreenActions::goBack() {
   for (auto& view : controls) {
     if (!UiDriver::isOnScreen(*view) || view->isHidden() || view->alpha() <= 0.01) continue;
     const double x = view->convertRect_toView(view->bounds(), nullptr).x();
-    if (!leftMost || x < leftX) leftMost = view, leftX = x;
+    if (leftMost && x >= leftX) continue;
+    leftMost = view;
+    leftX = x;
   }
   if (!leftMost) return "the navigation bar shows no back control (pop leaves without one)";
   return UiDriver::tap(leftMost) ? "" : "the back control did not take the tap";
