@@ -596,4 +596,19 @@ window.addEventListener('load', function () {
   EXPECT_EQ(step.find("载入中"), std::string::npos) << step;
 }
 
+TEST_F(SimRun, AFailedListShowsItsErrorBoardWhoseTextATapRetries) {
+  const fs::path script = writeScript(
+      "retry.ktlo", kOnTheTabs + "fail myTaskListSaf status 500\ntap 待办审批\nwait 3\n"
+                                 "tap \"小LO开小差了，请点击重试\"\nwait 1\nlog\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "wait 3").find("\"小LO开小差了，请点击重试\""), std::string::npos) << run.output;
+  const std::string log = stepOutput(run.output, "log");
+  const auto failed = log.find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"1"} -> 500)");
+  ASSERT_NE(failed, std::string::npos) << log;
+  EXPECT_NE(log.find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"1"} -> 200)", failed), std::string::npos)
+      << "the tap on the board's text asked again: " << log;
+  EXPECT_EQ(stepOutput(run.output, "wait 1").find("小LO开小差了"), std::string::npos) << run.output;
+}
+
 }  // namespace
