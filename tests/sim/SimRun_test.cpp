@@ -611,4 +611,15 @@ TEST_F(SimRun, AFailedListShowsItsErrorBoardWhoseTextATapRetries) {
   EXPECT_EQ(stepOutput(run.output, "wait 1").find("小LO开小差了"), std::string::npos) << run.output;
 }
 
+TEST_F(SimRun, TheBookingScreensPageBarsTurnOnATapAndBackAsksToReleaseTheRoom) {
+  // "返回修改时间" lies on the second page: it takes a tap once the first
+  // page's bar has turned the page.
+  const fs::path script = writeScript(
+      "booking.ktlo", kOnTheTabs + "tap 会议室预订\nwait 2\ntap 紫荆厅\nwait 2\ntap 填写会议信息\ntap 返回修改时间\nback\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "back").find("\"返回会议室列表将释放已锁定会议室，是否继续？\""), std::string::npos)
+      << run.output;
+}
+
 }  // namespace
