@@ -362,7 +362,7 @@ std::string Simulator::perform(const SimCommand& c) {
     case Kind::Tag: {
       auto view = UiDriver::findTag(*c.number);
       if (!view) return "nothing visible has tag " + std::to_string(*c.number);
-      return UiDriver::tap(view) ? "" : "the view with tag " + std::to_string(*c.number) + " did not take the tap";
+      return UiDriver::fingerOn(*view) ? "" : "the view with tag " + std::to_string(*c.number) + " did not take the tap";
     }
     case Kind::Type:
       return UiDriver::type(c.text) ? "" : "no text input has the focus, or it refused the text";
