@@ -284,7 +284,10 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       return true;
     case Kind::Refresh: {
       std::size_t at = 0;
-      if (!w.empty() && w[0] == "up") c.up = true, at = 1;
+      if (!w.empty() && w[0] == "up") {
+        c.up = true;
+        at = 1;
+      }
       if (w.size() == at) return true;
       c.number = w.size() == at + 1 ? integer(w[at]) : std::nullopt;
       return need(c.number.has_value(), "refresh [up] [TAG]");
