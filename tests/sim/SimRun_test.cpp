@@ -622,4 +622,18 @@ TEST_F(SimRun, TheBookingScreensPageBarsTurnOnATapAndBackAsksToReleaseTheRoom) {
       << run.output;
 }
 
+TEST_F(SimRun, TheBoardClosesForGoodOnItsButtonAndCanStartAsItsStrip) {
+  const fs::path script = writeScript(
+      "forever.ktlo", kOnTheTabs + "board forever\nwait 1\ndrag 290,36 290,36 0.1\nwait 1\nboard strip\nboard collapse\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  EXPECT_EQ(run.status, 1) << "the last board finds one laid already: " << run.output;
+  EXPECT_TRUE(shows(lastScreen(stepOutput(run.output, "board forever")), "WebView")) << run.output;
+  EXPECT_FALSE(shows(lastScreen(stepOutput(run.output, "wait 1", run.output.find("> drag"))), "WebView"))
+      << "closed for good: " << run.output;
+  const std::string strip = stepOutput(run.output, "board strip");
+  EXPECT_NE(strip.find("WebView (0, 0, 320, 504)"), std::string::npos) << strip;
+  EXPECT_NE(strip.find("ImageView (0, 504, 320, 64)"), std::string::npos) << "the strip below the shorter page: " << strip;
+  EXPECT_NE(run.output.find("failed: a board lies over the screen already"), std::string::npos) << run.output;
+}
+
 }  // namespace
