@@ -406,8 +406,9 @@ bool parseSimCommand(const std::string& line, SimCommand& command, std::string& 
 const char* simCommandHelp() {
   return "commands:\n"
          "  screen                 print the screen\n"
-         "  tap TEXT               tap the first visible view showing TEXT (\"quotes\" keep spaces)\n"
-         "  tag N                  tap the view with tag N\n"
+         "  tap TEXT               a finger on the first visible view showing TEXT (\"quotes\" keep\n"
+         "                         spaces; in them \\n is a line break): whatever lies there takes it\n"
+         "  tag N                  a finger on the view with tag N\n"
          "  type TEXT              type into the focused field\n"
          "  clear                  empty the focused field\n"
          "  back                   tap the navigation bar's back control (the screen's own left item)\n"
