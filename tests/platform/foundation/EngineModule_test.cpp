@@ -29,8 +29,9 @@ TEST_F(EngineModuleTest, TheSettingsFolderIsTheOnlyPlaceLookedIn) {
   kit::BuildSettings::override("EngineModuleFolder", "");
   const auto defaults = kit::EngineModule::folders();
   ASSERT_GE(defaults.size(), 2u);
-  EXPECT_EQ(defaults[0], fs::canonical("/proc/self/exe").parent_path().string()) << "beside the program first";
-  EXPECT_EQ(defaults[1], fs::path(KTLO_TEST_MODULE_DIR).string()) << "then the build tree";
+  const fs::path program = fs::canonical("/proc/self/exe");
+  EXPECT_EQ(defaults[0], program.parent_path().string()) << "beside the program first";
+  EXPECT_EQ(defaults[1], (program.parent_path().parent_path() / "modules").string()) << "then the build tree's";
 }
 
 TEST_F(EngineModuleTest, AMissingModuleNamesItselfAndTheFolder) {
