@@ -11,7 +11,7 @@
 #include "benefits/AnnualMeetingViewController.h"
 #include "benefits/NewsDetailViewController.h"
 #include "shell/ZuViewController.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class OnTheEngine : public pagetest::PageScreenTest {
   OnTheEngine() : PageScreenTest(true) {}
   void SetUp() override {
     PageScreenTest::SetUp();
-    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    ASSERT_TRUE(kit::WebEngine::shared() && kit::WebEngine::shared()->available());
   }
 };
 

@@ -5,7 +5,7 @@
 #include "ThirdFrame/KTLOShare/ShareView.h"
 #include "ui/Image.h"
 #include "ui/Painter.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 #include "webapps/KLONativeHeadH5ViewController.h"
 
 namespace {
@@ -15,7 +15,7 @@ class OnTheEngine : public h5test::ContainerTest {
   OnTheEngine() : ContainerTest(true) {}
   void SetUp() override {
     ContainerTest::SetUp();
-    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    ASSERT_TRUE(kit::WebEngine::shared() && kit::WebEngine::shared()->available());
   }
   std::string eval(PlatformForH5ViewController& c, const std::string& script) {
     return webOf(c)->stringByEvaluatingJavaScriptFromString(script);
