@@ -147,6 +147,25 @@ TEST_F(DaKaTest, LeavingWhileTheClockInRunsCancelsItQuietly) {
   EXPECT_TRUE(kit::SystemSound::played().empty());
 }
 
+TEST_F(DaKaTest, APageLeftDuringTheClockInIsDestroyedOnTheMainThread) {
+  auto page = open();
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server().script("isInnerServer", ok(Value::dictionary({{"isInner", 0}})));
+  server().holdNext("daKaLog", gate);
+  clockIn(page);
+  ASSERT_TRUE(atttest::waitFor([&] { return sentCount("daKaLog") == 1; }));
+  std::weak_ptr<Page> left = page;
+  std::weak_ptr<kit::View> button = page->dakaBtn();
+  page.reset();
+  home()->popViewControllerAnimated(false);
+  harness().pump();
+  gate->open();
+  // The worker lets go of the page; the test main fails the test when a
+  // view of it dies on the worker.
+  EXPECT_TRUE(atttest::waitFor([&] { return left.expired(); })) << "nothing keeps the page once it is left";
+  EXPECT_TRUE(button.expired());
+}
+
 class RecordsTest : public atttest::AttendanceApp {
  protected:
   std::shared_ptr<Records> open() {
