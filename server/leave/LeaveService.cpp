@@ -134,7 +134,7 @@ Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record
   record.userName = record.identity.ERP.value_or("");
   const std::string form = "encrypt=" + kit::percentEncode(encrypt->data) + "&checksum=" + checksum->data +
                            "&userName=" + kit::percentEncode(record.userName) + "&equipNo=upload";
-  if (!server.mobileOffice().openSealed(form, record, reason)) return refuse(record, reason);
+  if (!server.mobileOffice().openSealed(form, record, reason, true)) return refuse(record, reason);
   if (record.params["fileType"].asString() != "02") return refuse(record, "\"fileType\" is not \"02\"");
   if (file->data.size() < 3 || static_cast<unsigned char>(file->data[0]) != 0xFF ||
       static_cast<unsigned char>(file->data[1]) != 0xD8)
@@ -162,7 +162,7 @@ void LeaveService::install(Server& server) {
                  record.messageName = request.captures.front();
                  std::string reason;
                  if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason)) return refuse(record, reason);
+                 if (!server.mobileOffice().openSealed(request.formText(), record, reason, request.formInQuery())) return refuse(record, reason);
                  if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
                  const std::string& m = record.messageName;
                  const kit::Value& p = record.params;
