@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "ui/GestureRecognizer.h"
+#include "ui/ViewThreadCheck.h"
 #include "ui/Layer.h"
 
 namespace kit {

@@ -48,10 +48,6 @@ enum AutoresizingMask : unsigned {
   AutoresizingFlexibleBottomMargin = 1 << 5,
 };
 
-// Log category of "a view was destroyed off the main thread" (debug builds
-// check it; the test main fails the test that did it).
-inline constexpr const char* kLogViewOffMainThread = "ui.view.offMainThread";
-
 class View : public Responder {
  public:
   View();

@@ -9,7 +9,7 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "ui/Placeholders.h"
-#include "ui/View.h"
+#include "ui/ViewThreadCheck.h"
 
 namespace {
 
