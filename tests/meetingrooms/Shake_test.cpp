@@ -12,6 +12,7 @@
 #include "meetingrooms/shakeDetailView.h"
 #include "meetingrooms/statesView.h"
 #include "server/ReplyGate.h"
+#include "shell/KLOCustomBasicView.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
