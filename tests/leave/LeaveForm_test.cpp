@@ -22,6 +22,7 @@
 #include "leave/TestView.h"
 #include "leave/UserCenterCell.h"
 #include "server/ReplyGate.h"
+#include "shell/KLOCustomBasicView.h"
 #include "shell/PublicPicker.h"
 #include "tests/attendance/AttendanceTestSupport.h"
 #include "ui/ActionSheet.h"
@@ -380,7 +381,7 @@ TEST_F(LeaveFormTest, TheNursingReasonStillReadsRequiredAfterTheTipsPage) {
   chooseType(*form, "哺乳假");
   auto tab = form->babyHPage();
   ASSERT_EQ(detail(*tab->table(), 4), "必填");
-  ASSERT_TRUE(UiDriver::tap(tab->hinfoBtn()));
+  ASSERT_TRUE(UiDriver::tap(*tab->hinfoBtn()));
   harness().advance(1);
   auto shown = std::dynamic_pointer_cast<kit::NavigationController>(form->presentedViewController());
   ASSERT_TRUE(shown) << "the tips page is up";

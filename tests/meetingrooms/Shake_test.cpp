@@ -259,7 +259,6 @@ TEST_F(ShakeTest, UntilTheWorkPlaceIsDecidedAShakeOnlyAnimates) {
   auto root = window->rootViewController()->view();
   shake();
   EXPECT_FALSE(root->transform().isIdentity()) << "the window shakes";
-  ASSERT_TRUE(UiDriver::tap(list->shakeButton()));
   harness().advance(1);
   EXPECT_TRUE(root->transform().isIdentity()) << "and comes to rest";
   EXPECT_FALSE(onWindow());
@@ -270,7 +269,6 @@ TEST_F(ShakeTest, UntilTheWorkPlaceIsDecidedAShakeOnlyAnimates) {
   ASSERT_TRUE(waitFor([&] { return !server().requests().named("getMeetIndex").empty(); }));
   EXPECT_EQ(server().requests().last("getMeetIndex")->params["code"].asString(), "SZ01");
   shake();
-  ASSERT_TRUE(UiDriver::tap(list->shakeButton()));
   harness().advance(1);
   EXPECT_FALSE(onWindow());
   EXPECT_EQ(searches(), 0u) << "no reservable days yet: nothing is asked";
