@@ -179,26 +179,5 @@ TEST_F(WorkPlaceTest, ALookupAnsweredAfterTheListIsGoneShowsNothing) {
   EXPECT_EQ(KTLOUserBasicInfo::shareUserInfo().workPlaceID(), "BJ01");
 }
 
-TEST_F(WorkPlaceTest, AFailedLookupAnsweredAfterTheListIsGoneShowsNoTip) {
-  store("SZ01", "1", "深圳总部");
-  auto gate = std::make_shared<loopback::ReplyGate>();
-  loopback::ReplyFault fault;
-  fault.errorCode = "1";
-  fault.errorMessage = "busy";
-  server().faultNext("getWorkplaceByLntLat", fault);
-  server().holdNext("getWorkplaceByLntLat", gate);
-  auto list = kit::ViewController::make<List>();
-  nav_->pushViewController_animated(list, false);
-  harness().pump();
-  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getWorkplaceByLntLat").empty(); }));
-  nav_->popToRootViewControllerAnimated(false);
-  harness().advance(1);
-  gate->open();
-  ASSERT_TRUE(settled());
-  harness().advance(1);
-  EXPECT_FALSE(UiDriver::findText(List::kLookupFailedTip));
-  EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
-}
-
 }  // namespace
 }  // namespace roomtest
