@@ -245,7 +245,8 @@ TEST_F(ShakeTest, TheCardShowsTodayWithTheMonthAndDayAndTheTimesWithoutSeconds) 
 }
 
 TEST_F(ShakeTest, UntilTheWorkPlaceIsDecidedAShakeOnlyAnimates) {
-  // The stored work place (SZ01) is not used before the lookup has decided.
+  // The stored work place is not used before the lookup has decided.
+  KTLOUserBasicInfo::shareUserInfo().setWorkPlaceName(std::string("深圳总部"));
   auto lookup = std::make_shared<loopback::ReplyGate>();
   server().holdNext("getWorkplaceByLntLat", lookup);
   auto index = std::make_shared<loopback::ReplyGate>();
