@@ -1,7 +1,7 @@
 #pragma once
-// Views belong to the main thread. Debug builds log under this category when
-// a view is destroyed on another thread (a worker that dropped the last
-// reference to a screen); the test main fails the test that did it.
+// Views belong to the main thread. Debug builds log an error under this
+// category when a view is destroyed on another thread (a worker that dropped
+// the last reference to a screen); a test attaches a log sink to catch it.
 
 namespace kit {
 
