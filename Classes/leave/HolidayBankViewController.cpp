@@ -114,8 +114,9 @@ void HolidayBankViewController::tableView_didSelectRowAtIndexPath(kit::TableView
   // The form counts hours: annual leave goes over as its days times 8.
   const std::size_t at = static_cast<std::size_t>(indexPath.section) % 3;
   const auto value = balance(kRows[at].key);
-  form->setValue_forKey(at == 0 ? kit::Value(kit::format("%f", {kit::Value(kit::floatValue(value.value_or("")) * kHoursPerDay)}))
-                                : kit::Value(value),
-                        "avilableRetainTime");
+  const kit::Value hours =
+      at == 0 ? kit::Value(kit::format("%f", {kit::Value(kit::floatValue(value.value_or("")) * kHoursPerDay)}))
+              : kit::Value(value);
+  form->setValue_forKey(hours, "avilableRetainTime");
   if (auto nav = navigationController()) nav->pushViewController_animated(form, true);
 }
