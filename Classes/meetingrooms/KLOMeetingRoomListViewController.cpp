@@ -222,7 +222,7 @@ void KLOMeetingRoomListViewController::createDateSegments(const std::vector<KLOM
     if (!self) return;
     if (index >= 0 && static_cast<std::size_t>(index) < self->datesArray_.size())
       self->requestDate_ = self->datesArray_[static_cast<std::size_t>(index)];
-    self->requestRoomListWithDict(self->filterDataDict_);
+    self->requestRoomListWithDict(self->filterSelection());
   });
   view()->addSubview(dateSegmentControl_);
   KLOUIHelper::addViewWithFrame_backgroundColorStr_onView(kit::Rect(0, 52, screenWidth(), 1), "#dddddd", *view());
@@ -401,7 +401,7 @@ void KLOMeetingRoomListViewController::refeshTableView() {
 
 void KLOMeetingRoomListViewController::refreshViewBeginRefreshing(kit::RefreshView& refreshView) {
   if (refreshView.isHeader()) {
-    requestRoomListWithDict(filterDataDict_);
+    requestRoomListWithDict(filterSelection());
     return;
   }
   if (totalPage_ > 1 && page_ + 1 < totalPage_) {
@@ -502,6 +502,12 @@ void KLOMeetingRoomListViewController::meetingSearchRecord(const kit::Value& rec
 void KLOMeetingRoomListViewController::mrFilterBoxClick(const kit::Value& selection) {
   takeFilterSelection(selection);
   requestRoomListWithDict(filterDataDict_);
+}
+
+// Once the panel has reported, the list follows the panel's own selection, as
+// it stands now (device switches turned while it is open included).
+kit::Value KLOMeetingRoomListViewController::filterSelection() const {
+  return filterDataDict_.isDictionary() && filterV_ ? filterV_->filterDataDic() : filterDataDict_;
 }
 
 void KLOMeetingRoomListViewController::takeFilterSelection(const kit::Value& selection) {

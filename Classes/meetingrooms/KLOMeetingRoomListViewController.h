@@ -145,6 +145,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void workPlaceReply(const kit::Value& reply, const Text& position);
   void requestIndexOfCode();
   void takeFilterSelection(const kit::Value& selection);
+  kit::Value filterSelection() const;
 
   std::shared_ptr<KLOCustomBasicView> titleView_;
   std::shared_ptr<MeetingFilter> filterV_;

@@ -250,5 +250,27 @@ TEST_F(RoomListTest, AfterAWorkPlaceSwitchTheSearchSendsWhatThePanelShows) {
   EXPECT_EQ(search->params["date"].asString(), list->dateDataArray()[1].dateReal.asString());
 }
 
+TEST_F(RoomListTest, ADateTabWhileThePanelIsOpenSearchesWithTheSwitchesItShows) {
+  auto list = openList();
+  auto filter = list->filterV();
+  ASSERT_TRUE(filter);
+  filter->showFilterTab(*filter->button(2));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 3});  // 20人以上, reported
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 1; }));
+  ASSERT_TRUE(settled());
+  filter->showFilterTab(*filter->button(3));
+  ASSERT_TRUE(filter->isPull());
+  filter->filterSwitchClick(1, true);  // the second device, not reported while the panel stays open
+  ASSERT_EQ(filter->filterDataDic()["device"].asString(), "2");
+  ASSERT_GE(list->dateDataArray().size(), 2u);
+  ASSERT_TRUE(tapOn(list->dateDataArray()[1].dateShow.asString()));
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 2; }));
+  ASSERT_TRUE(settled());
+  const auto search = server().requests().last("searchMeetRoom");
+  EXPECT_EQ(search->params["device"].asString(), "2");
+  EXPECT_EQ(search->params["people"].asString(), "3");
+  EXPECT_EQ(search->params["date"].asString(), list->dateDataArray()[1].dateReal.asString());
+}
+
 }  // namespace
 }  // namespace roomtest
