@@ -186,6 +186,8 @@ TEST_F(Scan, TheLookupAnswersTheServicesOwnCodesAndRefusesOthers) {
        "会议室 A-301 签到成功，会议 14:00 开始"},
       {"a code answered with a page", serviceCode("app/report"), Outcome::Page, url("/h5/report.html?from=scan")},
       {"a code the server does not know", serviceCode("nope"), Outcome::Alert, "未识别的二维码"},
+      // The host ends at the first "#": the rest, "#" and all, is the code.
+      {"a code holding a second \"#\"", serviceCode("note#2"), Outcome::Alert, "未识别的二维码"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
