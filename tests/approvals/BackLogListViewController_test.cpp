@@ -198,6 +198,7 @@ TEST_F(ToDoScreen, ABatchOfOneHundredIsSentAndOneMoreIsRefusedWithTheLimitToast)
   ASSERT_TRUE(UiDriver::tap(screen->controlBoard()->passBtn()));
   EXPECT_FALSE(hasToast("最多100条,别贪多哦"));
   waitForReplies("submitApplication", 1);
+  ASSERT_TRUE(server().requests().last("submitApplication"));
   const std::string sent = lastParams("submitApplication")["reqIds"].asString();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), ','), 99);
 }
