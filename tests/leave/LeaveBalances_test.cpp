@@ -105,7 +105,7 @@ TEST_F(BalancesTest, TheOlderPageShowsAndHandsOverHours) {
   EXPECT_EQ(annual->titileLab()->text(), "年假");
   EXPECT_EQ(annual->countLab()->text(), "5 小时") << "psQuery counts hours, not days";
   page->tableView_didSelectRowAtIndexPath(*page->holidayBankTab(), {0, 0});
-  EXPECT_TRUE(hasToast(HolidayBankViewController::kUpgradeText));
+  EXPECT_TRUE(hasToast("假期申请功能升级中，敬请期待！"));
   auto form = std::dynamic_pointer_cast<HolidayViewController>(top());
   ASSERT_TRUE(form);
   ASSERT_TRUE(waitForSent("psQuery", 2));

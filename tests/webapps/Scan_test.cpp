@@ -124,8 +124,8 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
   auto torch = scanner->torchButton();
   auto camera = scanner->device();
   ASSERT_TRUE(camera);
-  const auto off = kit::Image::imageNamed(OpenScanViewController::kTorchOff);
-  const auto on = kit::Image::imageNamed(OpenScanViewController::kTorchOn);
+  const auto off = kit::Image::imageNamed("newbarcode_light_off.png");
+  const auto on = kit::Image::imageNamed("newbarcode_light_on.png");
   for (const auto& [mode, picture] : {std::pair{kit::TorchMode::On, on}, std::pair{kit::TorchMode::Off, off},
                                       std::pair{kit::TorchMode::On, on}}) {
     ASSERT_TRUE(UiDriver::tap(torch));
@@ -135,7 +135,7 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
     EXPECT_FALSE(scanner->session()->isConfiguring());
   }
   // The album button leaves like back: the torch goes off, nothing is handed back.
-  ASSERT_TRUE(UiDriver::tap(UiDriver::findText(OpenScanViewController::kAlbumTitle)));
+  ASSERT_TRUE(UiDriver::tap(UiDriver::findText("从相册")));
   harness().advance(1);
   EXPECT_EQ(nav->topViewController(), container);
   EXPECT_EQ(camera->torchMode(), kit::TorchMode::Off);
@@ -165,7 +165,7 @@ TEST_F(Scan, RefusedCameraShowsTheMessageAndNeverCaptures) {
     EXPECT_FALSE(lookup->session());
     EXPECT_FALSE(lookup->preview());
     EXPECT_FALSE(lookup->imageView());
-    EXPECT_TRUE(UiDriver::findText(ScanViewController::kHint));
+    EXPECT_TRUE(UiDriver::findText("将二维码放在取景框内，即可自动扫描"));
     EXPECT_TRUE(kit::CaptureSession::runningSessions().empty());
     EXPECT_EQ(kit::CaptureSession::handFrameFile(testsupport::qrPicture("x", "refused")).sessions, 0);
     nav->popToRootViewControllerAnimated(false);
@@ -226,7 +226,7 @@ TEST_F(Scan, AFailedLookupLeavesTheScannerScanning) {
   const std::vector<Case> cases = {
       {"the request fails", loopback::Reply::text("down", "text/plain", 500), std::nullopt},
       {"a reply without content", loopback::Reply::json(kit::Value::dictionary({{"errorCode", kit::Value("0")}})),
-       std::string(ScanViewController::kNoContent)},
+       std::string("服务器数据异常（1112）")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
