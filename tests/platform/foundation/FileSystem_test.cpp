@@ -18,11 +18,14 @@ namespace {
 using kit::FileSystem;
 using Kind = FileSystem::SystemCall::Kind;
 
-// The fsyncs and renames the real door makes while it lives.
+// The fsyncs and renames the real door makes in a folder while it lives
+// (other threads may write elsewhere meanwhile).
 class CallLog {
  public:
-  CallLog() {
-    FileSystem::observeRealCallsForTesting([this](const FileSystem::SystemCall& call) { calls_.push_back(call); });
+  explicit CallLog(const FileSystem::Path& folder) {
+    FileSystem::observeRealCallsForTesting([this, folder](const FileSystem::SystemCall& call) {
+      if (call.path == folder || call.path.parent_path() == folder) calls_.push_back(call);
+    });
   }
   ~CallLog() { stop(); }
   const std::vector<FileSystem::SystemCall>& stop() {
@@ -71,7 +74,7 @@ TEST(FileSystem, AWriteReplacesTheOldFileInOneStepAfterItsSync) {
   const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(reader, 0);
 
-  CallLog log;
+  CallLog log(folder);
   std::string error;
   ASSERT_TRUE(fs.writeAtomically(path, "the new record", &error)) << error;
   const auto calls = log.stop();
@@ -92,7 +95,7 @@ TEST(FileSystem, AWriteReplacesTheOldFileInOneStepAfterItsSync) {
   for (const auto& call : calls) EXPECT_TRUE(call.ok);
 
   // Without sync the file is still renamed into place, and nothing synced.
-  CallLog unsynced;
+  CallLog unsynced(folder);
   ASSERT_TRUE(fs.writeAtomically(path, "quick", FileSystem::WriteOptions{0644, false}));
   const auto quick = unsynced.stop();
   EXPECT_EQ(fs.read(path), "quick");
@@ -108,7 +111,7 @@ TEST(FileSystem, AWriterCommitsLikeAWriteAndAnAbandonedOneLeavesTheOldFile) {
   const auto path = folder / "game.zip";
   ASSERT_TRUE(fs.writeAtomically(path, "old"));
 
-  CallLog log;
+  CallLog log(folder);
   auto writer = fs.openForWriting(path, FileSystem::WriteOptions{});
   ASSERT_TRUE(writer);
   ASSERT_TRUE(writer->append("first "));
@@ -147,7 +150,7 @@ TEST(FileSystem, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   bool appended = true;
   {
     FileSizeLimit limit(1024);
-    CallLog log;
+    CallLog log(folder);
     EXPECT_FALSE(fs.writeAtomically(path, big, &error));
     auto writer = fs.openForWriting(path, FileSystem::WriteOptions{});
     ASSERT_TRUE(writer);
