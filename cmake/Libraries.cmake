@@ -86,7 +86,15 @@ function(ktlo_test name dir)
   endforeach()
   target_link_libraries(${name} PRIVATE kit_testing_main ${libs} GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/tests)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  # One precompiled header for all the test programs: a debug one is over a
+  # hundred megabytes.
+  get_property(pch_owner GLOBAL PROPERTY KTLO_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+    set_property(GLOBAL PROPERTY KTLO_TEST_PCH_OWNER ${name})
+  endif()
   # Suites that start the page engine (an X server and web processes of their
   # own each) run one at a time: several at once starve each other's loads.
   set(engine_suites "WebKitPageTest.*:OnTheEngine.*")

@@ -12,6 +12,7 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/NotificationCenter.h"
 #include "tests/home/MessageBoxTestSupport.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TabBarController.h"
 
 namespace {
@@ -95,6 +96,25 @@ TEST_F(Messages, AnEmptyGroupSaysSoAndLeavesTheOtherGroupReachable) {
   EXPECT_TRUE(screen->showsSystem());
   EXPECT_FALSE(screen->view()->viewWithTag(InformationViewController::kEmptyTag));
   EXPECT_TRUE(UiDriver::findText("只有新闻"));
+}
+
+TEST_F(Messages, AnUnreadableListShowsTheRetryTipInBothGroupsAndARetryTakesANewToken) {
+  server().script("getNewMbox", loopback::Reply::text("<html>busy</html>", "text/html"));
+  auto screen = open();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(waitFor([&] { return msgtest::hasToast("小LO开小差了，请稍后再试.\n（错误码：1000）"); }));
+  harness().advance(3);  // the toast goes
+  EXPECT_FALSE(UiDriver::findText("亲，暂无系统消息~~"));
+  ASSERT_TRUE(UiDriver::tapSegmentTitled(screen->informationIndex()->titleForSegmentAtIndex(1).value_or("")));
+  EXPECT_FALSE(UiDriver::findText("亲，暂无个人消息~~"));
+  ASSERT_TRUE(UiDriver::tapSegmentTitled(screen->informationIndex()->titleForSegmentAtIndex(0).value_or("")));
+  const std::size_t before = server().requests().all().size();
+
+  ASSERT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
+  ASSERT_TRUE(UiDriver::tap(UiDriver::findTag(13600)));  // the retry tip
+  ASSERT_TRUE(waitFor([&] { return rows(*screen) > 0; }));
+  msgtest::expectNewTokenBeforeTheList(server(), before);
+  EXPECT_FALSE(UiDriver::findText("小LO开小差了，请点击重试"));
 }
 
 TEST_F(Messages, OutsideBothGroupsAreEmptyUntilTheDeviceIsInside) {

@@ -185,6 +185,67 @@ TEST_F(CarPoolTest, APublishedRideCarriesThePickedPlacesAndAppearsAmongMine) {
   EXPECT_NE(server->requests().last("listAllSelfCarInfo")->replyBody.find("亦庄桥"), std::string::npos);
 }
 
+TEST_F(CarPoolTest, TheFormsButtonTakesNoSecondTapUntilTheReplyIsHandled) {
+  struct Case {
+    const char* button;
+    const char* message;
+  };
+  for (const Case c : {Case{"提交", "publishCarInfo"}, Case{"保存", "editCarInfo"}}) {
+    SCOPED_TRACE(c.button);
+    std::shared_ptr<CarPoolFormViewController> form;
+    if (std::string(c.message) == "publishCarInfo") {
+      auto publish = publishForm();
+      publish->timeStr = std::string("2026-01-06 08:00");
+      publish->startStr = std::string("岚迅大厦");
+      publish->endStr = std::string("北京南站");
+      form = publish;
+    } else {
+      auto record = std::make_shared<QingQiuDetail>();
+      record->id = "C2012";
+      record->dateType = "0";
+      record->time = "2026-01-07 08:20";
+      record->onPosition = "亦庄文化园地铁站";
+      record->offPosition = "岚迅大厦";
+      auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
+      edit->setQingqiuDetailMode(record, "2");
+      form = edit;
+    }
+    show(form);
+    server->requests().clear();
+
+    // While the token is on its way.
+    auto token = std::make_shared<loopback::ReplyGate>();
+    server->holdNext("getRandomToken", token);
+    ASSERT_TRUE(UiDriver::tapText(c.button));
+    ASSERT_TRUE(until([&] { return count("getRandomToken") == 1; }));
+    EXPECT_FALSE(UiDriver::tapText(c.button));
+    settle();
+    EXPECT_EQ(count("getRandomToken"), 1u);
+
+    // While the form itself is on its way; it is refused, so the form stays.
+    auto reply = std::make_shared<loopback::ReplyGate>();
+    server->holdNext(c.message, reply);
+    server->script(c.message, Reply::error("信息已过期"));
+    token->open();
+    ASSERT_TRUE(until([&] { return count(c.message) == 1; }));
+    EXPECT_FALSE(UiDriver::tapText(c.button));
+    settle();
+    EXPECT_EQ(count("getRandomToken"), 1u);
+    reply->open();
+    ASSERT_TRUE(answered(c.message, 1));
+    EXPECT_TRUE(toastShown("信息已过期"));
+    EXPECT_EQ(nav->topViewController(), form);
+
+    // Once the reply is handled (and its toast has gone) the button takes a tap again.
+    harness().advance(3);
+    settle();
+    ASSERT_TRUE(UiDriver::tapText(c.button));
+    ASSERT_TRUE(answered(c.message, 2));
+    ASSERT_TRUE(until([&] { return nav->topViewController() != form; }));
+    EXPECT_EQ(count(c.message), 2u);
+  }
+}
+
 TEST_F(CarPoolTest, TheRemarkTakesAtMostTwoHundredCharactersPastedOrTyped) {
   auto form = show(publishForm());
   auto remark = form->remarkView();

@@ -217,27 +217,30 @@ TEST_F(Scan, TheLookupAnswersTheServicesOwnCodesAndRefusesOthers) {
   }
 }
 
-TEST_F(Scan, AFailedLookupLeavesTheScannerScanning) {
+TEST_F(Scan, AFailedLookupSaysSoAndLeavesTheScannerScanning) {
   struct Case {
     const char* what;
+    const char* message;  // the step whose reply goes wrong
     loopback::Reply reply;
-    std::optional<std::string> toast;
+    std::string toast;
   };
+  const std::string failed = "小LO开小差了，请稍后再试.\n（错误码：1113）";
   const std::vector<Case> cases = {
-      {"the request fails", loopback::Reply::text("down", "text/plain", 500), std::nullopt},
-      {"a reply without content", loopback::Reply::json(kit::Value::dictionary({{"errorCode", kit::Value("0")}})),
-       std::string("服务器数据异常（1112）")},
+      {"the lookup answers 500", "scan", loopback::Reply::text("down", "text/plain", 500), failed},
+      {"the lookup gets no reply", "scan", loopback::Reply::dropped(), failed},
+      {"the token step fails", "getRandomToken", loopback::Reply::text("down", "text/plain", 503), failed},
+      {"an unreadable reply", "scan", loopback::Reply::text("<html>", "text/html"), "服务器数据异常（1111）"},
+      {"a reply without content", "scan", loopback::Reply::json(kit::Value::dictionary({{"errorCode", kit::Value("0")}})),
+       "服务器数据异常（1112）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto scanner = openLookupScanner();
     ASSERT_TRUE(scanner);
-    server->script("scan", c.reply);
+    server->script(c.message, c.reply);
     show(serviceCode("asset/NB-20931"));
+    ASSERT_TRUE(harness().pumpUntil([&] { return hasToast(c.toast); }, 10));
     ASSERT_TRUE(harness().pumpUntil([&] { return scanner->session()->isRunning(); }, 10));
-    if (c.toast) {
-      EXPECT_TRUE(hasToast(*c.toast));
-    }
     EXPECT_FALSE(scanner->imageView()->isHidden());
     EXPECT_EQ(nav->topViewController(), scanner);
     // The next code is looked up as the first was.
