@@ -174,7 +174,7 @@ TEST_F(WorkPlaceTest, ALookupAnsweredAfterTheListIsGoneShowsNothing) {
   harness().advance(1);
   EXPECT_TRUE(UiDriver::alerts().empty()) << "no switch offer over the next screen";
   EXPECT_FALSE(list->switchAlert());
-  EXPECT_FALSE(UiDriver::findText(List::kLookupFailedTip));
+  EXPECT_FALSE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
   EXPECT_EQ(KTLOUserBasicInfo::shareUserInfo().workPlaceID(), "BJ01");
 }
