@@ -52,6 +52,11 @@ void TabBarController::layoutChildViews() {
   updateTabBarVisibility();
 }
 
+std::optional<Rect> TabBarController::frameForChildView(const ViewController&) {
+  if (auto v = viewIfLoaded()) return v->bounds();
+  return std::nullopt;
+}
+
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool) {
   auto old = selectedViewController();
   std::vector<std::shared_ptr<ViewController>> unique;
