@@ -82,8 +82,10 @@ Rect NavigationController::contentFrame() {
   return {b.x(), b.y() + top, b.width(), bottom - top};
 }
 
-std::optional<Rect> NavigationController::frameForChildView(const ViewController&) {
-  if (!viewIfLoaded()) return std::nullopt;
+std::optional<Rect> NavigationController::frameForChildView(const ViewController& child) {
+  // Only the stack's screens; a child laid over the whole view sizes itself.
+  const bool stacked = std::any_of(stack_.begin(), stack_.end(), [&](const auto& c) { return c.get() == &child; });
+  if (!stacked || !viewIfLoaded()) return std::nullopt;
   return contentFrame();
 }
 

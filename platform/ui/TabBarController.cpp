@@ -52,8 +52,9 @@ void TabBarController::layoutChildViews() {
   updateTabBarVisibility();
 }
 
-std::optional<Rect> TabBarController::frameForChildView(const ViewController&) {
-  if (auto v = viewIfLoaded()) return v->bounds();
+std::optional<Rect> TabBarController::frameForChildView(const ViewController& child) {
+  const bool tab = std::any_of(tabs_.begin(), tabs_.end(), [&](const auto& c) { return c.get() == &child; });
+  if (auto v = viewIfLoaded(); v && tab) return v->bounds();
   return std::nullopt;
 }
 

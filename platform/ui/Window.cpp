@@ -1,7 +1,5 @@
 #include "ui/Window.h"
 
-#include <vector>
-
 #include "foundation/DeviceProfile.h"
 #include "ui/Application.h"
 #include "ui/ViewController.h"
@@ -90,31 +88,5 @@ std::shared_ptr<View> Window::subviewWithTag(int tag) {
 }
 
 Responder* Window::nextResponder() const { return &Application::shared(); }
-
-namespace {
-
-// The floating views of a tree that could take a touch, in tree order. A
-// float's own subtree is its own business (its hitTest walks it).
-void collectFloating(View& v, std::vector<View*>& out) {
-  for (auto& sub : v.subviews()) {
-    if (sub->isHidden() || !sub->isUserInteractionEnabled() || sub->alpha() <= 0.01) continue;
-    if (sub->floatsAboveContent()) {
-      out.push_back(sub.get());
-      continue;
-    }
-    collectFloating(*sub, out);
-  }
-}
-
-}  // namespace
-
-std::shared_ptr<View> Window::hitTest(Point p) {
-  if (isHidden() || !isUserInteractionEnabled() || alpha() <= 0.01 || !pointInside(p)) return nullptr;
-  std::vector<View*> floating;
-  collectFloating(*this, floating);
-  for (auto it = floating.rbegin(); it != floating.rend(); ++it)
-    if (auto hit = (*it)->hitTest((*it)->convertPoint_fromView(p, nullptr))) return hit;
-  return View::hitTest(p);
-}
 
 }  // namespace kit

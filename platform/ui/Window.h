@@ -58,8 +58,6 @@ class Window : public View {
 
   // After the window, the application.
   Responder* nextResponder() const override;
-  // Floating views (toasts) take a touch before the rest of the tree.
-  std::shared_ptr<View> hitTest(Point p) override;
 
   std::shared_ptr<Window> sharedWindow() { return std::static_pointer_cast<Window>(self()); }
 

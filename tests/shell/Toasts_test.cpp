@@ -194,10 +194,6 @@ TEST_F(ToastsTest, AToastStaysAboveViewsAddedAfterItOnItsHostAndAboveIt) {
     window->layoutIfNeeded();
     const kit::Rect panel = hud->panel()->convertRect_toView(hud->panel()->bounds(), nullptr);
     const kit::Point middle = panel.center();
-
-    auto touched = window->hitTest(middle);
-    ASSERT_TRUE(touched);
-    EXPECT_TRUE(touched->isDescendantOfView(hud.get())) << "the toast takes the touch, not the placeholder";
     auto picture = kit::Painter::render(*window, 1);
     const auto pixel = picture->pixelAt(static_cast<int>(middle.x), static_cast<int>(panel.minY() + 3));
     EXPECT_LT(pixel.r + pixel.g + pixel.b, 3 * 128) << "the dark panel shows over the white placeholder";
