@@ -119,6 +119,10 @@ TEST_F(Coupons, ShowsWhatIsLeftAndClaimsTheChosenCouponsForTheBoundAccount) {
   EXPECT_EQ(alerts.front()->message(), std::optional<std::string>("领取总金额:￥600"));
   ASSERT_TRUE(kit::testing::UiDriver::answerAlert("确定"));
   ASSERT_TRUE(waitFor([&] { return hasToast("领取成功,剩余金额￥0"); }));
+  for (const auto& toast : kit::testing::UiDriver::toasts())
+    if (toast.label == "领取成功,剩余金额￥0") {
+      EXPECT_EQ(toast.style, "text") << "a success shows no error mark";
+    }
 
   auto grants = sent(server(), "grantCoupon");
   ASSERT_EQ(grants.size(), 1u);
