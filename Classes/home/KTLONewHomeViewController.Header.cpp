@@ -245,6 +245,8 @@ void KTLONewHomeViewController::scrollViewDidScroll(kit::ScrollView& scroll) {
   const double y = scroll.contentOffset().y;
   kit::Rect frame = scrollView_->frame();
   frame.origin.y = std::max(0.0, kHeaderHeight - y);
+  // The grid follows the header up and still ends at the view's bottom edge.
+  frame.size.height = std::max(0.0, view()->bounds().height() - frame.origin.y);
   scrollView_->setFrame(frame);
 
   kit::Rect grid = gridContainer_->frame();

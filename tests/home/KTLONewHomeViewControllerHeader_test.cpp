@@ -59,6 +59,8 @@ TEST_F(HeaderTest, ScrollingCollapsesTheHeaderIntoTheNavigationBar) {
   EXPECT_FALSE(page->critical());
   EXPECT_DOUBLE_EQ(page->headerBackground()->frame().height(), 67.5);
   EXPECT_DOUBLE_EQ(page->scrollView()->frame().y(), 67.5);
+  EXPECT_DOUBLE_EQ(page->scrollView()->frame().maxY(), page->view()->bounds().height())
+      << "the grid follows the header up and leaves no gap at the bottom";
   EXPECT_DOUBLE_EQ(page->gridContainer()->frame().y(), 67.5);
   EXPECT_DOUBLE_EQ(scaleOf(*page->userImageView()), 0.5);
   EXPECT_DOUBLE_EQ(page->userImageView()->center().y, 67.5 * KTLONewHomeViewController::kUserImageCenterYRate);
