@@ -65,7 +65,7 @@ CaptureSession::Frame CaptureSession::handFrameFile(const std::filesystem::path&
   auto image = Image::imageWithContentsOfFile(path);
   if (!image) return result;
   result.picture = true;
-  result.texts = QRCodeReader::textsInImage(*image);
+  result.texts = QRCodeReader::textsInImage(*image, &result.failure);
   for (const auto& session : runningSessions()) {
     ++result.sessions;
     session->see(image, result.texts);

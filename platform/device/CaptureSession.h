@@ -49,6 +49,7 @@ class CaptureSession : public std::enable_shared_from_this<CaptureSession> {
     bool picture = false;            // the file was a picture
     int sessions = 0;                // running sessions that saw it
     std::vector<std::string> texts;  // the QR codes read in it
+    std::string failure;             // why no code could be read (the QR reader did not load)
   };
   // System side: the camera sees the picture.
   static Frame handFrameFile(const std::filesystem::path& path);

@@ -74,7 +74,7 @@ void DeviceProfile::reset() {
   std::lock_guard lock(mutex_);
   facts_ = std::move(fresh);
   identifierOverride_.reset();
-  identifierFile_.clear();
+  identifierRoot_.clear();
   identifier_.clear();
 }
 
@@ -97,12 +97,14 @@ std::optional<std::string> DeviceProfile::hostInterfaceAddress() {
 }
 
 std::string DeviceProfile::deviceIdentifier() const {
-  const std::string file = (Sandbox::library() / "DeviceIdentifier.plist").string();
+  // Every request header asks: the file's path is made only when the
+  // sandbox has moved.
+  const Sandbox::Path root = Sandbox::root();
   std::lock_guard lock(mutex_);
   if (identifierOverride_) return *identifierOverride_;
-  if (identifierFile_ != file || identifier_.empty()) {
-    identifier_ = loadOrMakeIdentifier(file);
-    identifierFile_ = file;
+  if (identifierRoot_ != root.native() || identifier_.empty()) {
+    identifier_ = loadOrMakeIdentifier((Sandbox::library() / "DeviceIdentifier.plist").string());
+    identifierRoot_ = root.native();
   }
   return identifier_;
 }

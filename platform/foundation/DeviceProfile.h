@@ -88,7 +88,7 @@ class DeviceProfile {
   mutable std::mutex mutex_;
   Facts facts_;
   std::optional<std::string> identifierOverride_;
-  mutable std::string identifierFile_;  // the file the cached identifier came from
+  mutable std::string identifierRoot_;  // the sandbox the cached identifier's file is in
   mutable std::string identifier_;
 };
 

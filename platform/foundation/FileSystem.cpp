@@ -332,7 +332,17 @@ std::vector<FileSystem::Path> FileSystem::filesBelow(const Path& folder) {
       else if (isFile(entry)) out.push_back(entry);
     }
   }
-  std::sort(out.begin(), out.end());
+  // The order of path comparison (part by part), on the plain texts: a
+  // separator sorts before any other character. path::compare splits both
+  // paths on every call, the most of an index build.
+  auto rank = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+  std::sort(out.begin(), out.end(), [&](const Path& a, const Path& b) {
+    const std::string &x = a.native(), &y = b.native();
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i)
+      if (x[i] != y[i]) return rank(x[i]) < rank(y[i]);
+    return x.size() < y.size();
+  });
   return out;
 }
 

@@ -54,7 +54,74 @@ bool isGIF(const Bytes& d) { return startsWith(d, {'G', 'I', 'F', '8'}); }
 
 // ---- PNG ---------------------------------------------------------------------
 
+// The common file (8-bit RGBA in sRGB or with no colour space, as the
+// resources and our own PNGs are) read straight into the bitmap: the same pixels the general reader
+// gives, without its row copies and without the zlib checksum, which the
+// chunks' own CRCs already cover. Null with *handled false for any other
+// kind of file; null with *handled true and the reason for a broken one.
+struct PngMemory {
+  const Bytes* data;
+  std::size_t at = 0;
+};
+
+void pngReadMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* in = static_cast<PngMemory*>(png_get_io_ptr(png));
+  if (length > in->data->size() - in->at) png_error(png, "read beyond end of data");
+  std::memcpy(out, in->data->data() + in->at, length);
+  in->at += length;
+}
+
+void pngFail(png_structp png, png_const_charp message) {
+  auto* text = static_cast<std::string*>(png_get_error_ptr(png));
+  *text = message ? message : "unknown error";
+  png_longjmp(png, 1);
+}
+
+void pngQuiet(png_structp, png_const_charp) {}
+
+std::shared_ptr<Image> decodePlainRGBA(const Bytes& data, double scale, bool* handled, std::string* error) {
+  *handled = false;
+  // Everything the jump may skip lives outside this frame's locals.
+  auto message = std::make_unique<std::string>();
+  auto pixels = std::make_unique<std::vector<std::uint8_t>>();
+  auto rows = std::make_unique<std::vector<png_bytep>>();
+  PngMemory in{&data};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message.get(), pngFail, pngQuiet);
+  if (!png) return nullptr;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (*handled) setError(error, "PNG: " + *message);
+    return nullptr;
+  }
+  png_set_read_fn(png, &in, pngReadMemory);
+  png_read_info(png, info);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  const bool plain = png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA &&
+                     png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                     !png_get_valid(png, info, PNG_INFO_iCCP) &&
+                     // sRGB is what the bitmap holds; another gamma or primaries are converted.
+                     (png_get_valid(png, info, PNG_INFO_sRGB) || !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM)) &&
+                     static_cast<long long>(w) * h <= kMaxPixels;
+  if (!plain) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return nullptr;
+  }
+  *handled = true;
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+  pixels->resize(static_cast<std::size_t>(w) * h * 4);
+  rows->resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) (*rows)[y] = pixels->data() + static_cast<std::size_t>(y) * w * 4;
+  png_read_image(png, rows->data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  return Image::make(static_cast<int>(w), static_cast<int>(h), std::move(*pixels), scale);
+}
+
 std::shared_ptr<Image> decodePNG(const Bytes& data, double scale, std::string* error) {
+  bool handled = false;
+  if (auto image = decodePlainRGBA(data, scale, &handled, error); image || handled) return image;
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;

@@ -1,7 +1,13 @@
 // The simulator's navigation and scrolling steps on small real screens.
 #include <gtest/gtest.h>
 
+#include "device/CaptureDevice.h"
+#include "device/CaptureDeviceInput.h"
+#include "device/CaptureSession.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/Sandbox.h"
 #include "testing/AppHarness.h"
+#include "tests/support/QRPicture.h"
 #include "tools/sim/ScreenActions.h"
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
@@ -29,6 +35,21 @@ struct Shown {
     window->layoutIfNeeded();
   }
 };
+
+// Without the QR decoder's module the scan step fails with the reason.
+TEST(ScreenActions, AScanWithoutTheQRReaderSaysWhy) {
+  const auto folder = std::filesystem::path(kit::Sandbox::tmp().string()) / "no-modules";
+  std::filesystem::create_directories(folder);
+  kit::BuildSettings::override("EngineModuleFolder", folder.string());
+  kit::CaptureDevice::setAuthorizationStatusForMediaType(kit::MediaType::Video,
+                                                         kit::CaptureDevice::AuthorizationStatus::Authorized);
+  auto session = kit::CaptureSession::make();
+  session->addInput(kit::CaptureDeviceInput::deviceInputWithDevice_error(
+      kit::CaptureDevice::defaultDeviceWithMediaType(kit::MediaType::Video)));
+  session->startRunning();
+  EXPECT_EQ(ScreenActions::scanPicture(testsupport::qrPicture("KTLO:meeting:8d1f6c", "code").string()),
+            "the QR reader could not be loaded: the engine module libkit_zbar.so is not in " + folder.string());
+}
 
 TEST(ScreenActions, BackTapsTheScreensOwnLeftItemElseTheBarsBackButton) {
   auto tabs = std::make_shared<kit::TabBarController>();

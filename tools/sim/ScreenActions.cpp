@@ -201,6 +201,7 @@ std::string ScreenActions::scanPicture(const std::string& path) {
   const auto frame = kit::CaptureSession::handFrameFile(path);
   if (!frame.picture) return path + " is not a PNG or JPEG picture";
   if (frame.sessions == 0) return "no camera is capturing (open a scanner first, with the camera allowed)";
+  if (!frame.failure.empty()) return frame.failure;
   if (frame.texts.empty()) std::cout << "the camera sees no QR code\n";
   for (const auto& text : frame.texts) std::cout << "the camera reads \"" << text << "\"\n";
   return "";

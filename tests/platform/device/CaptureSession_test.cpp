@@ -9,7 +9,9 @@
 #include "device/CaptureMetadataOutput.h"
 #include "device/CaptureSession.h"
 #include "device/CaptureVideoPreviewLayer.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/RunLoop.h"
+#include "foundation/Sandbox.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ TEST(CaptureSession, AFrameReachesRunningSessionsThatAskForQRCodes) {
   EXPECT_TRUE(frame.picture);
   EXPECT_EQ(frame.sessions, 1);
   EXPECT_EQ(frame.texts, std::vector<std::string>{"KTLO#meeting/A-301"});
+  EXPECT_EQ(frame.failure, "");
   EXPECT_TRUE(preview->image());
   // Reported on the main loop, not inside the hand-over.
   EXPECT_TRUE(reports->seen.empty());
@@ -85,6 +88,35 @@ TEST(CaptureSession, AFrameReachesRunningSessionsThatAskForQRCodes) {
   EXPECT_FALSE(kit::CaptureSession::handFrameFile(kit::Sandbox::tmp() / "frame.txt").picture);
   kit::RunLoop::main().runPosted();
   EXPECT_EQ(reports->seen.size(), 1u);
+}
+
+// Without the QR decoder's module the camera still runs and shows its
+// frames; reading them fails with the reason, and no code is reported.
+TEST(CaptureSession, AFrameWithoutTheQRReaderSaysWhyAndReportsNoCode) {
+  const auto folder = std::filesystem::path(kit::Sandbox::tmp().string()) / "no-modules";
+  std::filesystem::create_directories(folder);
+  kit::BuildSettings::override("EngineModuleFolder", folder.string());
+  kit::CaptureDevice::setAuthorizationStatusForMediaType(kit::MediaType::Video, Status::Authorized);
+  auto reports = std::make_shared<Reports>();
+  auto output = kit::CaptureMetadataOutput::make();
+  output->setMetadataObjectsDelegate(reports);
+  auto session = kit::CaptureSession::make();
+  session->addInput(kit::CaptureDeviceInput::deviceInputWithDevice_error(
+      kit::CaptureDevice::defaultDeviceWithMediaType(kit::MediaType::Video)));
+  session->addOutput(output);
+  ASSERT_TRUE(output->setMetadataObjectTypes({kit::kMetadataObjectTypeQRCode}));
+  auto preview = kit::CaptureVideoPreviewLayer::layerWithSession(session);
+  session->startRunning();
+
+  const auto frame = kit::CaptureSession::handFrameFile(testsupport::qrPicture("KTLO#meeting/A-301", "frame"));
+  EXPECT_TRUE(frame.picture);
+  EXPECT_EQ(frame.sessions, 1);
+  EXPECT_TRUE(frame.texts.empty());
+  EXPECT_EQ(frame.failure,
+            "the QR reader could not be loaded: the engine module libkit_zbar.so is not in " + folder.string());
+  EXPECT_TRUE(preview->image());
+  kit::RunLoop::main().runPosted();
+  EXPECT_TRUE(reports->seen.empty());
 }
 
 TEST(CaptureSession, TheTorchChangesOnlyInsideAConfigurationLock) {

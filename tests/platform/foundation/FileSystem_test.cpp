@@ -192,9 +192,11 @@ TEST(FileSystem, TheFilesBelowAFolderAreEveryFileAtAnyDepthSorted) {
   const auto root = kit::Sandbox::tmp() / "walk";
   ASSERT_TRUE(fs.makeFolders(root / "b" / "deep"));
   ASSERT_TRUE(fs.makeFolders(root / "empty"));
-  for (const char* file : {"z.txt", "b/a.png", "b/deep/c.mp3"}) ASSERT_TRUE(fs.writeAtomically(root / file, "x"));
+  for (const char* file : {"z.txt", "b/a.png", "b/deep/c.mp3", "b-c.txt"})
+    ASSERT_TRUE(fs.writeAtomically(root / file, "x"));
+  // By parts: the folder "b" before "b-c.txt", though '-' is below '/'.
   EXPECT_EQ(fs.filesBelow(root), (std::vector<FileSystem::Path>{root / "b" / "a.png", root / "b" / "deep" / "c.mp3",
-                                                                root / "z.txt"}));
+                                                                root / "b-c.txt", root / "z.txt"}));
   EXPECT_TRUE(fs.filesBelow(root / "nothing here").empty());
 }
 

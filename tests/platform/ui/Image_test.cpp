@@ -62,6 +62,33 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndAlpha) {
   EXPECT_TRUE(decoded->hasAlpha());
 }
 
+// Without the colour-space chunk (as the app's resources are) and with it
+// (as pngData writes), the same pixels; a damaged byte in the data is
+// caught by its chunk's check either way.
+TEST(ImageCodec, PngWithOrWithoutSrgbGivesThePixelsAndDamageIsRefused) {
+  auto original = picture(5, 3, [](int x, int y) {
+    return Image::RGBA{static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 90), 200,
+                       static_cast<std::uint8_t>(255 - x * 40)};
+  });
+  const Bytes withSrgb = original->pngData();
+  // IHDR ends at 33; the sRGB chunk (length, type, one byte, CRC) follows.
+  ASSERT_GT(withSrgb.size(), 46u);
+  ASSERT_EQ(std::string(withSrgb.begin() + 37, withSrgb.begin() + 41), "sRGB");
+  Bytes plain(withSrgb.begin(), withSrgb.begin() + 33);
+  plain.insert(plain.end(), withSrgb.begin() + 46, withSrgb.end());
+  for (const Bytes* file : std::initializer_list<const Bytes*>{&withSrgb, &plain}) {
+    SCOPED_TRACE(file == &plain ? "plain" : "sRGB");
+    std::string error;
+    auto decoded = Image::imageWithData(*file, 1, &error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->pixels(), original->pixels());
+    Bytes damaged = *file;
+    damaged[damaged.size() - 16] ^= 0x01;  // inside the image data, before IEND
+    EXPECT_FALSE(Image::imageWithData(damaged, 1, &error));
+    EXPECT_EQ(error.rfind("PNG: ", 0), 0u) << error;
+  }
+}
+
 TEST(ImageCodec, JpegRoundTripIsCloseAndQualityTradesSize) {
   auto halves = picture(32, 16, [](int x, int) { return x < 16 ? kRed : kBlue; });
   Bytes best = halves->jpegData(1.0);
