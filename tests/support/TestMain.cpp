@@ -3,8 +3,6 @@
 // view destroyed off the main thread, fails the test that made it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdio>
 #include <string>
 
 #include "foundation/Log.h"
@@ -15,10 +13,6 @@
 
 namespace {
 
-// Views that died off the main thread; one that dies after the last test
-// (a worker dropping a screen during the tear-down) fails the program.
-std::atomic<int> offMainViews{0};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,20 +21,13 @@ int main(int argc, char** argv) {
   kit::installPlaceholders();
   kit::testing::ScrollDriver::install();
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
-  kit::Log::setSink([](kit::Log::Level level, std::string_view category, std::string_view message) {
+  // The sink may be called on any thread; gtest records failures from any.
+  kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
-    if (category == kit::kLogViewOffMainThread && level == kit::Log::Level::Error) {
-      ++offMainViews;
-      ADD_FAILURE() << "view destroyed off the main thread: " << message;
-    }
+    if (category == kit::kLogViewOffMainThread) ADD_FAILURE() << "view destroyed off the main thread: " << message;
   });
   int result = RUN_ALL_TESTS();
-  const int offMainDuringTests = offMainViews.load();
   // Also after a mere listing of the tests, which ctest's discovery runs.
   kit::testing::AppHarness::shared().tearDown();
-  if (offMainViews.load() != offMainDuringTests) {
-    std::fprintf(stderr, "a view was destroyed off the main thread after the last test\n");
-    result = 1;
-  }
   return result;
 }
