@@ -78,9 +78,12 @@ def placeholder(width, height):
 
 
 def close(x, y):
-    if not disc(60, 60, 40, x, y):
+    """The board's close mark: a 60-point picture for the 60-point button, its
+    disc 30 points across, so it stays inside the button (clear of the screen's
+    edge and, at y 6, of the status bar)."""
+    if not disc(60, 60, 30, x, y):
         return CLEAR
-    if near_segment(x, y, (44, 44), (76, 76), 6) or near_segment(x, y, (76, 44), (44, 76), 6):
+    if near_segment(x, y, (48, 48), (72, 72), 5) or near_segment(x, y, (72, 48), (48, 72), 5):
         return WHITE
     return (0, 0, 0, 140)
 
@@ -133,7 +136,7 @@ def main():
     png(os.path.join(res, "zhanWeiTu1.png"), 120, 120, placeholder(120, 120))
     png(os.path.join(res, "zhanweitu2.png"), 160, 120, placeholder(160, 120))
     png(os.path.join(res, "zhanWeiTu3.png"), 160, 120, placeholder(160, 120))
-    png(os.path.join(res, "nianhuidelete.png"), 120, 120, close)
+    png(os.path.join(res, "nianhuidelete@2x.png"), 120, 120, close)
     png(os.path.join(res, "nianhuiswitch.png"), 640, 128, strip)
 
 

@@ -62,9 +62,13 @@ def menu_icon(x, y):
 
 
 def publish_icon(x, y):
-    pen = near_segment(x, y, (12, 30), (30, 12), 5)
-    frame = ring(20, 20, 17, 3, x, y)
-    return WHITE if pen or frame else CLEAR
+    """A pencil over an open sheet, the compose mark (no circle, which would
+    read as a no-entry sign)."""
+    sheet = any(near_segment(x, y, a, b, 3) for a, b in (
+        ((7, 10), (20, 10)), ((7, 10), (7, 33)), ((7, 33), (30, 33)), ((30, 21), (30, 33))))
+    pencil = near_segment(x, y, (18, 22), (32, 8), 6)
+    tip = near_segment(x, y, (13, 27), (18, 22), 3)
+    return WHITE if sheet or pencil or tip else CLEAR
 
 
 def mine_icon(x, y):

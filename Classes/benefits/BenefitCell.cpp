@@ -34,7 +34,6 @@ BenefitCell::BenefitCell() : kit::TableViewCell(kit::TableViewCellStyle::Default
   countTF_->setKeyboardType(kit::KeyboardType::NumberPad);
   countTF_->setContentVerticalAlignment(kit::ControlContentVerticalAlignment::Center);
   countTF_->setTextColor(kit::Color::gray());
-  countTF_->setPlaceholder(std::string("0"));
   for (const auto& v : {std::static_pointer_cast<kit::View>(reduceCountBtn_), std::static_pointer_cast<kit::View>(countTF_),
                         std::static_pointer_cast<kit::View>(addCountBtn_)})
     contentView()->addSubview(v);

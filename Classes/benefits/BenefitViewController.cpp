@@ -365,7 +365,8 @@ void BenefitViewController::claimed(const std::shared_ptr<KTLOBaseRequest>& done
   const std::string amount = KTLONetworkUtilityHelper::textOf(reply["content"]["amount"]).value_or("");
   retainCountLab_->setAttributedText(returnBackColorStrWithStr_tempStr_font(kRemainPrefix, "￥" + amount, 12));
   retainCountStr_ = amount;
-  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, "领取成功,剩余金额￥" + amount, view(), 3);
+  // A success note: the text alone, never the error mark.
+  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(2, "领取成功,剩余金额￥" + amount, view(), 3);
 
   allTicketListDic_.clear();
   bebefitTab_->reloadData();

@@ -1,5 +1,7 @@
 #include "benefits/NewsListTableViewController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include "core/KTLOBaseUtilityHelper.h"
@@ -48,7 +50,10 @@ void NewsListTableViewCell::layoutSubviews() {
   const double w = contentView()->bounds().width(), h = contentView()->bounds().height();
   imageoflist_->setFrame({12, 12, (h - 24) * 4 / 3, h - 24});
   const double x = imageoflist_->frame().maxX() + 12;
-  titleOfListL_->setFrame({x, 12, w - 12 - x, 40});
+  // Room for both of its lines in the font as drawn here, which runs taller
+  // than the phone's; it still ends above the time.
+  const double titleHeight = std::min(std::max(40.0, std::ceil(2 * titleOfListL_->font().lineHeight())), h - 28 - 12);
+  titleOfListL_->setFrame({x, 12, w - 12 - x, titleHeight});
   timeOfListL_->setFrame({x, h - 28, w - 12 - x, 16});
 }
 

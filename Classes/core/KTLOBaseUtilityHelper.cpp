@@ -53,6 +53,10 @@ void putRingOnWindow(double y) {
 void putPlaceholder(const std::shared_ptr<kit::View>& placeholder, int tag, kit::View& view) {
   removeSubviewWithTag(view, tag);
   placeholder->setTag(tag);
+  // Over the view it covers, not past it (a screen below the bar is shorter
+  // than the window the placeholder is made at).
+  const kit::Rect b = view.bounds();
+  placeholder->setFrame({b.x(), b.y(), b.width(), b.height()});
   view.addSubview(placeholder);
   view.bringSubviewToFront(placeholder.get());
 }

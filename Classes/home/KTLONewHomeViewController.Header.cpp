@@ -78,7 +78,9 @@ void KTLONewHomeViewController::dataInit() {
   nameFrame_ = {58, 15, 40, 14};
   welcomeFrame_ = {(w - 80) / 2, 10, 80, 24};
   barButtonFrame_ = userType_ == 1 ? kit::Rect(w - 102, 6, 100, 30) : kit::Rect(w - 52, 6, 30, 30);
-  scrollFrame_ = {0, kHeaderHeight, w, viewHeight_ - 49};
+  // Down to the view's bottom edge (above the tab bar), so the grid's last
+  // row can be scrolled into view.
+  scrollFrame_ = {0, kHeaderHeight, w, std::max(0.0, view()->bounds().height() - kHeaderHeight)};
 }
 
 kit::View& KTLONewHomeViewController::bannerView() const { return bannerOf(*this); }
@@ -123,6 +125,8 @@ void KTLONewHomeViewController::createHeaderUI() {
   welcomeLabel_ = std::make_shared<kit::Label>(welcomeFrame_);
   welcomeLabel_->setFont(kit::Font::systemFontOfSize(15));
   welcomeLabel_->setTextColor(kit::Color::whiteColor());
+  // The greeting stands in for the bar's title: centred on the bar.
+  welcomeLabel_->setTextAlignment(kit::TextAlignment::Center);
   barButton_ = std::make_shared<kit::Button>(barButtonFrame_);
   barButton_->setTitle_forState(userType_ == 1 ? "0条待审批" : "打卡", kit::ControlStateNormal);
   barButton_->setTitleColor_forState(kit::Color::whiteColor(), kit::ControlStateNormal);

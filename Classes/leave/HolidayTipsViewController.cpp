@@ -12,6 +12,7 @@
 #include "shell/VqFormView.h"
 #include "shell/VqFormViewQuickBuilder.h"
 #include "shell/warningColumn.h"
+#include "ui/Application.h"
 #include "ui/AttributedString.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -92,6 +93,17 @@ void HolidayTipsViewController::viewDidLoad() {
 void HolidayTipsViewController::viewWillAppear(bool) {
   if (!isSpeacial_) return;
   if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
+  // Without the coloured bar the page is white to the top: the status bar's
+  // white text would vanish on it.
+  auto& app = kit::Application::shared();
+  if (!keptStatusBarStyle_) keptStatusBarStyle_ = app.statusBarStyle();
+  app.setStatusBarStyle(kit::Application::StatusBarStyle::Default);
+}
+
+void HolidayTipsViewController::viewWillDisappear(bool) {
+  if (!keptStatusBarStyle_) return;
+  kit::Application::shared().setStatusBarStyle(*keptStatusBarStyle_);
+  keptStatusBarStyle_.reset();
 }
 
 void HolidayTipsViewController::requestHoliday() {

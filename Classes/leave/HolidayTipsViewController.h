@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Value.h"
+#include "ui/Application.h"
 #include "ui/ViewController.h"
 
 class VqFormView;
@@ -28,6 +29,7 @@ class HolidayTipsViewController : public kit::ViewController {
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
 
   void requestHoliday();
   void canclePage();
@@ -53,6 +55,8 @@ class HolidayTipsViewController : public kit::ViewController {
   bool setValue_forKey(const kit::Value& value, const std::string& key) override;
 
  private:
+  // The status bar's style before the page without a bar darkened it.
+  std::optional<kit::Application::StatusBarStyle> keptStatusBarStyle_;
   std::optional<std::string> holidayTypeStr_;
   bool isSpeacial_ = false;
   std::vector<std::string> tabHeaderArry_;

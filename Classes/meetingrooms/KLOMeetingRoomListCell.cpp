@@ -21,6 +21,7 @@
 #include "ui/Font.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/TableView.h"
 #include "ui/Window.h"
 
 namespace {
@@ -62,6 +63,12 @@ std::shared_ptr<KLOMeetingRoomListCell> KLOMeetingRoomListCell::initWithStyle_re
 }
 
 double KLOMeetingRoomListCell::expandedHeight(std::size_t slots) { return kRowHeight + panelHeight(slots); }
+
+void KLOMeetingRoomListCell::revealOpenedRow(kit::TableView& table, long row) {
+  if (row < 0 || row >= table.numberOfRowsInSection(0)) return;
+  table.scrollToRowAtIndexPath_atScrollPosition_animated(kit::IndexPath::indexPathForRow_inSection(row, 0),
+                                                         kit::TableViewScrollPosition::None, true);
+}
 
 void KLOMeetingRoomListCell::setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                                           const std::vector<std::string>& slots) {

@@ -19,6 +19,10 @@
 #include "meetingrooms/RoomEquipmentIcons.h"
 #include "ui/TableViewCell.h"
 
+namespace kit {
+class TableView;
+}
+
 class KLOCustomBasicView;
 class KTLOChainRequest;
 
@@ -39,6 +43,9 @@ class KLOMeetingRoomListCell : public kit::TableViewCell {
                                                                                const std::string& reuseIdentifier);
   // The height a host gives its expanded row with n slots (s = W / 375).
   static double expandedHeight(std::size_t slots);
+  // After its host reloaded with the row opened: scrolls the table just
+  // enough that the opened slots show, not under the list's bottom edge.
+  static void revealOpenedRow(kit::TableView& table, long row);
 
   void setDataModel_status_dataArray(const KLOMeetingRoomListCellDataModel& model, bool status,
                                      const std::vector<std::string>& slots);

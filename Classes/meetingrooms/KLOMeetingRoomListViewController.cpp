@@ -430,6 +430,7 @@ void KLOMeetingRoomListViewController::receivedNotification(const kit::Notificat
   for (const auto& slot : notification.object["array"].asArray())
     if (auto text = textOf(slot)) selectedCellTimeSegmentsArray_.push_back(*text);
   listTableView_->reloadData();
+  if (isShow_ && expandedRow_) KLOMeetingRoomListCell::revealOpenedRow(*listTableView_, *expandedRow_);
 }
 
 long KLOMeetingRoomListViewController::tableView_numberOfRowsInSection(kit::TableView&, long) {

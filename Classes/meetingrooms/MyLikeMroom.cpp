@@ -235,6 +235,7 @@ void MyLikeMroom::receivedNotification(const kit::Notification& notification) {
   for (const auto& slot : notification.object["array"].asArray())
     if (auto text = textOf(slot)) selectedCellTimeSegmentsArray_.push_back(*text);
   table_->reloadData();
+  if (isShow_ && expandedRow_) KLOMeetingRoomListCell::revealOpenedRow(*table_, *expandedRow_);
 }
 
 std::string MyLikeMroom::dayOf(std::size_t row) const {

@@ -326,6 +326,7 @@ void SearchMeetingViewController::receivedNotification(const kit::Notification& 
   selectedCellTimeSegmentsArray_.clear();
   for (const auto& slot : notification.object["array"].asArray()) selectedCellTimeSegmentsArray_.push_back(textOf(slot));
   theTableView_->reloadData();
+  if (isShow_ && selectedRow_) KLOMeetingRoomListCell::revealOpenedRow(*theTableView_, *selectedRow_);
 }
 
 void SearchMeetingViewController::refeshTableView() {

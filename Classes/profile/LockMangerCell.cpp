@@ -24,6 +24,8 @@ std::shared_ptr<LockMangerCell> LockMangerCell::loadFromNib() {
 LockMangerCell::LockMangerCell() : kit::TableViewCell(kit::TableViewCellStyle::Default, "lockList") {
   setFrame(kit::Rect(0, 0, kit::DeviceProfile::current().screenWidth(), 45));
   auto control = std::make_shared<kit::Switch>(kit::Rect(0, 7, 60, 31));
+  // Keeps to the right edge when the row's accessory narrows the content.
+  control->setAutoresizingMask(kit::AutoresizingFlexibleLeftMargin);
   contentView()->addSubview(control);
   hideLineSwitch_ = control;
 }

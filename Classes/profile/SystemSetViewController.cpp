@@ -62,7 +62,8 @@ void SystemSetViewController::viewDidLoad() {
   netRequest_ = std::make_shared<NetworkRequest>();
   netRequest_->setDelegate(me());
   const kit::Rect b = view()->bounds();
-  setTab_ = std::make_shared<kit::TableView>(kit::Rect{0, 0, b.width(), b.height() - 40}, kit::TableViewStyle::Grouped);
+  // The whole screen below the bar, so the rows and the logout footer show.
+  setTab_ = std::make_shared<kit::TableView>(kit::Rect{0, 0, b.width(), b.height()}, kit::TableViewStyle::Grouped);
   setTab_->setBackgroundColor(kit::Color::whiteColor());
   setTab_->setShowsVerticalScrollIndicator(false);
   setTab_->setDataSource(me());
@@ -87,6 +88,10 @@ void SystemSetViewController::viewDidLoad() {
 
 void SystemSetViewController::viewWillAppear(bool animated) {
   kit::ViewController::viewWillAppear(animated);
+  // Back from the skin page: the button wears the skin chosen there.
+  if (loginBtn_)
+    loginBtn_->setBackgroundImage_forState(
+        PublicMethods::imageWithImageName_fromePath("btn382x92@2x", PublicMethods::setSkin()), kit::ControlStateNormal);
   std::weak_ptr<SystemSetViewController> weak = me();
   if (!observing_) {
     versionObserver_ = netRequest_->reviewUpdateArray.addObserver([weak](const std::optional<Parameter::Array>&) {

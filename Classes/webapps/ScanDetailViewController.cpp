@@ -43,7 +43,8 @@ bool ScanDetailViewController::isWebAddress(const std::string& text) {
 void ScanDetailViewController::viewDidLoad() {
   ViewController::viewDidLoad();
   const double w = kit::Screen::bounds().width();
-  mywebview_ = std::make_shared<kit::WebView>(kit::Rect(0, 0, w, view()->bounds().height() - 64));
+  // The view lies below the bar already: the page fills it.
+  mywebview_ = std::make_shared<kit::WebView>(kit::Rect(0, 0, w, view()->bounds().height()));
   mywebview_->setDelegate(selfAs<kit::WebViewDelegate>());
   view()->addSubview(mywebview_);
 

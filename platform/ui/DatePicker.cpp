@@ -39,6 +39,19 @@ class DatePicker::Wheels : public PickerViewDataSource, public PickerViewDelegat
   void pickerView_didSelectRow_inComponent(PickerView&, long row, long component) override {
     if (owner) owner->userTurned(component, row);
   }
+  // Beside the hour and minute wheels the day wheel takes the room they
+  // leave, so a day reads whole ("12月28日 周一"), as on the phone.
+  double pickerView_widthForComponent(PickerView& picker, long component) override {
+    if (!owner) return PickerViewDelegate::pickerView_widthForComponent(picker, component);
+    const auto& columns = owner->columns();
+    const bool withDay = std::find(columns.begin(), columns.end(), Column::CalendarDay) != columns.end();
+    if (!withDay || columns.size() < 2) return PickerViewDelegate::pickerView_widthForComponent(picker, component);
+    const double spacing = PickerView::kComponentSpacing * static_cast<double>(columns.size() - 1);
+    const double others = kNarrowWheelWidth * static_cast<double>(columns.size() - 1);
+    if (columns[static_cast<std::size_t>(component)] != Column::CalendarDay) return kNarrowWheelWidth;
+    return std::max(0.0, picker.bounds().width() - spacing - others);
+  }
+  static constexpr double kNarrowWheelWidth = 56;
   DatePicker* owner;
 };
 

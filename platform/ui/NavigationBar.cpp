@@ -13,6 +13,8 @@ namespace kit {
 namespace {
 constexpr double kEdgeMargin = 8;
 constexpr double kItemSpacing = 8;
+// The least room a previous screen's title keeps from the centred title.
+constexpr double kBackTitleClearance = 16;
 constexpr double kButtonHeight = 30;
 
 const char* systemItemTitle(BarButtonSystemItem item) {
@@ -378,7 +380,7 @@ void NavigationBar::shortenBackTitleToFit() {
                                 ? titleView_->frame().width()
                                 : std::ceil(titleLabel_->sizeThatFits({w, bounds().height()}).width);
   const double titleLeft = (w - titleWidth) / 2;
-  if (kEdgeMargin + backButton_->frame().width() + kItemSpacing <= titleLeft) return;
+  if (kEdgeMargin + backButton_->frame().width() + kBackTitleClearance <= titleLeft) return;
   backButton_->setTitle_forState(std::string(kDefaultBackTitle), ControlStateNormal);
   fitBarButton(*backButton_);
 }

@@ -7,6 +7,7 @@
 #include "ui/GestureRecognizer.h"
 #include "ui/Layer.h"
 #include "ui/NavigationBar.h"
+#include "ui/TabBar.h"
 #include "ui/TabBarController.h"
 #include "ui/View.h"
 #include "ui/Window.h"
@@ -72,9 +73,20 @@ Rect NavigationController::contentFrame() {
   auto v = view();
   makeBar();
   const Rect b = v->bounds();
-  if (barHidden_ || !bar_->isOpaqueBar()) return b;
-  const double top = std::clamp(bar_->frame().maxY(), 0.0, b.height());
-  return {b.x(), b.y() + top, b.width(), b.height() - top};
+  const double top = barHidden_ || !bar_->isOpaqueBar() ? 0.0 : std::clamp(bar_->frame().maxY(), 0.0, b.height());
+  // A shown tab bar lies over this controller's bottom edge (it fills the
+  // tab bar controller's view).
+  double bottom = b.height();
+  if (auto* tabs = tabBarController(); tabs && !tabs->tabBar()->isHidden())
+    bottom = std::max(top, b.height() - TabBar::kHeight);
+  return {b.x(), b.y() + top, b.width(), bottom - top};
+}
+
+std::optional<Rect> NavigationController::frameForChildView(const ViewController& child) {
+  // Only the stack's screens; a child laid over the whole view sizes itself.
+  const bool stacked = std::any_of(stack_.begin(), stack_.end(), [&](const auto& c) { return c.get() == &child; });
+  if (!stacked || !viewIfLoaded()) return std::nullopt;
+  return contentFrame();
 }
 
 void NavigationController::placeContent(const std::shared_ptr<View>& content) {

@@ -66,11 +66,13 @@ class NavigationController : public ViewController {
   void setDelegate(std::weak_ptr<NavigationControllerDelegate> delegate) { delegate_ = std::move(delegate); }
 
   void loadView() override;
-  // Where the top screen's view goes (see above), in this controller's view.
+  // Where the top screen's view goes (see above), in this controller's view;
+  // it ends above the tab bar while that shows over this controller.
   Rect contentFrame();
 
  protected:
   void layoutChildViews() override;
+  std::optional<Rect> frameForChildView(const ViewController& child) override;
 
  private:
   void makeBar();

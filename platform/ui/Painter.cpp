@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/FileSystem.h"
 #include "ui/GraphicsContext.h"
@@ -145,8 +146,56 @@ void paintShape(cairo_t* cr, const ShapeLayer& shape) {
   Painter::replay(cr, context);
 }
 
-void paintView(cairo_t* cr, View& v, bool root) {
+// A floating view met on the way, painted once the rest of the tree is: where
+// it stood (the matrix of its superview), the clip around it there (in device
+// space) and the alpha of the views above it.
+struct Deferred {
+  View* view;
+  cairo_matrix_t matrix;
+  double clip[4];
+  double alpha;
+};
+
+void paintView(cairo_t* cr, View& v, bool root, std::vector<Deferred>* floating, double alphaAbove);
+
+void defer(cairo_t* cr, View& v, std::vector<Deferred>& floating, double alphaAbove) {
+  Deferred d{&v, {}, {}, alphaAbove};
+  cairo_get_matrix(cr, &d.matrix);
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_user_to_device(cr, &x0, &y0);
+  cairo_user_to_device(cr, &x1, &y1);
+  d.clip[0] = std::min(x0, x1), d.clip[1] = std::min(y0, y1);
+  d.clip[2] = std::abs(x1 - x0), d.clip[3] = std::abs(y1 - y0);
+  floating.push_back(d);
+}
+
+void paintDeferred(cairo_t* cr, const std::vector<Deferred>& floating) {
+  for (const auto& d : floating) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, d.clip[0], d.clip[1], d.clip[2], d.clip[3]);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &d.matrix);
+    const bool faded = d.alpha < 1;
+    if (faded) cairo_push_group(cr);
+    paintView(cr, *d.view, false, nullptr, 1);
+    if (faded) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, d.alpha);
+    }
+    cairo_restore(cr);
+  }
+}
+
+void paintView(cairo_t* cr, View& v, bool root, std::vector<Deferred>* floating, double alphaAbove) {
   if (v.isHidden() || v.alpha() <= 0.01) return;
+  if (!root && floating && v.floatsAboveContent()) {
+    defer(cr, v, *floating, alphaAbove);
+    return;
+  }
+  std::vector<Deferred> own;
+  if (root) floating = &own;
   const Rect b = v.bounds();
   cairo_save(cr);
   if (!root) {
@@ -178,7 +227,7 @@ void paintView(cairo_t* cr, View& v, bool root) {
     Painter::replay(cr, context);
   }
   auto subviews = v.subviews();
-  for (auto& sub : subviews) paintView(cr, *sub, false);
+  for (auto& sub : subviews) paintView(cr, *sub, false, floating, alphaAbove * v.alpha());
   for (const auto& sublayer : layer.sublayers())
     if (auto shape = dynamic_cast<const ShapeLayer*>(sublayer.get())) paintShape(cr, *shape);
   cairo_restore(cr);
@@ -199,6 +248,7 @@ void paintView(cairo_t* cr, View& v, bool root) {
     cairo_paint_with_alpha(cr, v.alpha());
   }
   cairo_restore(cr);
+  if (root) paintDeferred(cr, own);
 }
 
 }  // namespace
@@ -299,7 +349,7 @@ std::shared_ptr<Image> Painter::render(View& view, double scale) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
-  paintView(cr, view, true);
+  paintView(cr, view, true, nullptr, 1);
   cairo_destroy(cr);
   auto image = Image::fromCairoSurface(surface, scale);
   cairo_surface_destroy(surface);

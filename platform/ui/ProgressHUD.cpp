@@ -19,6 +19,8 @@ ProgressHUD::ProgressHUD(const Rect& frame) : View(frame) {
   setOpaque(false);
   setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
   setAlpha(0);
+  // Above the host's content, whatever the host or its screen add later.
+  setFloatsAboveContent(true);
   panel_ = View::make();
   panel_->setBackgroundColor(Color::black().withAlpha(0.8));
   panel_->layer().cornerRadius = 10;
@@ -28,6 +30,8 @@ ProgressHUD::ProgressHUD(const Rect& frame) : View(frame) {
   label_->setFont(Font::boldSystemFontOfSize(16));
   label_->setTextColor(Color::whiteColor());
   label_->setTextAlignment(TextAlignment::Center);
+  // A text wider than the panel wraps rather than being cut.
+  label_->setNumberOfLines(0);
   label_->setBackgroundColor(Color::clear());
   panel_->addSubview(label_);
   detailsLabel_ = std::make_shared<Label>();

@@ -1,8 +1,10 @@
 #pragma once
 // The progress HUD: a rounded translucent panel centred in its host view,
 // showing a spinner or a custom view (or the labels only), a label and a
-// smaller details label. It covers its host while shown, so touches under
-// it do not reach the host's controls. Shown and hidden animated or at
+// smaller details label; both wrap at the panel's width. It covers its host
+// while shown, so touches under it do not reach the host's controls, and it
+// floats above the screen's content (View::floatsAboveContent), so a view
+// added later (a placeholder) does not cover it. Shown and hidden animated or at
 // once: an animated show or hide puts the final alpha in place at once and
 // finishes when kit::Clock has moved by kAnimationDuration; a hidden HUD is
 // hidden (isHidden) and, when removeFromSuperViewOnHide is set, leaves its

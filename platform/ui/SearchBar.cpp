@@ -89,8 +89,17 @@ void SearchBar::setShowsCancelButton_animated(bool on, bool) {
 
 void SearchBar::setSearchFieldBackgroundImage_forState(std::shared_ptr<Image> image, unsigned) {
   field_->setBackground(image);
-  // A picture replaces the drawn rounded frame.
+  // A picture replaces the drawn rounded frame; the text keeps its distance
+  // from the picture's edges as it did from the frame's.
   field_->setBorderStyle(image ? TextBorderStyle::None : TextBorderStyle::RoundedRect);
+  if (image && !field_->leftView()) {
+    field_->setLeftView(View::make(Rect{0, 0, kPictureTextInset, 1}));
+    field_->setLeftViewMode(TextFieldViewMode::Always);
+  }
+  if (image && !field_->rightView()) {
+    field_->setRightView(View::make(Rect{0, 0, kPictureTextInset, 1}));
+    field_->setRightViewMode(TextFieldViewMode::Always);
+  }
 }
 
 void SearchBar::layoutSubviews() {

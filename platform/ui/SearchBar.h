@@ -37,6 +37,8 @@ enum class SearchBarStyle { Default, Prominent, Minimal };
 class SearchBar : public View {
  public:
   static constexpr double kHeight = 44;
+  // Between a search field picture's edges and the text.
+  static constexpr double kPictureTextInset = 8;
 
   SearchBar();
   explicit SearchBar(const Rect& frame);

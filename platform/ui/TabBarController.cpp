@@ -52,6 +52,12 @@ void TabBarController::layoutChildViews() {
   updateTabBarVisibility();
 }
 
+std::optional<Rect> TabBarController::frameForChildView(const ViewController& child) {
+  const bool tab = std::any_of(tabs_.begin(), tabs_.end(), [&](const auto& c) { return c.get() == &child; });
+  if (auto v = viewIfLoaded(); v && tab) return v->bounds();
+  return std::nullopt;
+}
+
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool) {
   auto old = selectedViewController();
   std::vector<std::shared_ptr<ViewController>> unique;

@@ -64,6 +64,7 @@ class TabBarController : public ViewController, public TabBarDelegate {
 
  protected:
   void layoutChildViews() override;
+  std::optional<Rect> frameForChildView(const ViewController& child) override;
 
  private:
   void makeBar();

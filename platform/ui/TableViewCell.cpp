@@ -270,7 +270,10 @@ void TableViewCell::layoutLabels(double width, double h, double x) {
     case TableViewCellStyle::Default: textLabel_->setFrame({x, 0, room, h}); break;
     case TableViewCellStyle::Subtitle: {
       const double h1 = std::ceil(textLabel_->font().lineHeight());
-      const double h2 = std::ceil(detailTextLabel_->font().lineHeight());
+      // Without a detail the title alone is centred, as the phone's row does.
+      const bool detail = !detailTextLabel_->text().empty() ||
+                          (detailTextLabel_->attributedText() && !detailTextLabel_->attributedText()->string().empty());
+      const double h2 = detail ? std::ceil(detailTextLabel_->font().lineHeight()) : 0;
       const double top = std::round((h - h1 - h2) / 2);
       textLabel_->setFrame({x, top, room, h1});
       detailTextLabel_->setFrame({x, top + h1, room, h2});

@@ -98,6 +98,12 @@ class View : public Responder {
   void setTintColor(std::optional<Color> color);
   bool isOpaque() const { return opaque_; }
   void setOpaque(bool opaque) { opaque_ = opaque; }
+  // A view that floats (a toast) is drawn above every other view of its
+  // window, whatever was added after it and wherever in the tree; floating
+  // views keep their tree order among themselves. Touches keep the tree's
+  // order: a view added later (a placeholder's retry) still takes its taps.
+  bool floatsAboveContent() const { return floats_; }
+  void setFloatsAboveContent(bool on) { floats_ = on; }
   Layer& layer();
   const Layer& layer() const;
 
@@ -202,6 +208,7 @@ class View : public Responder {
   double alpha_ = 1;
   bool hidden_ = false;
   bool opaque_ = true;
+  bool floats_ = false;
   std::optional<Color> backgroundColor_;
   void tellTintChanged();
   std::optional<Color> tintColor_;

@@ -55,6 +55,8 @@ std::shared_ptr<View> ViewController::view() {
     loadingView_ = true;
     loadView();
     if (!view_) setView(View::make(Screen::bounds()));
+    if (parent_)
+      if (auto frame = parent_->frameForChildView(*this)) view_->setFrame(*frame);
     loadingView_ = false;
     viewDidLoad();
   }

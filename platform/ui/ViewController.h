@@ -163,6 +163,10 @@ class ViewController : public Responder {
   // Containers put the views of the children that are to be on screen in
   // place before the appearance calls reach them.
   virtual void layoutChildViews() {}
+  // Where a child's view will stand in this controller's view, so a child's
+  // view is loaded at the size of the screen it is in (below the bar, above
+  // a shown tab bar) before its viewDidLoad lays it out; nullopt: no say.
+  virtual std::optional<Rect> frameForChildView(const ViewController& child) { return std::nullopt; }
   // Runs end now, or after the duration on kit::Clock when animated; one
   // transition at a time per screen (a new one finishes the old first).
   void runTransition(bool animated, double duration, std::function<void()> end);

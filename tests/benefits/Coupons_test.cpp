@@ -119,6 +119,10 @@ TEST_F(Coupons, ShowsWhatIsLeftAndClaimsTheChosenCouponsForTheBoundAccount) {
   EXPECT_EQ(alerts.front()->message(), std::optional<std::string>("领取总金额:￥600"));
   ASSERT_TRUE(kit::testing::UiDriver::answerAlert("确定"));
   ASSERT_TRUE(waitFor([&] { return hasToast("领取成功,剩余金额￥0"); }));
+  for (const auto& toast : kit::testing::UiDriver::toasts())
+    if (toast.label == "领取成功,剩余金额￥0") {
+      EXPECT_EQ(toast.style, "text") << "a success shows no error mark";
+    }
 
   auto grants = sent(server(), "grantCoupon");
   ASSERT_EQ(grants.size(), 1u);
@@ -131,6 +135,39 @@ TEST_F(Coupons, ShowsWhatIsLeftAndClaimsTheChosenCouponsForTheBoundAccount) {
   EXPECT_FALSE(claimable(screen));
   // The device keeps no log of the claim.
   EXPECT_FALSE(kit::UserDefaults::standardUserDefaults().objectForKey("benefitClaims").isDictionary());
+}
+
+// The server's quarter, on China time: January to March, then April on.
+TEST_F(Coupons, AClaimCountsAgainstItsOwnQuarter) {
+  bindOnServer("zhangsan_kt");
+  harness().clock().set(1771128000);  // 2026-02-15 12:00 China time
+  auto screen = open();
+  ASSERT_EQ(text(screen->retainCountLab()), "本季度还剩余可领 ￥600");
+  plus(screen, 7);
+  plus(screen, 3);
+  screen->confirmTickets(nullptr);
+  ASSERT_TRUE(kit::testing::UiDriver::answerAlert("确定"));
+  ASSERT_TRUE(waitFor([&] { return hasToast("领取成功,剩余金额￥0"); }));
+  navAt(2)->popToRootViewControllerAnimated(false);
+  harness().advance(3);
+
+  struct Case {
+    const char* when;
+    double seconds;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"2026-03-31 23:00", 1774969200, "本季度还剩余可领 ￥0"},
+      {"2026-04-01 00:00", 1774972800, "本季度还剩余可领 ￥600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    harness().clock().set(c.seconds);
+    auto again = open();
+    EXPECT_EQ(text(again->retainCountLab()), c.left);
+    navAt(2)->popToRootViewControllerAnimated(false);
+    harness().advance(3);
+  }
 }
 
 TEST_F(Coupons, MinusOnAnEmptyRowShowsNothingChosenAndTypedCountsWaitForATap) {

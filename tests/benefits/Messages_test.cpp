@@ -88,7 +88,7 @@ TEST_F(Messages, AnEmptyGroupSaysSoAndLeavesTheOtherGroupReachable) {
 
   ASSERT_TRUE(UiDriver::tapSegmentTitled(InformationViewController::kPersonalTitle));
   EXPECT_EQ(rows(*screen), 0);
-  EXPECT_TRUE(UiDriver::findText(InformationViewController::kNoPersonalText));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无个人消息~~"));
   // The tip lies under the segmented control, which still switches back.
   auto& subviews = screen->view()->subviews();
   EXPECT_EQ(subviews.back(), screen->informationIndex());
@@ -121,13 +121,13 @@ TEST_F(Messages, OutsideBothGroupsAreEmptyUntilTheDeviceIsInside) {
   server().script("isInnerServer", loopback::Reply::success(kit::Value::dictionary({{"isInner", 1}})));
   auto screen = open();
   EXPECT_FALSE(screen->inner());
-  EXPECT_TRUE(UiDriver::findText(InformationViewController::kOutsideText));
+  EXPECT_TRUE(UiDriver::findText("亲,请在内网访问此功能哦！"));
   EXPECT_TRUE(sent(server(), "getNewMbox").empty());
   EXPECT_EQ(rows(*screen), 0);
 
   kit::NotificationCenter::defaultCenter().post("currentNetIsInner", kit::Value::dictionary({{"isInnner", "1"}}));
   ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
-  EXPECT_FALSE(UiDriver::findText(InformationViewController::kOutsideText));
+  EXPECT_FALSE(UiDriver::findText("亲,请在内网访问此功能哦！"));
   EXPECT_EQ(rows(*screen), 2);
   EXPECT_EQ(screen->personalArray().size(), 4u);
 }

@@ -31,7 +31,7 @@ class OnTheEngine : public pagetest::PageScreenTest {
 };
 
 TEST_F(OnTheEngine, TheArticleReportsItsPicturesAndATappedOneOpensThePager) {
-  auto article = NewsDetailViewController::initWithNibName_bundle(std::string(NewsDetailViewController::kNibName),
+  auto article = NewsDetailViewController::initWithNibName_bundle(std::string("NewsDetailViewController"),
                                                                   std::nullopt);
   article->setValue_forKey(kit::Value("详情"), "myTitle");
   article->setValue_forKey(kit::Value(inner("/news/articles/1010.html")), "linkUrl");

@@ -26,7 +26,7 @@ using loopback::Reply;
 namespace {
 
 std::shared_ptr<FaBuViewController> publishForm() {
-  return FaBuViewController::initWithNibName_bundle(FaBuViewController::kNibName, std::nullopt);
+  return FaBuViewController::initWithNibName_bundle("FaBuViewController", std::nullopt);
 }
 
 void chooseInSheet(CarPoolFormViewController& form, long choice) {
@@ -180,7 +180,7 @@ TEST_F(CarPoolTest, APublishedRideCarriesThePickedPlacesAndAppearsAmongMine) {
   auto mine = server->requests().named("listAllSelfCarInfo");
   EXPECT_TRUE(mine.empty());
   nav->pushViewController_animated(
-      MyInformationViewController::initWithNibName_bundle(MyInformationViewController::kNibName, std::nullopt), false);
+      MyInformationViewController::initWithNibName_bundle("MyInformationViewController", std::nullopt), false);
   ASSERT_TRUE(answered("listAllSelfCarInfo", 1));
   EXPECT_NE(server->requests().last("listAllSelfCarInfo")->replyBody.find("亦庄桥"), std::string::npos);
 }
@@ -206,7 +206,7 @@ TEST_F(CarPoolTest, TheFormsButtonTakesNoSecondTapUntilTheReplyIsHandled) {
       record->time = "2026-01-07 08:20";
       record->onPosition = "亦庄文化园地铁站";
       record->offPosition = "岚迅大厦";
-      auto edit = EditViewController::initWithNibName_bundle(EditViewController::kNibName, std::nullopt);
+      auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
       edit->setQingqiuDetailMode(record, "2");
       form = edit;
     }
@@ -268,7 +268,21 @@ TEST_F(CarPoolTest, TheRemarkTakesAtMostTwoHundredCharactersPastedOrTyped) {
   remark->becomeFirstResponder();
   remark->replaceRange_withText({0, kit::utf16Length(remark->text())}, "   ");
   remark->resignFirstResponder();
-  EXPECT_EQ(form->descrTips, std::optional<std::string>(CarPoolFormViewController::kRemarkPlaceholder));
+  EXPECT_EQ(form->descrTips, std::optional<std::string>("备注(选填)"));
+
+  // The edit form refuses the same with its own toast.
+  auto record = std::make_shared<LuXianDetail>();
+  record->id = "C1011";
+  record->dateType = "1";
+  record->time = "工作日 08:30";
+  auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
+  edit->setLuxianDetailMode(record, "1");
+  show(edit);
+  auto editRemark = edit->remarkView();
+  ASSERT_TRUE(editRemark);
+  editRemark->becomeFirstResponder();
+  EXPECT_FALSE(editRemark->replaceRange_withText({0, 0}, pasted));
+  EXPECT_TRUE(toastShown("最多输入200字符"));
 }
 
 TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
@@ -281,7 +295,7 @@ TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
   record->seatsNum = "2";
   record->cost = "免费";
   record->content = "顺路";
-  auto edit = EditViewController::initWithNibName_bundle(EditViewController::kNibName, std::nullopt);
+  auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
   edit->setLuxianDetailMode(record, "1");
   show(edit);
   EXPECT_EQ(edit->timeStr, std::optional<std::string>("08:30"));
@@ -309,7 +323,7 @@ TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
   request->time = "2026-01-07 08:20";
   request->onPosition = "亦庄文化园地铁站";
   request->offPosition = "岚迅大厦";
-  auto second = EditViewController::initWithNibName_bundle(EditViewController::kNibName, std::nullopt);
+  auto second = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
   second->setQingqiuDetailMode(request, "2");
   show(second);
   EXPECT_EQ(second->timeStr, std::optional<std::string>("2026-01-07 08:20"));

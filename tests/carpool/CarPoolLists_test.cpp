@@ -63,7 +63,7 @@ TEST_F(CarPoolTest, TheListsPageOnePageAtATimeEachRequestWithItsOwnToken) {
 
   // Past the last page nothing is asked for, and the page stays.
   screen->footer()->beginRefreshing();
-  EXPECT_TRUE(toastShown(AboutCarsViewController::kLastPageToast)) << ::testing::PrintToString(toastTexts());
+  EXPECT_TRUE(toastShown("没有数据了，已到最后一页😢")) << ::testing::PrintToString(toastTexts());
   settle();
   EXPECT_EQ(count("listCarInfo"), 2u);
   EXPECT_EQ(screen->page(), 2);
@@ -159,7 +159,7 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
        coded("1201"), true},
       {"content not a list",
        [](auto& s) { s.script("listCarInfo", Reply::success(kit::Value::dictionary({{"a", "b"}}))); },
-       KTLOSealedFormExchange::kDataError, false},
+       "数据异常，请稍后重试", false},
   };
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
@@ -175,7 +175,7 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
     auto tip = UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag);
     EXPECT_EQ(tip != nullptr, c.placeholder);
     if (tip) {
-      EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kRetryTip));
+      EXPECT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
     }
     harness().advance(4);
   }
@@ -202,10 +202,10 @@ TEST_F(CarPoolTest, AnEmptyListShowsTheEmptyTipUntilRowsCome) {
   server->script("listCarInfo", Reply::success(kit::Value::array()));
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
-  EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无信息记录"));
   pull(*screen->header());
   ASSERT_TRUE(until([&] { return screen->luxianArray().size() == 5; }));
-  EXPECT_FALSE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_FALSE(UiDriver::findText("亲，暂无信息记录"));
 }
 
 TEST_F(CarPoolTest, OnlyTheTextZeroIsFree) {
@@ -228,13 +228,13 @@ TEST_F(CarPoolTest, OnlyTheTextZeroIsFree) {
 }
 
 TEST_F(CarPoolTest, SearchSendsTheKeywordAndNothingForBlanks) {
-  auto search = show(SearchCarsViewController::initWithNibName_bundle(SearchCarsViewController::kNibName, std::nullopt));
+  auto search = show(SearchCarsViewController::initWithNibName_bundle("SearchCarsViewController", std::nullopt));
   EXPECT_EQ(count("getRandomToken"), 0u);  // nothing loads before a search
   auto bar = search->searBar();
   bar->setText(std::string("   "));
   search->searchBarSearchButtonClicked(*bar);
   settle();
-  EXPECT_TRUE(toastShown(SearchCarsViewController::kEmptyKeyword));
+  EXPECT_TRUE(toastShown("输入能容不能为空哦"));
   EXPECT_EQ(count("getRandomToken"), 0u);
 
   bar->setText(std::string("岚迅大厦"));
@@ -265,14 +265,14 @@ TEST_F(CarPoolTest, SearchSendsTheKeywordAndNothingForBlanks) {
 }
 
 TEST_F(CarPoolTest, APullBeforeAnySearchSendsTheTypedKeyword) {
-  auto search = show(SearchCarsViewController::initWithNibName_bundle(SearchCarsViewController::kNibName, std::nullopt));
+  auto search = show(SearchCarsViewController::initWithNibName_bundle("SearchCarsViewController", std::nullopt));
   ASSERT_TRUE(UiDriver::typeInto(*search->searBar()->searchField(), "岚迅大厦"));
   pull(*search->header());  // no press of search
   ASSERT_TRUE(answered("listCarInfo", 1));
   auto sent = server->requests().last("listCarInfo");
   EXPECT_EQ(sent->sealedText, "page=1&publishType=0&search=岚迅大厦&token=" + sent->token);
   EXPECT_EQ(search->luxianArray().size(), 5u);
-  EXPECT_FALSE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_FALSE(UiDriver::findText("亲，暂无信息记录"));
 }
 
 TEST_F(CarPoolTest, AnEntryOpensWithItsDetailsAndItsPublishersCard) {
@@ -310,7 +310,7 @@ TEST_F(CarPoolTest, AnEntryOpensWithItsDetailsAndItsPublishersCard) {
 }
 
 TEST_F(CarPoolTest, TheCardsNumberAndAddressOpenTheSystemsCallAndMail) {
-  auto card = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto card = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   card->setErpCode(std::string("lisi"));
   show(card);
   ASSERT_TRUE(answered("getUserByErpList", 1));
@@ -329,15 +329,15 @@ TEST_F(CarPoolTest, TheCardsNumberAndAddressOpenTheSystemsCallAndMail) {
 }
 
 TEST_F(CarPoolTest, TheCardWithoutAnAccountSendsNothingAndARetryTakesANewToken) {
-  auto blank = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto blank = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   show(blank);
-  EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无信息记录"));
   EXPECT_EQ(count("getRandomToken"), 0u);
   nav->popViewControllerAnimated(false);
   settle();
 
   server->script("getUserByErpList", Reply::error("系统维护中"));
-  auto card = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto card = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   card->setErpCode(std::string("wangwu"));
   show(card);
   ASSERT_TRUE(until([&] { return toastShown("系统维护中"); }));
@@ -352,7 +352,7 @@ TEST_F(CarPoolTest, TheCardWithoutAnAccountSendsNothingAndARetryTakesANewToken) 
 }
 
 TEST_F(CarPoolTest, MyPublicationsListOwnEntriesAndOpenTheOwnEntryScreens) {
-  auto mine = show(MyInformationViewController::initWithNibName_bundle(MyInformationViewController::kNibName, std::nullopt));
+  auto mine = show(MyInformationViewController::initWithNibName_bundle("MyInformationViewController", std::nullopt));
   ASSERT_TRUE(answered("listAllSelfCarInfo", 1));
   EXPECT_EQ(server->requests().last("listAllSelfCarInfo")->params["erpCode"], kit::Value("zhangsan"));
   ASSERT_EQ(mine->dataArray().size(), 2u);

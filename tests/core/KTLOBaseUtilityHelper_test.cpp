@@ -129,12 +129,14 @@ TEST_F(HelperOnScreenTest, PlaceholdersGoOnTopUnderTheCallersTagOnceEach) {
 
   Helper::showNoNetDefaultViewTapAction_tag_onSuperView(retry, 701, host);
   ASSERT_EQ(withTag(*host, 701).size(), 1u);
+  EXPECT_EQ(withTag(*host, 701)[0]->frame(), host->bounds()) << "over the 504-point view, not the window's height";
   EXPECT_TRUE(kit::testing::UiDriver::findText("您的网络好像不太给力，请稍后重试"));
   Helper::dismissNoNetDefaultViewWithTag_OnSuperview(701, host);
   EXPECT_TRUE(withTag(*host, 701).empty());
 
   Helper::showNoDataDefaultViewTips_tag_onSuperView(std::nullopt, 702, host);
   ASSERT_EQ(withTag(*host, 702).size(), 1u);
+  EXPECT_EQ(withTag(*host, 702)[0]->frame(), host->bounds());
   EXPECT_TRUE(kit::testing::UiDriver::findText("亲，暂无信息记录"));
   Helper::dismissNoDataDefaultViewWithTag_OnSuperview(702, host);
   EXPECT_TRUE(withTag(*host, 702).empty());
@@ -151,7 +153,7 @@ TEST_F(HelperOnScreenTest, TheGifPageIsShownOnceAndRemovedByItsTag) {
 }
 
 kit::Value storedEvents() {
-  kit::Value result = KLADataService::getDataService().queryLogFormTable_limit(KLAConstants::kEventTable, 1000);
+  kit::Value result = KLADataService::getDataService().queryLogFormTable_limit("KLALOG", 1000);
   if (result.isNil()) return kit::Value::array();
   return kit::Value::fromJSON(result["bodys"].asString());
 }

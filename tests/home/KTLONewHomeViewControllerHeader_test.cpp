@@ -37,7 +37,9 @@ TEST_F(HeaderTest, TheHeaderIsLaidOutFromTheViewsWidth) {
   EXPECT_NEAR(dial.origin.y, 0, 1e-5);
   EXPECT_EQ(dial.size, (kit::Size{93, 99}));
   EXPECT_EQ(page->lineView()->frame(), kit::Rect(159.5, 0, 1, 113));
-  EXPECT_EQ(page->scrollView()->frame(), kit::Rect(0, 135, 320, 568 - 64 - 49));
+  EXPECT_EQ(page->scrollView()->frame(), kit::Rect(0, 135, 320, page->view()->bounds().height() - 135))
+      << "down to the screen's bottom edge, not past it";
+  EXPECT_EQ(page->view()->bounds().height(), 504);
   EXPECT_EQ(page->barButton()->titleForState(kit::ControlStateNormal), std::optional<std::string>("打卡"));
   EXPECT_EQ(page->barButton()->superview(), static_cast<kit::View*>(nav->navigationBar().get()));
   EXPECT_DOUBLE_EQ(page->barButton()->alpha(), 0.001);

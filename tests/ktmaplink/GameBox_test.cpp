@@ -225,7 +225,7 @@ TEST_F(GameBoxTest, TheDemoMapFollowsTheBeaconsAndTheCompassAndItsButtonsWork) {
 
 TEST(GameApplication, WithoutASurfaceTheStartMakesOneFromTheConfiguration) {
   auto files = std::make_unique<iOSFileUtils>();
-  auto bundle = kit::Bundle::mainBundle().pathForResource_ofType(CocosJSGameInterface::kResourceBundle, "bundle");
+  auto bundle = kit::Bundle::mainBundle().pathForResource_ofType("CocosJSGameResource", "bundle");
   ASSERT_TRUE(bundle);
   files->bundle = std::make_shared<kit::Bundle>(*bundle);
   kit::game::FileUtils::setDelegate(std::move(files));

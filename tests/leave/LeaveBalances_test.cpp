@@ -131,7 +131,7 @@ TEST_F(BalancesTest, TheOlderPageShowsAnnualLeaveInDaysAndHandsOverHours) {
     EXPECT_EQ(cell->titileLab()->text(), r.title);
     EXPECT_EQ(cell->countLab()->text(), r.shown);
     ASSERT_TRUE(kit::testing::ScrollDriver::selectRow(*page->holidayBankTab(), {r.section, 0}));
-    EXPECT_TRUE(hasToast(HolidayBankViewController::kUpgradeText));
+    EXPECT_TRUE(hasToast("假期申请功能升级中，敬请期待！"));
     auto form = std::dynamic_pointer_cast<HandedForm>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->handed["avilableRetainTime"], Value(r.handed));

@@ -268,10 +268,10 @@ TEST_F(LeaveFormTest, OnlyTheNewestDayCountIsShown) {
   server().script("hr/getVatDay", ok(days(2)));
   pickDate(day(2));
   closeWheel();
-  ASSERT_TRUE(waitForSent("hr/getVatDay", 2));
-  EXPECT_EQ(value(*form, 4), "2天");
+  // The newer answer comes first, while the older one is still held.
+  ASSERT_TRUE(atttest::waitFor([&] { return sentCount("hr/getVatDay") == 2 && value(*form, 4) == "2天"; }));
+  ASSERT_FALSE(gate->isOpen());
   gate->open();
-  harness().advance(1);
   ASSERT_TRUE(atttest::settled());
   harness().pump();
   EXPECT_EQ(value(*form, 4), "2天") << "the older answer came last and is dropped";

@@ -120,6 +120,24 @@ TEST_F(RoomListTest, ARowOpensItsSlotsAndASlotOpensTheBookingScreen) {
   EXPECT_EQ(booking->boardBackground()->showTimeScope(), title) << "the slot is preselected";
 }
 
+TEST_F(RoomListTest, SlotsOpenedNearTheListsBottomEdgeAreScrolledIntoView) {
+  auto list = openList();
+  auto table = list->listTableView();
+  const double visible = table->bounds().height();
+  // The last row that shows whole: opened, its slots run past the edge.
+  const long r = static_cast<long>(visible / KLOMeetingRoomListCell::kRowHeight) - 1;
+  ASSERT_GE(r, 1);
+  ASSERT_LE(table->rectForRowAtIndexPath({0, r}).maxY(), visible);
+  ASSERT_TRUE(openSlots(list, r));
+  ASSERT_EQ(list->expandedRow(), r);
+  const kit::Rect opened = table->rectForRowAtIndexPath({0, r});
+  ASSERT_GT(opened.maxY(), visible) << "the slots would open under the edge";
+  harness().advance(1);
+  const double top = table->contentOffset().y;
+  EXPECT_GE(opened.minY(), top - 0.5) << "the room's own line stays in view";
+  EXPECT_LE(opened.maxY(), top + visible + 0.5) << "its slots are scrolled into view";
+}
+
 TEST_F(RoomListTest, AReusedRowShowsOnlyItsOwnRoomsSlots) {
   auto list = openList();
   ASSERT_TRUE(openSlots(list, 0));

@@ -151,11 +151,11 @@ TEST_F(ShakeTest, SearchRepliesAsTheCardTheStateOrAToast) {
     bool state;           // the "nothing found" state, leaving 1.5 s later
     bool searchingStays;  // the searching panel stays for the next shake
   } cases[] = {
-      {"none free", loopback::Reply::success(kit::Value::fromJSON(R"({"meetCount": "0"})")), ShakeBaseView::kNoRoomToast,
+      {"none free", loopback::Reply::success(kit::Value::fromJSON(R"({"meetCount": "0"})")), "无可用会议室,请稍后继续",
        true, false},
       {"error code", loopback::Reply::error("职场不存在"), "职场不存在", false, true},
-      {"not JSON", loopback::Reply::text("<html>", "text/html"), ShakeBaseView::kBrokenReply, false, true},
-      {"failed", loopback::Reply::text("down", "text/plain", 502), ShakeBaseView::kFailedRequest, true, false},
+      {"not JSON", loopback::Reply::text("<html>", "text/html"), "请求失败，服务器响应超时,错误码:1703", false, true},
+      {"failed", loopback::Reply::text("down", "text/plain", 502), "请求失败，服务器响应超时,错误码:1702", true, false},
   };
   openList();
   for (const auto& c : cases) {

@@ -54,7 +54,7 @@ class WorkPlaceTest : public BookingScreenTest {
     harness().pump();
     waitFor([&] {
       return !server().requests().named("getMeetIndex").empty() || list->switchAlert() ||
-             UiDriver::findText(List::kLookupFailedTip);
+             UiDriver::findText("获取您当前职场信息失败，请点击重新获取");
     });
     settled();
     harness().advance(1);
@@ -148,13 +148,13 @@ TEST_F(WorkPlaceTest, AFailedLookupOffersARetryWithTheSamePosition) {
   fault.errorMessage = "busy";
   server().faultNext("getWorkplaceByLntLat", fault);
   auto list = openList();
-  ASSERT_TRUE(UiDriver::findText(List::kLookupFailedTip));
+  ASSERT_TRUE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
   const std::string position = server().requests().last("getWorkplaceByLntLat")->params["lntlat"].asString();
-  ASSERT_TRUE(tapOn(List::kLookupFailedTip));
+  ASSERT_TRUE(tapOn("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(waitFor([&] { return !list->dataSource().empty(); }));
   EXPECT_EQ(server().requests().last("getWorkplaceByLntLat")->params["lntlat"].asString(), position);
-  EXPECT_FALSE(UiDriver::findText(List::kLookupFailedTip));
+  EXPECT_FALSE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
 }
 
 TEST_F(WorkPlaceTest, ALookupAnsweredAfterTheListIsGoneShowsNothing) {
@@ -174,7 +174,7 @@ TEST_F(WorkPlaceTest, ALookupAnsweredAfterTheListIsGoneShowsNothing) {
   harness().advance(1);
   EXPECT_TRUE(UiDriver::alerts().empty()) << "no switch offer over the next screen";
   EXPECT_FALSE(list->switchAlert());
-  EXPECT_FALSE(UiDriver::findText(List::kLookupFailedTip));
+  EXPECT_FALSE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
   EXPECT_EQ(KTLOUserBasicInfo::shareUserInfo().workPlaceID(), "BJ01");
 }

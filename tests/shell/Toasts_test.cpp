@@ -10,7 +10,10 @@
 #include "testing/UiDriver.h"
 #include "ui/Image.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/Painter.h"
 #include "ui/ProgressHUD.h"
+#include "ui/TextMeasure.h"
 #include "ui/Window.h"
 
 namespace {
@@ -163,6 +166,61 @@ TEST_F(ToastsTest, ATitledSpinnerStaysUntilAllPanelsAreDismissed) {
   EXPECT_TRUE(UiDriver::toasts().empty());
   harness().advance(ProgressHUD::kAnimationDuration);
   EXPECT_TRUE(panels().empty());
+}
+
+// A view on the host added after the toast, as a screen's full-size
+// placeholder is, and one on the host's superview (the screen's view when
+// the toast went on a part of it).
+std::shared_ptr<kit::View> whiteCover(const kit::Rect& frame) {
+  auto cover = std::make_shared<kit::View>(frame);
+  cover->setBackgroundColor(kit::Color::whiteColor());
+  return cover;
+}
+
+TEST_F(ToastsTest, AToastStaysAboveViewsAddedAfterItOnItsHostAndAboveIt) {
+  auto part = std::make_shared<kit::View>(kit::Rect(0, 100, 320, 300));
+  host->addSubview(part);
+  struct Case {
+    const char* name;
+    std::shared_ptr<kit::View> place;
+  } cases[] = {{"a placeholder on the toast's own host", host}, {"a placeholder on the host's superview", part}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, "小LO开小差了，请稍后再试.\n（错误码：0708）",
+                                                                     c.place, 3);
+    auto hud = ProgressHUD::allHUDsForView(*c.place).back();
+    auto cover = whiteCover(host->bounds());
+    host->addSubview(cover);
+    window->layoutIfNeeded();
+    const kit::Rect panel = hud->panel()->convertRect_toView(hud->panel()->bounds(), nullptr);
+    const kit::Point middle = panel.center();
+    auto picture = kit::Painter::render(*window, 1);
+    const auto pixel = picture->pixelAt(static_cast<int>(middle.x), static_cast<int>(panel.minY() + 3));
+    EXPECT_LT(pixel.r + pixel.g + pixel.b, 3 * 128) << "the dark panel shows over the white placeholder";
+
+    cover->removeFromSuperview();
+    harness().advance(3 + ProgressHUD::kAnimationDuration);
+  }
+}
+
+TEST_F(ToastsTest, ALongTextWrapsInsideThePanelWhereAShortOneTakesOneLine) {
+  const std::string longText = "意见和建议内容过长，请精简后再提交";
+  const std::string shortText = "已保存";
+  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(2, shortText, host, 3);
+  auto shortHud = panels().back();
+  const double lineHeight = shortHud->label()->frame().height();
+  ASSERT_GT(lineHeight, 0);
+  warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(2, longText, host, 3);
+  auto hud = panels().back();
+  const auto& label = hud->label();
+  ASSERT_GT(kit::TextMeasure::sizeWithFont(longText, label->font()).width, label->frame().width())
+      << "the text is wider than a panel's line";
+  EXPECT_GE(label->frame().height(), 2 * lineHeight - 1) << "two lines, not one cut with an ellipsis";
+  EXPECT_LE(label->frame().maxX(), hud->panel()->bounds().width());
+  const double wrappedHeight =
+      kit::TextMeasure::sizeWithFont_constrainedToSize(longText, label->font(), {label->frame().width(), 1e6}).height;
+  EXPECT_GE(label->frame().height() + 0.5, wrappedHeight) << "every line of the text is inside the label";
+  EXPECT_LE(hud->panel()->frame().width(), host->bounds().width());
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(OnTheEngine, ThePagesButtonsGoThroughTheBridge) {
     c->sharePanel()->removeFromSuperview();
     click(*c, "sharePage");
     ASSERT_TRUE(harness().pumpUntil([&] {
-      return c->sharePanel() && c->sharePanel()->shareContent() == std::optional<std::string>(PlatformForH5ViewController::kShareContent);
+      return c->sharePanel() && c->sharePanel()->shareContent() == std::optional<std::string>("岚迅LO-轻松办公·快乐生活");
     }, 10));
     EXPECT_EQ(c->sharePanel()->shareTitle(), "员工福利");
     EXPECT_EQ(c->sharePanel()->shareUrl(), url("/h5/welfare.html"));

@@ -124,8 +124,8 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
   auto torch = scanner->torchButton();
   auto camera = scanner->device();
   ASSERT_TRUE(camera);
-  const auto off = kit::Image::imageNamed(OpenScanViewController::kTorchOff);
-  const auto on = kit::Image::imageNamed(OpenScanViewController::kTorchOn);
+  const auto off = kit::Image::imageNamed("newbarcode_light_off.png");
+  const auto on = kit::Image::imageNamed("newbarcode_light_on.png");
   for (const auto& [mode, picture] : {std::pair{kit::TorchMode::On, on}, std::pair{kit::TorchMode::Off, off},
                                       std::pair{kit::TorchMode::On, on}}) {
     ASSERT_TRUE(UiDriver::tap(torch));
@@ -135,7 +135,7 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
     EXPECT_FALSE(scanner->session()->isConfiguring());
   }
   // The album button leaves like back: the torch goes off, nothing is handed back.
-  ASSERT_TRUE(UiDriver::tap(UiDriver::findText(OpenScanViewController::kAlbumTitle)));
+  ASSERT_TRUE(UiDriver::tap(UiDriver::findText("从相册")));
   harness().advance(1);
   EXPECT_EQ(nav->topViewController(), container);
   EXPECT_EQ(camera->torchMode(), kit::TorchMode::Off);
@@ -165,7 +165,7 @@ TEST_F(Scan, RefusedCameraShowsTheMessageAndNeverCaptures) {
     EXPECT_FALSE(lookup->session());
     EXPECT_FALSE(lookup->preview());
     EXPECT_FALSE(lookup->imageView());
-    EXPECT_TRUE(UiDriver::findText(ScanViewController::kHint));
+    EXPECT_TRUE(UiDriver::findText("将二维码放在取景框内，即可自动扫描"));
     EXPECT_TRUE(kit::CaptureSession::runningSessions().empty());
     EXPECT_EQ(kit::CaptureSession::handFrameFile(testsupport::qrPicture("x", "refused")).sessions, 0);
     nav->popToRootViewControllerAnimated(false);
@@ -186,6 +186,8 @@ TEST_F(Scan, TheLookupAnswersTheServicesOwnCodesAndRefusesOthers) {
        "会议室 A-301 签到成功，会议 14:00 开始"},
       {"a code answered with a page", serviceCode("app/report"), Outcome::Page, url("/h5/report.html?from=scan")},
       {"a code the server does not know", serviceCode("nope"), Outcome::Alert, "未识别的二维码"},
+      // The host ends at the first "#": the rest, "#" and all, is the code.
+      {"a code holding a second \"#\"", serviceCode("note#2"), Outcome::Alert, "未识别的二维码"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

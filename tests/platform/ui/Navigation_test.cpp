@@ -252,3 +252,26 @@ TEST(Navigation, TappingTheSelectedTabPopsItsStackToTheRoot) {
   AppHarness::shared().advance(1);
   EXPECT_EQ(nav->topViewController(), root);
 }
+
+TEST(Navigation, APreviousTitleThatWouldCrowdTheScreensTitleGivesWayToTheBackTitle) {
+  const struct {
+    const char* below;
+    const char* title;
+    const char* back;
+  } cases[] = {
+      {"消息提醒设置", "打卡提醒", "返回"},  // 8 points short of the title: crowded
+      {"设置", "消息提醒设置", "设置"},      // far from it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.below);
+    Journal j;
+    auto nav = kit::NavigationController::initWithRootViewController(probe(c.below, j));
+    auto window = uitest::showOnWindow(nav);
+    nav->pushViewController_animated(probe(c.title, j), false);
+    auto bar = nav->navigationBar();
+    bar->layoutIfNeeded();
+    EXPECT_EQ(bar->backButton()->currentTitle(), c.back);
+    const double titleLeft = (320 - bar->titleLabel()->sizeThatFits({320, 44}).width) / 2;
+    EXPECT_GE(titleLeft - bar->backButton()->frame().maxX(), 16) << "the back title keeps clear of the title";
+  }
+}

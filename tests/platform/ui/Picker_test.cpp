@@ -7,7 +7,9 @@
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
 #include "ui/DatePicker.h"
+#include "ui/Label.h"
 #include "ui/PickerView.h"
+#include "ui/TextMeasure.h"
 
 using kit::Date;
 using kit::DatePicker;
@@ -187,6 +189,23 @@ TEST(DatePicker, TheWheelsShowTheDateInThePickersTimeZoneAndLanguage) {
   EXPECT_EQ(f.title(0, today + 1), "1月6日 周二");
   f.picker->setLocale(kit::Locale("en_US"));
   EXPECT_EQ(f.title(0, today), "Today");
+}
+
+TEST(DatePicker, ADayBesideTheTimeWheelsReadsWholeAndTheTimeWheelsStayNarrow) {
+  DateFixture f(DatePickerMode::DateAndTime);
+  f.picker->setDate(at("2026-01-05 17:00"));
+  auto& wheels = *f.picker->pickerView();
+  wheels.layoutIfNeeded();
+  const long today = f.picker->rowsForDate(at("2026-01-05 17:00"))[0];
+  auto day = std::dynamic_pointer_cast<kit::Label>(wheels.viewForRow_forComponent(today + 1, 0));
+  ASSERT_TRUE(day);
+  ASSERT_EQ(kit::testing::UiDriver::textOf(*day), "1月6日 周二");
+  const double needed = kit::TextMeasure::sizeWithFont("12月28日 周一", day->font()).width;
+  EXPECT_GE(wheels.rectForComponent(0).width(), needed) << "the longest day fits its wheel";
+  EXPECT_LT(wheels.rectForComponent(1).width(), wheels.rectForComponent(0).width());
+  EXPECT_GE(wheels.rectForComponent(1).width(),
+            kit::TextMeasure::sizeWithFont("23", day->font()).width) << "an hour still fits";
+  EXPECT_LE(wheels.rectForComponent(2).maxX(), 320);
 }
 
 TEST(DatePicker, CountDownWheelsSetTheDuration) {

@@ -164,6 +164,43 @@ TEST_F(ScreenLayout, ATabKeepsTheTitleOfTheItemItWasGiven) {
   EXPECT_EQ(made->title(), "个人中心") << "an item made for the screen follows its title";
 }
 
+// Notes the size of its view when it lays itself out, as screens do in
+// viewDidLoad.
+class SizingScreen : public kit::ViewController {
+ public:
+  void viewDidLoad() override { loadedSize = view()->bounds().size; }
+  kit::Size loadedSize;
+};
+
+TEST_F(ScreenLayout, AScreensViewIsLoadedAtTheSizeOfWhereItStandsBelowTheBarAndAboveAShownTabBar) {
+  styleBars();
+  auto alone = std::make_shared<SizingScreen>();
+  auto nav = kit::NavigationController::initWithRootViewController(alone);
+  auto window = uitest::showOnWindow(nav);
+  EXPECT_EQ(alone->loadedSize, (kit::Size{320, 504})) << "below the bar";
+
+  auto tabRoot = std::make_shared<SizingScreen>();
+  auto tabNav = kit::NavigationController::initWithRootViewController(tabRoot);
+  auto tabs = std::make_shared<kit::TabBarController>();
+  tabs->setViewControllers({tabNav});
+  auto tabWindow = uitest::showOnWindow(tabs);
+  EXPECT_EQ(tabRoot->loadedSize, (kit::Size{320, 455})) << "above the tab bar";
+  EXPECT_EQ(tabRoot->view()->frame(), Rect(0, 64, 320, 455));
+  EXPECT_EQ(tabRoot->view()->frame().maxY(), tabs->tabBar()->frame().minY());
+
+  auto pushed = std::make_shared<SizingScreen>();
+  tabNav->pushViewController_animated(pushed, false);
+  EXPECT_EQ(pushed->loadedSize, (kit::Size{320, 455})) << "the tab bar still shows";
+  auto barless = std::make_shared<SizingScreen>();
+  barless->setHidesBottomBarWhenPushed(true);
+  tabNav->pushViewController_animated(barless, false);
+  EXPECT_TRUE(tabs->tabBar()->isHidden());
+  EXPECT_EQ(barless->loadedSize, (kit::Size{320, 504})) << "the tab bar is hidden: down to the bottom";
+  tabNav->popToRootViewControllerAnimated(false);
+  EXPECT_FALSE(tabs->tabBar()->isHidden());
+  EXPECT_EQ(tabRoot->view()->frame(), Rect(0, 64, 320, 455));
+}
+
 TEST_F(ScreenLayout, TheScreenIsTheDevicesSizeAndPicturesOfEachSizeWork) {
   const struct {
     double width, height;
@@ -180,7 +217,7 @@ TEST_F(ScreenLayout, TheScreenIsTheDevicesSizeAndPicturesOfEachSizeWork) {
     tabs->setViewControllers({kit::NavigationController::initWithRootViewController(root)});
     auto window = uitest::showOnWindow(tabs);
     EXPECT_EQ(window->frame(), Rect(0, 0, size.width, size.height));
-    EXPECT_EQ(root->view()->frame(), Rect(0, 64, size.width, size.height - 64));
+    EXPECT_EQ(root->view()->frame(), Rect(0, 64, size.width, size.height - 64 - 49)) << "above the tab bar";
     EXPECT_EQ(tabs->tabBar()->frame(), Rect(0, size.height - 49, size.width, 49));
 
     auto picture = kit::ScreenPicture::render(2);
