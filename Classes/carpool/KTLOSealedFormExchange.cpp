@@ -74,19 +74,36 @@ void KTLOSealedFormExchange::exchange(const std::string& url, const std::string&
                                       const std::shared_ptr<Slot>& slot, AnswerBlock answered, FailBlock failed) {
   auto connection = std::make_shared<AsynURLConnection>();
   if (slot) slot->keep(connection);
-  kit::DispatchQueue::global().async([url, body, connection, answered = std::move(answered),
-                                      failed = std::move(failed)] {
+  // The blocks hold the screen: they go back to the main loop with the
+  // outcome (or alone after a cancel), so the worker never drops the last
+  // reference to a screen and its views.
+  struct Blocks {
+    AnswerBlock answered;
+    FailBlock failed;
+  };
+  auto blocks = std::make_shared<Blocks>(Blocks{std::move(answered), std::move(failed)});
+  kit::DispatchQueue::global().async([url, body, connection, blocks = std::move(blocks)]() mutable {
+    // Set by the connection's blocks, which run on this thread during the wait.
+    auto outcome = std::make_shared<std::optional<Answer>>();
+    auto failure = std::make_shared<bool>(false);
     connection->startRequestWithURL_str_success_fail(
         url, body,
-        [answered](const kit::Bytes& data) {
+        [outcome](const kit::Bytes& data) {
           Answer answer;
           std::string error;
           answer.json = kit::Value::fromJSONData(data, &error);
           answer.isJSON = error.empty() && !data.empty();
           if (!answer.isJSON) answer.json = kit::Value();
-          kit::DispatchQueue::main().async([answered, answer] { answered(answer); });
+          *outcome = std::move(answer);
         },
-        [failed](const kit::HttpError&) { kit::DispatchQueue::main().async([failed] { failed(); }); });
+        [failure](const kit::HttpError&) { *failure = true; });
+    kit::DispatchQueue::main().async([blocks = std::move(blocks), answer = std::move(*outcome), failed = *failure] {
+      if (answer) {
+        if (blocks->answered) blocks->answered(*answer);
+      } else if (failed) {
+        if (blocks->failed) blocks->failed();
+      }
+    });
   });
 }
 

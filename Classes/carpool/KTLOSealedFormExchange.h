@@ -9,7 +9,8 @@
 //
 // A screen keeps one Slot per step so that it can cancel the running
 // exchange: a cancelled exchange calls no block. The blocks are held until
-// they have run and keep what they capture (the screen) alive until then.
+// they have run and keep what they capture (the screen) alive until then;
+// they are run and released on the main loop only.
 #include <functional>
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 // The main of every test program: each TEST runs as its own process with a
-// fresh sandbox and a manual clock. A request for a missing resource fails
-// the test that made it.
+// fresh sandbox and a manual clock. A request for a missing resource, or a
+// view destroyed off the main thread, fails the test that made it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "testing/AppHarness.h"
 #include "testing/ScrollDriver.h"
 #include "ui/Placeholders.h"
+#include "ui/ViewThreadCheck.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
   kit::installPlaceholders();
   kit::testing::ScrollDriver::install();
   kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  // The sink may be called on any thread; gtest records failures from any.
   kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
+    if (category == kit::kLogViewOffMainThread) ADD_FAILURE() << "view destroyed off the main thread: " << message;
   });
   int result = RUN_ALL_TESTS();
   // Also after a mere listing of the tests, which ctest's discovery runs.
