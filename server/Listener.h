@@ -29,7 +29,8 @@ class Listener {
   // Answers a request that reached a route.
   using Handler = std::function<Reply(HttpRequest& request)>;
   // Answers a request the HTTP layer itself refused (malformed, body too
-  // large, ...) with that status; the request holds what could be read.
+  // large, ...) with that status; the request holds what could be read of
+  // its head, never a refused body.
   using FaultHandler = std::function<Reply(HttpRequest& request, int status)>;
 
   struct Tls {
