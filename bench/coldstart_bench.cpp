@@ -3,8 +3,10 @@
 // its first screen on the window, with the process's peak resident memory
 // at that point (counter maxrss_kb). Its bare counterpart starts the same
 // program and stops it on entering main(): loading the program and its
-// libraries, which no launch step can take away. Both programs are taken
-// from the same build folder as this benchmark.
+// libraries, which no launch step can take away. The bare program
+// (coldstart_bare) links only what the first screen needs and stops on
+// entering main() the same way. The programs are taken from the same build
+// folder as this benchmark.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -115,13 +117,13 @@ Servers& servers() {
 
 // Runs ktlo-app with the report flag, each time in a fresh sandbox, and
 // times it up to its report line.
-void timeStarts(benchmark::State& state, const char* reportFlag) {
+void timeStarts(benchmark::State& state, const char* reportFlag,
+                const fs::path& app = buildFolder() / "tools" / "app" / "ktlo-app") {
   auto& s = servers();
   if (s.outer.empty()) {
     state.SkipWithError("ktlo-server did not start");
     return;
   }
-  const fs::path app = buildFolder() / "tools" / "app" / "ktlo-app";
   long peakKb = 0;
   int runs = 0;
   double childCpu = 0;  // seconds the program itself ran on a CPU, all threads
@@ -165,5 +167,12 @@ BENCHMARK(BM_ColdStartToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_ProgramStartToMain(benchmark::State& state) { timeStarts(state, "--entry-report"); }
 BENCHMARK(BM_ProgramStartToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 KTLO_BARE_PAIR(BM_ColdStartToFirstScreen, BM_ProgramStartToMain, 0);
+
+void BM_BareProgramStartToMain(benchmark::State& state) {
+  timeStarts(state, "--entry-report", buildFolder() / "bench" / "coldstart_bare");
+}
+BENCHMARK(BM_BareProgramStartToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+KTLO_BARE_PAIR(BM_ProgramStartToMain, BM_BareProgramStartToMain, 1.5);
+KTLO_BARE_PAIR(BM_ColdStartToFirstScreen, BM_BareProgramStartToMain, 1.5);
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "shell/AppDelegate.h"
 #include "testing/AppHarness.h"
 #include "ui/NavigationController.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 #include "ui/WebView.h"
 #include "ui/Window.h"
 #include "webapps/PlatformForH5ViewController.h"
@@ -108,7 +108,7 @@ long peakKb(int pid) {
 
 void BM_OpenContainerUntilLoaded(benchmark::State& state) {
   auto& s = setup();
-  if (!kit::WebKitEngine::shared().available()) {
+  if (!kit::WebEngine::shared() && kit::WebEngine::shared()->available()) {
     state.SkipWithError("the page engine is not available");
     return;
   }
@@ -127,7 +127,7 @@ BENCHMARK(BM_OpenContainerUntilLoaded)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_PeakMemoryWithOneContainer(benchmark::State& state) {
   auto& s = setup();
-  if (!kit::WebKitEngine::shared().available()) {
+  if (!kit::WebEngine::shared() && kit::WebEngine::shared()->available()) {
     state.SkipWithError("the page engine is not available");
     return;
   }
@@ -136,7 +136,7 @@ void BM_PeakMemoryWithOneContainer(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   long helpers = 0;
-  for (int pid : kit::WebKitEngine::shared().helperProcessIds()) helpers += peakKb(pid);
+  for (int pid : kit::WebEngine::shared()->helperProcessIds()) helpers += peakKb(pid);
   state.counters["app_peak_kb"] = static_cast<double>(usage.ru_maxrss);
   state.counters["engine_helpers_peak_kb"] = static_cast<double>(helpers);
   state.counters["total_peak_kb"] = static_cast<double>(usage.ru_maxrss + helpers);

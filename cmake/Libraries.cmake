@@ -37,6 +37,29 @@ function(ktlo_library name dir)
   endif()
 endfunction()
 
+# ktlo_engine_module(name dir SOURCES file... ENGINE target USES lib...): an
+# engine's shared module (lib<name>.so in KTLO_MODULE_DIR), opened by the
+# program on first use. It links the engine's libraries and none of the
+# platform layer: it sees the headers of the USES libraries and resolves
+# their code against the program that opens it. Only its entry is exported.
+function(ktlo_engine_module name dir)
+  cmake_parse_arguments(ARG "" "" "SOURCES;ENGINE;USES" ${ARGN})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/${dir}/)
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${KTLO_MODULE_DIR}
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${dir})
+  foreach(u IN LISTS ARG_USES)
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${u},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${u},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${ARG_ENGINE})
+  if(TARGET ktlo_layer_check)
+    add_dependencies(${name} ktlo_layer_check)
+  endif()
+  install(TARGETS ${name} LIBRARY DESTINATION lib/ktlo)
+endfunction()
+
 # The include folder of a target: ${build}/include/<target>/<root> links to dir.
 function(ktlo_include_root target dir root)
   if(root STREQUAL ".")
@@ -85,8 +108,18 @@ function(ktlo_test name dir)
     endif()
   endforeach()
   target_link_libraries(${name} PRIVATE kit_testing_main ${libs} GTest::gmock)
+  # A test that shows an engine page or a game opens the engine's module.
+  add_dependencies(${name} ${KTLO_ENGINE_MODULES})
   target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/tests)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  # One precompiled header for all the test programs: a debug one is over a
+  # hundred megabytes.
+  get_property(pch_owner GLOBAL PROPERTY KTLO_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+    set_property(GLOBAL PROPERTY KTLO_TEST_PCH_OWNER ${name})
+  endif()
   # Suites that start the page engine (an X server and web processes of their
   # own each) run one at a time: several at once starve each other's loads.
   set(engine_suites "WebKitPageTest.*:OnTheEngine.*")

@@ -36,6 +36,8 @@ struct HttpRequest {
   bool has(std::string_view name) const { return hasHeader(headers, name); }
   // Where form fields travel: the query for GET, HEAD and DELETE, else the body.
   const std::string& formText() const;
+  // True when formText() is the query, whose values come percent-encoded.
+  bool formInQuery() const { return &formText() == &query; }
 };
 
 }  // namespace loopback

@@ -25,7 +25,7 @@ Reply MobileOfficeApi::handle(const HttpRequest& request, RecordedRequest& recor
   std::string reason;
   if (!openIdentity(request, record, reason)) return refuse(record, reason);
   if (record.messageName == kTokenMessage) return tokenReply(record);
-  if (!openSealed(request.formText(), record, reason)) return refuse(record, reason);
+  if (!openSealed(request.formText(), record, reason, request.formInQuery())) return refuse(record, reason);
   return messageReply(record.messageName, record);
 }
 
@@ -33,10 +33,10 @@ bool MobileOfficeApi::openIdentity(const HttpRequest& request, RecordedRequest& 
   return Seal::openIdentity(request.headers, headerKey_, record.identity, reason);
 }
 
-bool MobileOfficeApi::openSealed(std::string_view formText, RecordedRequest& record, std::string& reason) {
+bool MobileOfficeApi::openSealed(std::string_view formText, RecordedRequest& record, std::string& reason, bool inQuery) {
   Seal::OpenedForm opened;
   bool ok = Seal::openForm(
-      formText, [this](const std::string& user) { return sessions_.keyFor(user); }, opened, reason);
+      formText, [this](const std::string& user) { return sessions_.keyFor(user); }, opened, reason, inQuery);
   record.userName = opened.userName;
   record.equipNo = opened.equipNo;
   record.sealedText = opened.plainText;
@@ -68,7 +68,7 @@ std::optional<Reply> MobileOfficeApi::openBusiness(const HttpRequest& request, R
   record.messageName = request.captures.empty() ? std::string() : request.captures.front();
   std::string reason;
   if (!openIdentity(request, record, reason)) return refuse(record, reason);
-  if (!openSealed(request.formText(), record, reason)) return refuse(record, reason);
+  if (!openSealed(request.formText(), record, reason, request.formInQuery())) return refuse(record, reason);
   if (auto scripted = scripts_.take(record.messageName)) return *scripted;
   if (record.userName.empty()) return refuse(record, "the request names no user");
   return std::nullopt;

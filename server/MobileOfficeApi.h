@@ -35,7 +35,8 @@ class MobileOfficeApi {
   // Decrypts the identity headers into the record; false with the reason.
   bool openIdentity(const HttpRequest& request, RecordedRequest& record, std::string& reason) const;
   // Opens the sealed form into the record and spends its token; false with the reason.
-  bool openSealed(std::string_view formText, RecordedRequest& record, std::string& reason);
+  // `inQuery`: the form came as a URL query (its values percent-encoded).
+  bool openSealed(std::string_view formText, RecordedRequest& record, std::string& reason, bool inQuery = false);
   // A scripted token reply, else a fresh token in the success envelope.
   Reply tokenReply(RecordedRequest& record);
   // The scripted reply, else the demo data, else a refusal with HTTP 404.

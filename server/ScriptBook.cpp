@@ -17,12 +17,27 @@ std::optional<Reply> ScriptBook::take(const std::string& messageName) {
   auto it = entries_.find(messageName);
   if (it == entries_.end()) return std::nullopt;
   Entry& entry = it->second;
+  if (!entry.faults.empty() && entry.faults.front().answersInstead()) return entry.faults.front().instead();
   if (!entry.once.empty()) {
     Reply reply = std::move(entry.once.front());
     entry.once.pop_front();
     return reply;
   }
   return entry.sticky;
+}
+
+void ScriptBook::addFault(const std::string& messageName, ReplyFault fault) {
+  std::lock_guard lock(mutex_);
+  entries_[messageName].faults.push_back(std::move(fault));
+}
+
+std::optional<ReplyFault> ScriptBook::takeFault(const std::string& messageName) {
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(messageName);
+  if (it == entries_.end() || it->second.faults.empty()) return std::nullopt;
+  ReplyFault fault = std::move(it->second.faults.front());
+  it->second.faults.pop_front();
+  return fault;
 }
 
 std::size_t ScriptBook::pending(const std::string& messageName) const {

@@ -49,7 +49,8 @@ std::optional<std::string> Seal::decryptText(std::string_view base64, const std:
   return text;
 }
 
-bool Seal::openForm(std::string_view formText, const KeyLookup& sessionKeyFor, OpenedForm& out, std::string& reason) {
+bool Seal::openForm(std::string_view formText, const KeyLookup& sessionKeyFor, OpenedForm& out, std::string& reason,
+                    bool valuesEncoded) {
   const FormText::Pairs form = FormText::split(formText);
   for (const char* name : {"encrypt", "checksum", "userName", "equipNo"}) {
     if (!firstField(form, name)) {
@@ -59,6 +60,16 @@ bool Seal::openForm(std::string_view formText, const KeyLookup& sessionKeyFor, O
   }
   out.userName = *firstField(form, "userName");
   out.equipNo = *firstField(form, "equipNo");
+  if (valuesEncoded) {
+    for (auto [name, value] : {std::pair{"userName", &out.userName}, std::pair{"equipNo", &out.equipNo}}) {
+      auto decoded = FormText::percentDecode(*value);
+      if (!decoded) {
+        reason = "form field " + quoted(name) + " has a malformed percent escape";
+        return false;
+      }
+      *value = std::move(*decoded);
+    }
+  }
 
   std::string fields[2];
   const char* names[2] = {"encrypt", "checksum"};

@@ -29,7 +29,10 @@ class Seal {
 
   // False with a plain reason when the form is not sealed as the app seals
   // it; `out` then holds what could be read before the fault.
-  static bool openForm(std::string_view formText, const KeyLookup& sessionKeyFor, OpenedForm& out, std::string& reason);
+  // `valuesEncoded`: the form is a URL query, so "userName" and "equipNo"
+  // are percent-decoded before the session is looked up.
+  static bool openForm(std::string_view formText, const KeyLookup& sessionKeyFor, OpenedForm& out, std::string& reason,
+                       bool valuesEncoded = false);
 
   // False with a reason on the first identity header that is missing or does
   // not open; `out` holds every header that did open.

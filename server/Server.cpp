@@ -242,11 +242,11 @@ void Server::takeNextChanges(const RecordedRequest& record, Reply& reply) {
       return;
     }
   }
-  if (auto it = faults_.find(messageName); it != faults_.end() && !it->second.empty()) {
-    const ReplyFault& fault = it->second.front();
-    fault.applyTo(reply);
-    if (fault.drop && fault.dropResend) dropResends_[messageName] = now + std::chrono::seconds(1);
-    it->second.pop_front();
+  // A route that asked the script book answered the fault already; one
+  // that did not (the demo files) gets it applied here.
+  if (auto fault = scripts_.takeFault(messageName)) {
+    fault->applyTo(reply);
+    if (fault->drop && fault->dropResend) dropResends_[messageName] = now + std::chrono::seconds(1);
   }
   if (!reply.gate) {
     if (auto it = holds_.find(messageName); it != holds_.end() && !it->second.empty()) {
@@ -288,8 +288,7 @@ std::size_t Server::heldReplies() const {
 }
 
 void Server::faultNext(const std::string& messageName, ReplyFault fault) {
-  std::lock_guard lock(holdsMutex_);
-  faults_[messageName].push_back(std::move(fault));
+  scripts_.addFault(messageName, std::move(fault));
 }
 
 Reply Server::handleFault(HttpRequest& request, int status) {

@@ -129,7 +129,6 @@ class Server {
   mutable std::mutex holdsMutex_;
   std::map<std::string, std::deque<std::shared_ptr<ReplyGate>>> holds_;
   std::vector<std::shared_ptr<ReplyGate>> holding_;  // handed to replies, maybe still shut
-  std::map<std::string, std::deque<ReplyFault>> faults_;
   std::map<std::string, std::chrono::steady_clock::time_point> dropResends_;
   DemoData demoData_;
   MobileOfficeApi mobileOffice_;

@@ -118,7 +118,9 @@ std::optional<std::string> BacklogViewController::getH5UrlwithHtml5() {
   const std::string encrypt = DesEncryption::encryptUseDES_key(plain, defaults().stringForKey("randomNum").value_or(""))
                                   .value_or("");
   return base + "/kloMobile/todoIndex?encrypt=" + UTF8Transcoding::urlEncodeUsingEncoding(encrypt) +
-         "&checksum=" + UTF8Transcoding::urlEncodeUsingEncoding(checksum) + "&userName=" + user +
+         "&checksum=" + UTF8Transcoding::urlEncodeUsingEncoding(checksum) +
+         // A name may hold characters an address cannot carry as they are.
+         "&userName=" + UTF8Transcoding::urlEncodeUsingEncoding(user) +
          "&equipNo=" + defaults().stringForKey("openUDIDStr").value_or("");
 }
 

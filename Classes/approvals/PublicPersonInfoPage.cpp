@@ -1,5 +1,6 @@
 #include "approvals/PublicPersonInfoPage.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "approvals/BLRecordLoad.h"
@@ -153,7 +154,10 @@ void PublicPersonInfoPage::tableView_didSelectRowAtIndexPath(kit::TableView& tab
 
 bool PublicPersonInfoPage::isAPhoneNumber(const std::string& value) {
   static const std::regex pattern(R"(^((13[0-9])|(17[0-9])|(147)|(15[^4,\D])|(18[0,5-9]))\d{8}$)");
-  return std::regex_match(value, pattern) || kit::utf16Length(value) == 11;
+  if (std::regex_match(value, pattern)) return true;
+  // Any other mobile number passes only as 11 digits: the call dials the
+  // value as it stands, so a letter in it would dial a wrong number.
+  return value.size() == 11 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool PublicPersonInfoPage::isValidateEmail(const std::string& value) {
@@ -162,13 +166,10 @@ bool PublicPersonInfoPage::isValidateEmail(const std::string& value) {
 }
 
 void PublicPersonInfoPage::makeCallWithPhoneNumber(const std::string& number) {
-  // Only the digits go into the address: anything else could change what
-  // the telephone address asks the system to do.
-  std::string digits;
-  for (char c : number)
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.empty()) return;
-  kit::Application::shared().openURL("telprompt://" + digits);
+  // Only a plain number goes into the address, so the text can never turn
+  // the call into another request.
+  if (!isAPhoneNumber(number)) return;
+  kit::Application::shared().openURL("telprompt://" + number);
 }
 
 void PublicPersonInfoPage::openMail(const std::string& address) {

@@ -387,10 +387,13 @@ void DaKaViewController::showHalo() {
   halo->layer().addAnimation_forKey(grow, "halo");
 }
 
-void DaKaViewController::onMainForAttempt(unsigned attempt, std::function<void(DaKaViewController&)> task) {
-  auto me = std::static_pointer_cast<DaKaViewController>(self());
-  kit::DispatchQueue::main().async([me, attempt, task = std::move(task)] {
-    if (me->attempt_->load() == attempt) task(*me);
+void DaKaViewController::onMainForAttempt(const std::weak_ptr<DaKaViewController>& weak, unsigned attempt,
+                                          std::function<void(DaKaViewController&)> task) {
+  // The page is locked on the main loop only: a worker holding it could drop
+  // the last reference and destroy its views off the main thread.
+  kit::DispatchQueue::main().async([weak, attempt, task = std::move(task)] {
+    auto me = weak.lock();
+    if (me && me->attempt_->load() == attempt) task(*me);
   });
 }
 
@@ -399,13 +402,13 @@ void DaKaViewController::tokenStep(unsigned attempt) {
   auto connection = std::make_shared<AsynURLConnection>();
   asynURLConnection2_ = connection;
   const std::string url = kit::format("%@/kloMobile/getRandomToken?", {KLOAttendanceBaseURL::inner()});
-  auto me = std::static_pointer_cast<DaKaViewController>(self());
-  kit::DispatchQueue::global().async([me, connection, url, attempt] {
+  std::weak_ptr<DaKaViewController> weak = std::static_pointer_cast<DaKaViewController>(self());
+  kit::DispatchQueue::global().async([weak, connection, url, attempt] {
     connection->startRequestWithURL_str_success_fail(
         url, "",
-        [me, attempt](const kit::Bytes& data) {
+        [weak, attempt](const kit::Bytes& data) {
           const kit::Value reply = kit::Value::fromJSONData(data);
-          me->onMainForAttempt(attempt, [reply, attempt](DaKaViewController& page) {
+          onMainForAttempt(weak, attempt, [reply, attempt](DaKaViewController& page) {
             const kit::Value& content = reply["content"];
             if (!reply.isDictionary() || !content.isDictionary()) {
               page.toast(1, std::string(kBadDataText), 3);
@@ -424,8 +427,8 @@ void DaKaViewController::tokenStep(unsigned attempt) {
             page.clockInRequest(attempt);
           });
         },
-        [me, attempt](const kit::HttpError&) {
-          me->onMainForAttempt(attempt, [](DaKaViewController& page) {
+        [weak, attempt](const kit::HttpError&) {
+          onMainForAttempt(weak, attempt, [](DaKaViewController& page) {
             warningColumn::dissMIssAllHUDFromePlace(page.view());
             page.attemptOver();
             page.toast(1, std::string(kInnerOnlyText), 3);
@@ -445,16 +448,16 @@ void DaKaViewController::clockInRequest(unsigned attempt) {
   auto connection = std::make_shared<AsynURLConnection>();
   asynURLConnection1_ = connection;
   const std::string url = kit::format("%@/kloMobile/daKaLog?", {KLOAttendanceBaseURL::inner()});
-  auto me = std::static_pointer_cast<DaKaViewController>(self());
-  kit::DispatchQueue::global().async([me, connection, url, body, attempt] {
+  std::weak_ptr<DaKaViewController> weak = std::static_pointer_cast<DaKaViewController>(self());
+  kit::DispatchQueue::global().async([weak, connection, url, body, attempt] {
     connection->startRequestWithURL_str_success_fail(
         url, body,
-        [me, attempt](const kit::Bytes& data) {
+        [weak, attempt](const kit::Bytes& data) {
           const kit::Value reply = kit::Value::fromJSONData(data);
-          me->onMainForAttempt(attempt, [reply](DaKaViewController& page) { page.clockInReplied(reply); });
+          onMainForAttempt(weak, attempt, [reply](DaKaViewController& page) { page.clockInReplied(reply); });
         },
-        [me, attempt](const kit::HttpError&) {
-          me->onMainForAttempt(attempt, [](DaKaViewController& page) { page.clockInFailed(); });
+        [weak, attempt](const kit::HttpError&) {
+          onMainForAttempt(weak, attempt, [](DaKaViewController& page) { page.clockInFailed(); });
         });
   });
 }

@@ -103,8 +103,9 @@ class DaKaViewController : public kit::ViewController, public NetworkDelegate, p
   void cancelBlockingRequests();
   void toast(int style, const std::optional<std::string>& text, int delay);
   void showHalo();
-  // Runs the task on the main loop unless the attempt was cancelled meanwhile.
-  void onMainForAttempt(unsigned attempt, std::function<void(DaKaViewController&)> task);
+  // Runs the task on the main loop when the page is still there and the attempt current.
+  static void onMainForAttempt(const std::weak_ptr<DaKaViewController>& weak, unsigned attempt,
+                               std::function<void(DaKaViewController&)> task);
 
   std::shared_ptr<NetworkRequest> netRequest_;
   std::shared_ptr<kit::Timer> nsTimer_;

@@ -409,8 +409,14 @@ void KLOAttendanceStateViewController::pickerView_didSelectRow_inComponent(kit::
 }
 
 void KLOAttendanceStateViewController::clickConfirmButton() {
-  // With no choices (the exception types never came) there is nothing to take.
-  if (!pickerString_ && !pickerDataSource_.empty()) setPickerString(pickerDataSource_.front());
+  // The first row is taken only when the wheel showed it: types that arrived
+  // behind an open, empty wheel were never seen, so nothing is chosen.
+  if (!pickerString_) {
+    auto picker = pickerView_.lock();
+    const long shown = picker ? picker->selectedRowInComponent(0) : -1;
+    if (shown >= 0 && shown < static_cast<long>(pickerDataSource_.size()))
+      setPickerString(pickerDataSource_[static_cast<std::size_t>(shown)]);
+  }
   closePicker();
   pickerString_.reset();
 }

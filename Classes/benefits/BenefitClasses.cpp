@@ -12,6 +12,7 @@
 #include "benefits/MyAccountsViewController.h"
 #include "benefits/NewsListTableViewController.h"
 #include "benefits/NewsTableViewController.h"
+#include "benefits/RecordViewController.h"
 
 void BenefitClasses::registerClasses() {
   BenefitViewController::registerClass();
@@ -26,4 +27,5 @@ void BenefitClasses::registerClasses() {
   BindingShoppingIDViewController::registerClass();
   IdentityAuthenticationViewController::registerClass();
   BindingAccountViewController::registerClass();
+  RecordViewController::registerClass();
 }

@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "benefits/BenefitClaimLog.h"
-#include "benefits/RecordViewController.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLOChainRequest.h"
@@ -21,7 +19,6 @@
 #include "ui/GestureRecognizer.h"
 #include "ui/Image.h"
 #include "ui/Layer.h"
-#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 
 namespace {
@@ -114,11 +111,6 @@ void BenefitViewController::viewDidLoad() {
   currentCountLab_->setAttributedText(returnBackColorStrWithStr_tempStr_font(kTotalPrefix, "￥0", 16));
   currentCountLab_->setTintColor(hex("#666666"));
   retainCountLab_->setTintColor(hex("#999999"));
-
-  navigationItem()->setRightBarButtonItem(kit::BarButtonItem::initWithTitle_style_target_action(
-      std::string(RecordViewController::kTitle), kit::BarButtonItemStyle::Plain, [weak](kit::BarButtonItem&) {
-        if (auto s = weak.lock()) s->openRecords();
-      }));
 
   checkBindAccount();
 
@@ -375,19 +367,8 @@ void BenefitViewController::claimed(const std::shared_ptr<KTLOBaseRequest>& done
   retainCountStr_ = amount;
   warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, "领取成功,剩余金额￥" + amount, view(), 3);
 
-  BenefitClaimLog::Claim claim;
-  claim.amount = checkBenefitCount(allTicketListDic_);
-  for (const auto& [key, count] : allTicketListDic_)
-    if (auto row = rowOf(key)) claim.items.push_back({kFaceValues[*row], kit::intValue(count)});
-  if (userNameStr_) BenefitClaimLog::record(*userNameStr_, claim, kit::Date::now());
-
   allTicketListDic_.clear();
   bebefitTab_->reloadData();
   changedBtnBackGroundColor();
   setTotalLabel(0, false);
-}
-
-void BenefitViewController::openRecords() {
-  auto records = RecordViewController::make<RecordViewController>();
-  if (auto nav = navigationController()) nav->pushViewController_animated(records, true);
 }

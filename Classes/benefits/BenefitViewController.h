@@ -4,8 +4,7 @@
 // allowance ("residualAmount"), lets the employee pick how many coupons of
 // each of eight face values to take, shows the running total and claims
 // them in one "grantCoupon" request after a confirmation. The claim button
-// takes touches only while 0 < total <= what is left. A successful claim is
-// kept in the claim log for the claim records ("领取记录" in the bar).
+// takes touches only while 0 < total <= what is left.
 //
 // Opened by class name ("init") as a native function item. Requests hold
 // the screen weakly. Main thread only.
@@ -55,7 +54,6 @@ class BenefitViewController : public kit::ViewController,
   void confirmTickets(kit::Button* button);
   void alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) override;
   void changedBtnBackGroundColor();
-  void openRecords();
 
   // The sum of count x face value over the selection; keys that are not a
   // row add nothing. Wide enough that no typed count wraps it.

@@ -175,7 +175,7 @@ void InformationViewController::showLists() {
   if (auto table = tableVC()) table->reloadData();
   // Outside the inner network the outside tip stands alone.
   if (!inner_) return;
-  if (listInForce().empty()) {
+  if (listInForce().empty() && !exchange_->retryShown()) {
     KTLOBaseUtilityHelper::dismissNoDataDefaultViewWithTag_OnSuperview(kEmptyTag, view());
     KTLOBaseUtilityHelper::showNoDataDefaultViewTips_tag_onSuperView(
         std::string(showsSystem_ ? kNoSystemText : kNoPersonalText), kEmptyTag, view());

@@ -67,6 +67,11 @@ void NewMboxExchange::hideMessages() {
   KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(place);
 }
 
+bool NewMboxExchange::retryShown() const {
+  auto place = place_.lock();
+  return place && place->viewWithTag(kRetryTag);
+}
+
 void NewMboxExchange::showRetry(const std::string& text, std::function<void()> retry) {
   KTLOBaseUtilityHelper::showDefaultViewTips_tapAction_tag_onSuperView(
       text, [retry](const std::shared_ptr<kit::View>&) { retry(); }, kRetryTag, place_.lock());
@@ -116,8 +121,9 @@ void NewMboxExchange::listArrived(const std::optional<Parameter::Array>& records
   std::weak_ptr<NewMboxExchange> weak = weak_from_this();
   if (!records) {
     warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, coded("1000"), place, 3);
+    // The token of the failed request is spent.
     showRetry(retryTip(), [weak] {
-      if (auto s = weak.lock()) s->newsRequest();
+      if (auto s = weak.lock()) s->tokenRequest(kListPace);
     });
   } else if (records->size() == 1 && isRefusal(records->front())) {
     warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, records->front().errorMsg, place, 3);

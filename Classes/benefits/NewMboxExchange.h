@@ -2,9 +2,11 @@
 // The inner server's message list as the news and message screens ask for
 // it: a one-time token, then the sealed "getNewMbox" numbered request with
 // the user and the device. A missing token or list shows its coded toast
-// and a retry tip that asks again; a token refusal or a list refusal (one
-// record with "errorCode" "1") shows the server's text. The screen hears of
-// every list reply, accepted or not, and shows its own rows and tips.
+// and a retry tip that asks again, always with a new token (the server
+// takes a token once); a token refusal or a list refusal (one record with
+// "errorCode" "1") shows the server's text. The screen hears of every list
+// reply, accepted or not, and shows its own rows and tips, but no empty
+// tip while the retry tip stands.
 //
 // One object per screen, kept by it, on the screen's request object (whose
 // delegate stays the screen). Replies are heard only between
@@ -45,6 +47,8 @@ class NewMboxExchange : public std::enable_shared_from_this<NewMboxExchange> {
   void newsRequest();
   // Hides the toasts and the loading ring.
   void hideMessages();
+  // Whether the retry tip of a failure is on the screen's view.
+  bool retryShown() const;
 
  private:
   void stopObserving();

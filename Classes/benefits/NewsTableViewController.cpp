@@ -101,7 +101,7 @@ void NewsTableViewController::listArrived(const Parameter::Array* records) {
     for (const Parameter& record : *records)
       if (record.information_messageKind == std::optional<std::string>("1")) systemArray_.push_back(record);
   table_->reloadData();
-  if (inner_ && systemArray_.empty())
+  if (inner_ && systemArray_.empty() && !exchange_->retryShown())
     KTLOBaseUtilityHelper::showNoDataDefaultViewTips_tag_onSuperView(std::string(kEmptyText), kEmptyTag, view());
   else
     KTLOBaseUtilityHelper::dismissNoDataDefaultViewWithTag_OnSuperview(kEmptyTag, view());

@@ -1,102 +1,117 @@
 #include "benefits/RecordViewController.h"
 
-#include "core/KTLOBaseUtilityHelper.h"
-#include "foundation/Date.h"
+#include <mutex>
+
+#include "core/PublicMethods.h"
+#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceProfile.h"
-#include "foundation/UserDefaults.h"
+#include "ui/Application.h"
 #include "ui/Font.h"
 #include "ui/Image.h"
-#include "ui/NavigationController.h"
 
 RecordCell::RecordCell() : kit::TableViewCell(kit::TableViewCellStyle::Subtitle, kReuseIdentifier) {
   detailImg_ = std::make_shared<kit::ImageView>();
   contentView()->addSubview(detailImg_);
   deadlineLab_ = std::make_shared<kit::Label>();
   deadlineLab_->setFont(kit::Font::systemFontOfSize(13));
-  deadlineLab_->setTextColor(kit::Color::whiteColor());
+  deadlineLab_->setTextColor(kit::Color::gray());
   detailImg_->addSubview(deadlineLab_);
   countLab_ = std::make_shared<kit::Label>();
   countLab_->setFont(kit::Font::systemFontOfSize(19));
   countLab_->setTextColor(kit::Color::gray());
   contentView()->addSubview(countLab_);
-  auto clear = std::make_shared<kit::View>();
-  clear->setBackgroundColor(kit::Color::clear());
-  setSelectedBackgroundView(clear);
 }
 
 void RecordCell::layoutSubviews() {
   kit::TableViewCell::layoutSubviews();
   const double h = contentView()->bounds().height();
-  const double imageH = h - 10, imageW = imageH * 2;
-  detailImg_->setFrame({20, 5, imageW, imageH});
-  deadlineLab_->setFrame({30, imageH - 24, imageW - 40, 20});
-  countLab_->setFrame({detailImg_->frame().maxX() + 20, h / 2 - 10, 80, 20});
+  detailImg_->setFrame({20, 5, 200, h - 10});
+  // The validity line lies on the picture, 30 points above its bottom.
+  deadlineLab_->setFrame({50, detailImg_->frame().maxY() - 30, 150, 20});
+  countLab_->setFrame({detailImg_->frame().maxX() + 20, h / 2, 100, 20});
+}
+
+void RecordViewController::registerClass() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    kit::ClassRegistry::shared().registerClass(
+        "RecordViewController", [](const std::string& initializer, const kit::Array&) -> std::shared_ptr<kit::Object> {
+          if (initializer != "init") return nullptr;
+          return make<RecordViewController>();
+        });
+  });
 }
 
 RecordViewController::RecordViewController() { setTitle(std::string(kTitle)); }
 
-void RecordViewController::viewDidLoad() {
-  FatherViewController::viewDidLoad();
-  view()->setBackgroundColor(kit::Color::whiteColor());
-  const double w = kit::DeviceProfile::current().screenWidth();
-  skinTab_ = std::make_shared<kit::TableView>(kit::Rect{10, 0, w - 20, view()->bounds().height()},
+void RecordViewController::loadView() {
+  const auto& device = kit::DeviceProfile::current();
+  auto root = std::make_shared<kit::View>(kit::Rect{0, 0, device.screenWidth(), device.screenHeight()});
+  root->setBackgroundColor(kit::Color::whiteColor());
+  setView(root);
+  PublicMethods::createNaviBarIsHaveBack_inPlace_title_backGroudColor_tinColor_backImage(
+      true, *this, std::string(kTitle), kit::Color::whiteColor(), kit::Color::black(), nullptr);
+
+  skinTab_ = std::make_shared<kit::TableView>(kit::Rect{30, 70, 300, root->bounds().height() - 50},
                                               kit::TableViewStyle::Grouped);
+  skinTab_->setAutoresizingMask(kit::AutoresizingFlexibleHeight);  // 50 less than the view, once laid out
   skinTab_->setBackgroundColor(kit::Color::clear());
+  skinTab_->setBackgroundView(nullptr);
   skinTab_->setSeparatorStyle(kit::TableViewCellSeparatorStyle::None);
   auto me = selfAs<RecordViewController>();
   skinTab_->setDataSource(me);
   skinTab_->setDelegate(me);
-  auto header = std::make_shared<kit::View>(kit::Rect{0, 0, w - 20, 50});
-  summaryLab_ = std::make_shared<kit::Label>(kit::Rect{20, 20, w - 60, 22});
-  header->addSubview(summaryLab_);
-  skinTab_->setTableHeaderView(header);
-  auto footer = std::make_shared<kit::View>(kit::Rect{0, 0, w - 20, 1});
-  footer->setBackgroundColor(kit::Color::clear());
-  skinTab_->setTableFooterView(footer);
-  view()->addSubview(skinTab_);
+  header_ = std::make_shared<kit::View>(kit::Rect{0, 0, 320, 1});
+  header_->setBackgroundColor(kit::Color::clear());
+  summaryLab_ = std::make_shared<kit::Label>(kit::Rect{40, 20, 240, 15});
+  summaryLab_->setAttributedText(summaryText());
+  header_->addSubview(summaryLab_);
+  skinTab_->setTableHeaderView(header_);
+  footer_ = std::make_shared<kit::View>(kit::Rect{0, 0, 300, 1});
+  footer_->setBackgroundColor(kit::Color::clear());
+  skinTab_->setTableFooterView(footer_);
+  root->addSubview(skinTab_);
 }
 
-void RecordViewController::viewWillAppear(bool) { reload(); }
-
-void RecordViewController::reload() {
-  rows_.clear();
-  long long total = 0;
-  const auto user = kit::UserDefaults::standardUserDefaults().stringForKey("userName").value_or("");
-  for (const auto& claim : BenefitClaimLog::claimsOfQuarter(user, kit::Date::now())) {
-    total += claim.amount;
-    for (const auto& item : claim.items) rows_.push_back({item.face, item.count, claim.date});
-  }
-  summaryLab_->setAttributedText(summaryText(total));
-  skinTab_->reloadData();
-  if (rows_.empty())
-    KTLOBaseUtilityHelper::showNoDataDefaultViewTips_tag_onSuperView(std::string(kEmptyText), kEmptyTag, view());
-  else
-    KTLOBaseUtilityHelper::dismissNoDataDefaultViewWithTag_OnSuperview(kEmptyTag, view());
+void RecordViewController::viewWillAppear(bool animated) {
+  FatherViewController::viewWillAppear(animated);
+  kit::Application::shared().setStatusBarStyle(kit::Application::StatusBarStyle::Default);
 }
 
-kit::AttributedString RecordViewController::summaryText(long long amount) {
+void RecordViewController::viewWillDisappear(bool animated) {
+  FatherViewController::viewWillDisappear(animated);
+  kit::Application::shared().setStatusBarStyle(kit::Application::StatusBarStyle::LightContent);
+}
+
+kit::AttributedString RecordViewController::summaryText() {
+  const std::string base = "本季度您已领取岚券", inserted = " 580元 ";
+  const std::size_t at = 7;  // characters of the base text before the amount
+  // The base's first seven characters are 21 UTF-8 bytes; ranges count UTF-16 units.
+  kit::AttributedString text(base.substr(0, 3 * at) + inserted + base.substr(3 * at));
   kit::TextAttributes gray;
   gray.foregroundColor = kit::Color::gray();
-  gray.font = kit::Font::systemFontOfSize(15);
+  text.addAttributes_range(gray, {0, at});
+  text.addAttributes_range(gray, {at + 6, 2});
   kit::TextAttributes red;
-  red.foregroundColor = kit::Color::rgb255(0xe4, 0x39, 0x3c);
-  red.font = kit::Font::fontWithName_size("Arial-BoldItalicMT", 19);
-  kit::AttributedString text("本季度您已领取岚券", gray);
-  text.appendAttributedString(kit::AttributedString(" " + std::to_string(amount) + "元 ", red));
+  red.foregroundColor = kit::Color::redColor();
+  text.addAttributes_range(red, {at, 5});
+  kit::TextAttributes bold;
+  bold.font = kit::Font::fontWithName_size("Arial-BoldItalicMT", 19);
+  text.addAttributes_range(bold, {at, 3});
   return text;
 }
 
 std::shared_ptr<kit::TableViewCell> RecordViewController::tableView_cellForRowAtIndexPath(kit::TableView& tableView,
-                                                                                        kit::IndexPath indexPath) {
+                                                                                        kit::IndexPath) {
   auto cell = std::dynamic_pointer_cast<RecordCell>(tableView.dequeueReusableCellWithIdentifier(RecordCell::kReuseIdentifier));
-  if (!cell) cell = std::make_shared<RecordCell>();
-  const Row& row = rows_[static_cast<std::size_t>(indexPath.section)];
-  cell->detailImg()->setImage(kit::Image::imageNamed(std::to_string(row.face) + ".png"));
-  cell->deadlineLab()->setText("领取于" + row.date);
-  cell->countLab()->setText("x " + std::to_string(row.count));
+  if (!cell) {
+    cell = std::make_shared<RecordCell>();
+    auto clear = std::make_shared<kit::View>();
+    clear->setBackgroundColor(kit::Color::clear());
+    cell->setSelectedBackgroundView(clear);
+  }
+  cell->detailImg()->setImage(kit::Image::imageNamed("200.png"));
+  cell->deadlineLab()->setText(std::string("有效期至-2014.07.09"));
+  cell->countLab()->setText(std::string("x 8"));
   return cell;
-}
-
-void RecordViewController::selectorPop() {
-  if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }

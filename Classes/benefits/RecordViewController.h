@@ -1,15 +1,13 @@
 #pragma once
-// "领取记录": the coupons the employee claimed this quarter on this device
-// (the claim log; the server keeps no record list): a summary line with the
-// quarter's total, then one row per claimed face value with the coupon
-// picture, the claim date and the count. Without claims the page says so.
-// Pushed by the coupon screen. Main thread only.
+// "领取记录": the coupon claim-record page. It asks the server for nothing
+// (the server keeps no record list) and shows fixed sample content: a
+// summary line and three identical coupon rows. No screen opens it; it is
+// made by class name ("init"). Main thread only.
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "benefits/BenefitClaimLog.h"
 #include "shell/FatherViewController.h"
+#include "ui/AttributedString.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
@@ -34,38 +32,31 @@ class RecordViewController : public FatherViewController,
                              public kit::TableViewDelegate {
  public:
   static constexpr const char* kTitle = "领取记录";
-  static constexpr const char* kEmptyText = "本季度暂无领取记录";
-  static constexpr int kEmptyTag = 13601;
 
+  static void registerClass();
   RecordViewController();
-  void viewDidLoad() override;
+  std::string className() const override { return "RecordViewController"; }
+
+  void loadView() override;
   void viewWillAppear(bool animated) override;
-  void selectorPop();
+  void viewWillDisappear(bool animated) override;
 
-  // "本季度您已领取岚券 580元 " with the amount in red.
-  static kit::AttributedString summaryText(long long amount);
+  // "本季度您已领取岚券" with " 580元 " after its seventh character.
+  static kit::AttributedString summaryText();
 
-  long numberOfSectionsInTableView(kit::TableView&) override { return static_cast<long>(rows_.size()); }
+  long numberOfSectionsInTableView(kit::TableView&) override { return 3; }
   long tableView_numberOfRowsInSection(kit::TableView&, long) override { return 1; }
   std::shared_ptr<kit::TableViewCell> tableView_cellForRowAtIndexPath(kit::TableView& tableView,
                                                                       kit::IndexPath indexPath) override;
   double tableView_heightForRowAtIndexPath(kit::TableView&, kit::IndexPath) override { return 95; }
-  double tableView_heightForHeaderInSection(kit::TableView&, long section) override { return section == 0 ? 15 : 4; }
+  double tableView_heightForHeaderInSection(kit::TableView&, long section) override { return section == 0 ? 55 : 4; }
   double tableView_heightForFooterInSection(kit::TableView&, long) override { return 1; }
 
-  struct Row {
-    int face = 0;
-    long long count = 0;
-    std::string date;
-  };
-  const std::vector<Row>& rows() const { return rows_; }
   const std::shared_ptr<kit::TableView>& skinTab() const { return skinTab_; }
   const std::shared_ptr<kit::Label>& summaryLab() const { return summaryLab_; }
 
  private:
-  void reload();
-
   std::shared_ptr<kit::TableView> skinTab_;
+  std::shared_ptr<kit::View> header_, footer_;
   std::shared_ptr<kit::Label> summaryLab_;
-  std::vector<Row> rows_;
 };

@@ -292,19 +292,23 @@ void CarPoolDetailViewController::yiyueRequest() {
 }
 
 void CarPoolDetailViewController::actionAnswered(const Exchange::Answer& answer, const char* badCode) {
+  // Answered: the action is not repeated by a later appearance or a retry.
+  index_ = kFetch;
   const std::string code = answer.errorCode();
   if (code == "0") {
-    if (auto* nav = navigationController()) nav->popViewControllerAnimated(true);
+    // A screen the user opened meanwhile (the edit form) stays; this one
+    // fetches anew when it comes back into view.
+    auto* nav = navigationController();
+    if (nav && nav->topViewController().get() == this) nav->popViewControllerAnimated(true);
     return;
   }
   if (code == "1")
     Exchange::showToast(view(), answer.errorMsg(), 1);
   else
     Exchange::showCoded(view(), badCode);
-  actionFailed();
 }
 
-// The action is not repeated by a later appearance or a retry.
+// A failed action is not repeated by a later appearance or a retry.
 void CarPoolDetailViewController::actionFailed() { index_ = kFetch; }
 
 void CarPoolDetailViewController::woyuetaAction() {
@@ -323,14 +327,6 @@ void CarPoolDetailViewController::lookPhoto() {
 }
 
 void CarPoolDetailViewController::noyueBtnAction() {
-  withdrawAlert_ = kit::AlertView::initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-      std::string("提示"), std::string(kWithdrawQuestion), selfAs<kit::AlertViewDelegate>(), std::string("取消"),
-      {"确定"});
-  withdrawAlert_->show();
-}
-
-void CarPoolDetailViewController::alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) {
-  if (&alert != withdrawAlert_.get() || buttonIndex != 1) return;
   index_ = kWithdraw;
   detailRequest();
 }

@@ -8,9 +8,11 @@
 // ChengKeDetailViewController) offer "我 约 Ta", which opens the
 // publisher's card. The user's own entries (myInformation1ViewController,
 // myInformation2ViewController) offer "已 约" (booked) and "不 约 了"
-// (withdraw, after a confirmation) and an edit button; their pending action
+// (withdraw), both sent at once, and an edit button; their pending action
 // says which call follows the next token, and goes back to the fetch once
-// an action has failed, so it is never sent again unasked.
+// an action has been answered, so it is never sent again unasked. A
+// success pops the screen only while it is the top one; under another
+// screen it stays and fetches the entry anew when it is shown again.
 //
 // Shared screens made from their interface files; a request's blocks hold
 // the screen until they have run. Main thread only.
@@ -21,7 +23,6 @@
 #include "carpool/KTLOSealedFormExchange.h"
 #include "carpool/LuXianDetail.h"
 #include "carpool/QingQiuDetail.h"
-#include "ui/AlertView.h"
 #include "ui/Nib.h"
 #include "ui/TextView.h"
 #include "ui/ViewController.h"
@@ -35,10 +36,8 @@ class ScrollView;
 
 class CarPoolDetailViewController : public kit::ViewController,
                                     public kit::NibOwner,
-                                    public kit::TextViewDelegate,
-                                    public kit::AlertViewDelegate {
+                                    public kit::TextViewDelegate {
  public:
-  static constexpr const char* kWithdrawQuestion = "确定不约了吗？";
   // Pending actions of the own-entry screens.
   enum Action { kFetch = 1, kWithdraw = 2, kBooked = 3 };
 
@@ -56,11 +55,9 @@ class CarPoolDetailViewController : public kit::ViewController,
   void shuaxinTextView(const std::string& text);
   void woyuetaAction();
   void lookPhoto();
-  // "不 约 了": asks first; "确定" withdraws.
   void noyueBtnAction();
   void yiyueBtnAction();
   void EditVC();
-  void alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) override;
 
   const std::optional<std::string>& id() const { return id_; }
   void setId(std::optional<std::string> id) { id_ = std::move(id); }
@@ -78,7 +75,6 @@ class CarPoolDetailViewController : public kit::ViewController,
   std::shared_ptr<kit::Button> yiyueBtn() const { return yiyue_.lock(); }
   std::shared_ptr<kit::Button> noyueBtn() const { return noyue_.lock(); }
   std::shared_ptr<kit::ScrollView> myScrowViw() const { return scroll_.lock(); }
-  const std::shared_ptr<kit::AlertView>& withdrawAlert() const { return withdrawAlert_; }
 
   // The interface file of each twin.
   static kit::NibViews buildInterfaceFile(kit::Object* owner);
@@ -103,7 +99,6 @@ class CarPoolDetailViewController : public kit::ViewController,
   std::optional<std::string> token_;
   std::shared_ptr<KTLOSealedFormExchange::Slot> tokenSlot_ = std::make_shared<KTLOSealedFormExchange::Slot>();
   std::shared_ptr<KTLOSealedFormExchange::Slot> businessSlot_ = std::make_shared<KTLOSealedFormExchange::Slot>();
-  std::shared_ptr<kit::AlertView> withdrawAlert_;
   std::weak_ptr<kit::ImageView> photo_;
   std::weak_ptr<kit::Label> nameLabel_;
   std::weak_ptr<kit::TextView> text_;

@@ -154,6 +154,7 @@ std::shared_ptr<kit::View> CarPoolFormViewController::tableView_viewForFooterInS
         if (auto form = weak.lock()) form->submit();
       },
       kit::ControlEventTouchUpInside);
+  button->setEnabled(!sending_);
   footer_->addSubview(button);
   confirmBtn_ = button;
   return footer_;
@@ -391,7 +392,13 @@ void CarPoolFormViewController::textViewDidEndEditing(kit::TextView& view) {
 
 // ---- submit
 
+void CarPoolFormViewController::setSending(bool sending) {
+  sending_ = sending;
+  if (auto button = confirmBtn()) button->setEnabled(!sending);
+}
+
 bool CarPoolFormViewController::submit() {
+  if (sending_) return false;
   view()->endEditing(true);
   startStr = PublicMethods::delSpace(startStr);
   endStr = PublicMethods::delSpace(endStr);
@@ -420,6 +427,7 @@ bool CarPoolFormViewController::submit() {
     chengkeMode_ = std::make_shared<ChengKeMode>();
     *chengkeMode_ = ChengKeMode{tempStr, dateStr, time, startStr, endStr, content};
   }
+  setSending(true);
   Exchange::showLoading();
   auto self = selfForm();
   Exchange::fetchToken(
@@ -430,18 +438,23 @@ bool CarPoolFormViewController::submit() {
           self->token_ = token;
           self->save();
         } else {
+          self->setSending(false);
           Exchange::showCoded(self->view(), Exchange::kNoToken);
         }
       },
       [self] {
         Exchange::hideAll(self->view());
+        self->setSending(false);
         Exchange::showCoded(self->view(), Exchange::kTokenFailed);
       });
   return true;
 }
 
 void CarPoolFormViewController::save() {
-  if (!token_) return;
+  if (!token_) {
+    setSending(false);
+    return;
+  }
   Exchange::showLoading();
   auto& content = sijiMode_ ? sijiMode_->content : chengkeMode_->content;
   content = UTF8Transcoding::urlEncodeUsingEncoding(content.value_or(""));
@@ -453,6 +466,7 @@ void CarPoolFormViewController::save() {
       editing_ ? "editCarInfo" : "publishCarInfo", parameters(), token, saveSlot_,
       [self, badCode](const Exchange::Answer& answer) {
         Exchange::hideAll(self->view());
+        self->setSending(false);
         const std::string code = answer.errorCode();
         if (code == "0") {
           if (auto* nav = self->navigationController()) nav->popViewControllerAnimated(true);
@@ -464,6 +478,7 @@ void CarPoolFormViewController::save() {
       },
       [self, failedCode] {
         Exchange::hideAll(self->view());
+        self->setSending(false);
         Exchange::showCoded(self->view(), failedCode);
       });
 }

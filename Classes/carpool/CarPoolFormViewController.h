@@ -106,7 +106,7 @@ class CarPoolFormViewController : public kit::ViewController,
  protected:
   explicit CarPoolFormViewController(bool editing);
   // Ends editing, checks, builds the model, then fetches a token; false
-  // when a check stopped it.
+  // when a check stopped it or a submit is still on its way.
   bool submit();
   // The save proper once the token has come.
   void save();
@@ -125,6 +125,8 @@ class CarPoolFormViewController : public kit::ViewController,
   void shift(bool up, double by);
   std::shared_ptr<CarPoolFormViewController> selfForm() { return selfAs<CarPoolFormViewController>(); }
   std::string rowValue(long row) const;
+  // From the submit until its reply has been handled the button takes no tap.
+  void setSending(bool sending);
 
   bool editing_;
   bool startBool_ = false, endBool_ = false;
@@ -136,6 +138,7 @@ class CarPoolFormViewController : public kit::ViewController,
   std::weak_ptr<kit::TableView> table_;
   std::weak_ptr<kit::TextView> remark_;
   std::weak_ptr<kit::Button> confirmBtn_;
+  bool sending_ = false;
   std::shared_ptr<kit::View> footer_;
   double shifted_ = 0;
 };

@@ -91,7 +91,11 @@ void CarPoolListViewController::changeNews(kit::SegmentedControl& sender) {
   startNewLoad();
   emptyShownList();
   if (!isSearch()) getMessageesWithType(0);
-  if (auto tableView = table()) tableView->reloadData();
+  if (auto tableView = table()) {
+    tableView->reloadData();
+    // The other list starts at its top, not at the offset the last one was scrolled to.
+    tableView->setContentOffset(tableView->minimumContentOffset());
+  }
 }
 
 void CarPoolListViewController::refreshViewBeginRefreshing(kit::RefreshView& refreshView) {

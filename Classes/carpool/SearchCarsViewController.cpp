@@ -96,8 +96,10 @@ void SearchCarsViewController::newlistRequest() {
 }
 
 std::string SearchCarsViewController::listParameters() const {
+  // Before the first accepted search a pull sends what stands in the bar, never a missing keyword.
+  const std::string keyword = searchStr_ ? *searchStr_ : (searBar_ ? searBar_->text() : std::string());
   return kit::format("page=%d&publishType=%d&search=%@",
-                     {kit::Value(page_), kit::Value(systemSwitches_), kit::Value(searchStr_)});
+                     {kit::Value(page_), kit::Value(systemSwitches_), kit::Value(keyword)});
 }
 
 void SearchCarsViewController::tipShown(bool) {

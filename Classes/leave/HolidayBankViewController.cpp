@@ -20,12 +20,13 @@ struct Row {
   const char* logo;
   const char* title;
   const char* key;
+  const char* unit;
 };
-constexpr Row kRows[] = {{"nianjia.png", "nianjia_small.png", "年假", "annualLeave"},
-                         {"tiaoxiu.png", "tiaoxiu_small.png", "调休", "paidLeave"},
-                         {"bingjia.png", "bingjia_small.png", "病假", "sickLeave"}};
-// Every balance of psQuery is in hours.
-constexpr const char* kUnit = " 小时";
+// This page reads annual leave in days, the other balances in hours.
+constexpr Row kRows[] = {{"nianjia.png", "nianjia_small.png", "年假", "annualLeave", " 天"},
+                         {"tiaoxiu.png", "tiaoxiu_small.png", "调休", "paidLeave", " 小时"},
+                         {"bingjia.png", "bingjia_small.png", "病假", "sickLeave", " 小时"}};
+constexpr double kHoursPerDay = 8;
 
 }  // namespace
 
@@ -102,7 +103,7 @@ std::shared_ptr<kit::TableViewCell> HolidayBankViewController::tableView_cellFor
   cell->bgImg()->setImage(kit::Image::imageNamed(row.background));
   cell->logoImg()->setImage(kit::Image::imageNamed(row.logo));
   cell->titileLab()->setText(std::string(row.title));
-  cell->countLab()->setAttributedText(returnBackColorContentWithColorStr_addStr(balance(row.key), kUnit));
+  cell->countLab()->setAttributedText(returnBackColorContentWithColorStr_addStr(balance(row.key), row.unit));
   return cell;
 }
 
@@ -110,8 +111,12 @@ void HolidayBankViewController::tableView_didSelectRowAtIndexPath(kit::TableView
   warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(4, std::string(kUpgradeText), view(), 3);
   auto form = kit::ClassRegistry::shared().createAs<kit::ViewController>("HolidayViewController", "init");
   if (!form) return;
-  // The balance goes over as the hours the server sent, annual leave included.
-  form->setValue_forKey(kit::Value(balance(kRows[static_cast<std::size_t>(indexPath.section) % 3].key)),
-                        "avilableRetainTime");
+  // The form counts hours: annual leave goes over as its days times 8.
+  const std::size_t at = static_cast<std::size_t>(indexPath.section) % 3;
+  const auto value = balance(kRows[at].key);
+  const kit::Value hours =
+      at == 0 ? kit::Value(kit::format("%f", {kit::Value(kit::floatValue(value.value_or("")) * kHoursPerDay)}))
+              : kit::Value(value);
+  form->setValue_forKey(hours, "avilableRetainTime");
   if (auto nav = navigationController()) nav->pushViewController_animated(form, true);
 }

@@ -316,7 +316,10 @@ void HolidayViewController::pickerSeleted_seletedStr(PublicPicker& picker, const
     holidayTab_->setHidden(true);
     familyHPage_->setHidden(true);
     babyHPage_->setHidden(false);
-    babyHPage_->reloadTab_reason(std::nullopt, std::string(leaveform::kRequired));
+    // The nursing reason is required: the placeholder the tab gets back on
+    // every appearance (after the tips page, say) must say so too.
+    descrTips_ = leaveform::kRequired;
+    babyHPage_->reloadTab_reason(std::nullopt, descrTips_);
   } else {
     backView_->cleanPlayground();
     holidayTab_->setHidden(false);

@@ -173,7 +173,7 @@ void LUploadingImageView::updateImageFramDatas(const std::vector<Picture>& pictu
     auto at = indexofModeArray(picture);
     if (!at) continue;  // deleted while its token was fetched
     auto request =
-        UploadingImageRequests::sealedUpload(*picture, token_, *key, "1.jpg", "image/jpeg", kJpegQuality, kUploadTimeout);
+        UploadingImageRequests::sealedUpload(*picture, token_, *key, "1.png", "image/png", kJpegQuality, kUploadTimeout);
     Slot slot = modeArray_[*at];
     slot->setIsHaveOP(std::string("1"));
     auto operation = kit::HttpClient::shared().start(std::move(request), [strip, picture](const kit::HttpResponse& response) {

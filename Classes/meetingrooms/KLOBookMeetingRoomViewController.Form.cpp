@@ -183,9 +183,12 @@ std::shared_ptr<kit::TextField> KLOBookMeetingRoomViewController::participantsFi
 
 // ---- editing ------------------------------------------------------------------------------
 
-bool KLOBookMeetingRoomViewController::textField_shouldChangeCharactersInRange_replacementString(
-    kit::TextField& field, kit::Range range, const std::string&) {
-  return !(field.tag() == kSubjectFieldTag && range.location >= kSubjectMaxLength);
+// A subject beyond 20 characters is kept as typed or pasted, never cut
+// silently: ending its editing and the commit say it is too long.
+bool KLOBookMeetingRoomViewController::textField_shouldChangeCharactersInRange_replacementString(kit::TextField&,
+                                                                                                kit::Range,
+                                                                                                const std::string&) {
+  return true;
 }
 
 void KLOBookMeetingRoomViewController::textFieldContentChanged() {
@@ -210,6 +213,8 @@ void KLOBookMeetingRoomViewController::textFieldDidEndEditing(kit::TextField& fi
       toast(1, std::string(kTopicEmpty));
     else if (kit::utf16Length(field.text()) < kSubjectMinLength)
       toast(1, std::string(kTopicShort));
+    else if (kit::utf16Length(field.text()) > kSubjectMaxLength)
+      toast(1, std::string(kTopicLong));
     return;
   }
   partnersCount_ = field.text();
@@ -256,7 +261,7 @@ void KLOBookMeetingRoomViewController::toCommitBookingRoom() {
     toast(1, std::string(kTopicShort));
     return;
   }
-  // A pasted text can pass the typing limit; the server gets nothing longer.
+  // The server gets nothing longer; the text stays for the user to shorten.
   if (length > kSubjectMaxLength) {
     toast(1, std::string(kTopicLong));
     return;

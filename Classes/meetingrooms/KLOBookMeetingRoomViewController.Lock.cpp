@@ -106,12 +106,9 @@ void KLOBookMeetingRoomViewController::refreshCountingDown() {
 }
 
 void KLOBookMeetingRoomViewController::showExpiryAlert() {
-  if (!expired_) {
-    expired_ = true;
-    // The server drops the lock by itself too; saying so frees it at once.
-    releaseLockQuietly(mROrderCode_);
-    released_ = true;
-  }
+  // The server has cancelled the lock by itself: leaving sends no release.
+  expired_ = true;
+  released_ = true;
   auto alert = kit::AlertView::initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
       std::nullopt, std::string("填写时间已过，该会议室该时段已自动取消"), selfAs<kit::AlertViewDelegate>(),
       std::string("确定"));

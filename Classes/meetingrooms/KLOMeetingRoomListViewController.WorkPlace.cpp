@@ -78,6 +78,9 @@ void KLOMeetingRoomListViewController::locationToRequestWorkplaceInfo(const Text
 }
 
 void KLOMeetingRoomListViewController::workPlaceReply(const kit::Value& reply, const Text& position) {
+  // A list the user has left asks nothing more: no tip, no switch alert over
+  // the screen that came after it.
+  if (left_) return;
   if (KTLONetworkUtilityHelper::isValidData(reply) != KTLONetworkUtilityHelper::kValid) {
     std::weak_ptr<KLOMeetingRoomListViewController> weak = selfAs<KLOMeetingRoomListViewController>();
     KTLOBaseUtilityHelper::showDefaultViewTips_tapAction_tag_onSuperView(

@@ -69,12 +69,10 @@ void KLOMeetingRoomListViewController::registerClass() {
   });
 }
 
+// The work place stays unset until the lookup (or its fallback) decides it:
+// the stored one is only one of the answers that decision weighs.
 KLOMeetingRoomListViewController::KLOMeetingRoomListViewController() {
   userName_ = kit::UserDefaults::standardUserDefaults().stringForKey("userName");
-  const auto& user = KTLOUserBasicInfo::shareUserInfo();
-  code_ = user.workPlaceID();
-  source_ = user.userSystemID();
-  wpName_ = user.workPlaceName();
 }
 
 KLOMeetingRoomListViewController::~KLOMeetingRoomListViewController() {
@@ -128,6 +126,14 @@ void KLOMeetingRoomListViewController::viewWillDisappear(bool animated) {
   ViewController::viewWillDisappear(animated);
   if (filterV_ && filterV_->isPull()) filterV_->showTab();
   refeshTableView();
+}
+
+void KLOMeetingRoomListViewController::viewDidDisappear(bool animated) {
+  ViewController::viewDidDisappear(animated);
+  auto* nav = navigationController();
+  const bool inStack = nav && std::any_of(nav->viewControllers().begin(), nav->viewControllers().end(),
+                                          [this](const auto& screen) { return screen.get() == this; });
+  if (!inStack) left_ = true;
 }
 
 // ---- building -------------------------------------------------------------------------------
@@ -216,7 +222,7 @@ void KLOMeetingRoomListViewController::createDateSegments(const std::vector<KLOM
     if (!self) return;
     if (index >= 0 && static_cast<std::size_t>(index) < self->datesArray_.size())
       self->requestDate_ = self->datesArray_[static_cast<std::size_t>(index)];
-    self->requestRoomListWithDict(self->filterDataDict_);
+    self->requestRoomListWithDict(self->filterSelection());
   });
   view()->addSubview(dateSegmentControl_);
   KLOUIHelper::addViewWithFrame_backgroundColorStr_onView(kit::Rect(0, 52, screenWidth(), 1), "#dddddd", *view());
@@ -296,6 +302,9 @@ void KLOMeetingRoomListViewController::requestWorkplaceInfoAndRoomListWithDict(c
         self->createDateSegments(index.date);
         if (self->filterV_) {
           self->filterV_->reloadDataSource(index.filterDataArray);
+          // The panel is back at its defaults; the searches follow what it shows,
+          // never option ids of the work place shown before.
+          self->takeFilterSelection(self->filterV_->filterDataDic());
         } else {
           const double w = screenWidth();
           self->filterV_ = MeetingFilter::initWithFrame_withConfigInfo(kit::Rect(0, 53, w, screenHeight()),
@@ -392,7 +401,7 @@ void KLOMeetingRoomListViewController::refeshTableView() {
 
 void KLOMeetingRoomListViewController::refreshViewBeginRefreshing(kit::RefreshView& refreshView) {
   if (refreshView.isHeader()) {
-    requestRoomListWithDict(filterDataDict_);
+    requestRoomListWithDict(filterSelection());
     return;
   }
   if (totalPage_ > 1 && page_ + 1 < totalPage_) {
@@ -491,12 +500,22 @@ void KLOMeetingRoomListViewController::meetingSearchRecord(const kit::Value& rec
 }
 
 void KLOMeetingRoomListViewController::mrFilterBoxClick(const kit::Value& selection) {
+  takeFilterSelection(selection);
+  requestRoomListWithDict(filterDataDict_);
+}
+
+// Once the panel has reported, the list follows the panel's own selection, as
+// it stands now (device switches turned while it is open included).
+kit::Value KLOMeetingRoomListViewController::filterSelection() const {
+  return filterDataDict_.isDictionary() && filterV_ ? filterV_->filterDataDic() : filterDataDict_;
+}
+
+void KLOMeetingRoomListViewController::takeFilterSelection(const kit::Value& selection) {
   filterDataDict_ = selection;
   if (selection.contains("status")) {
     const std::string status = selection["status"].asString();
     free_ = status == "1" || status == "2" ? "1" : "0";
   }
-  requestRoomListWithDict(filterDataDict_);
 }
 
 void KLOMeetingRoomListViewController::clickSearch() {
@@ -543,6 +562,8 @@ void KLOMeetingRoomListViewController::motionBegan(kit::MotionEvent motion) {
 
 void KLOMeetingRoomListViewController::showShakeLoading() {
   if (!source_ || source_->empty() || !code_ || code_->empty()) return;
+  // Until an index has come the reservable days are unknown.
+  if (dateDataArray_.empty()) return;
   auto page = ShakeBaseView::shared();
   page->setRetainDays(std::to_string(static_cast<long>(dateDataArray_.size()) - 1));
   if (auto window = kit::Application::shared().keyWindow()) {

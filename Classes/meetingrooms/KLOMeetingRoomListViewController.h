@@ -70,6 +70,7 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   void viewDidAppear(bool animated) override;
   // Shakes reach the list as its first responder.
   bool canBecomeFirstResponder() const override { return true; }
@@ -143,6 +144,8 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   void startLocating();
   void workPlaceReply(const kit::Value& reply, const Text& position);
   void requestIndexOfCode();
+  void takeFilterSelection(const kit::Value& selection);
+  kit::Value filterSelection() const;
 
   std::shared_ptr<KLOCustomBasicView> titleView_;
   std::shared_ptr<MeetingFilter> filterV_;
@@ -171,4 +174,6 @@ class KLOMeetingRoomListViewController : public kit::ViewController,
   kit::Value wpCodesPossible_;
   Text firstToChangWP_;
   std::shared_ptr<kit::AlertView> switchAlert_;
+  // The user has left the list (it is out of the navigation stack).
+  bool left_ = false;
 };

@@ -139,14 +139,6 @@ void AboutLOViewController::buildPage() {
       addLabel(row.value, {140, y, w - 160, 30}, row.valueText)->setTextAlignment(kit::TextAlignment::Right);
     y += kRowStep;
   }
-  labs_[15]->setUserInteractionEnabled(true);
-  labs_[15]->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer&) {
-    if (auto page = weak.lock()) page->mailService();
-  }));
-  labs_[14]->setUserInteractionEnabled(true);
-  labs_[14]->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer&) {
-    if (auto page = weak.lock()) page->callService();
-  }));
 
   // The recommendation row is the share control: its caption and arrow ride on it.
   clickButton_ = std::make_shared<kit::Button>(kit::Rect(20, labs_[3]->frame().y(), w - 40, 30));
@@ -311,15 +303,6 @@ void AboutLOViewController::messageComposeViewController_didFinishWithResult(
   controller.dismissViewControllerAnimated_completion(true);
   if (result == kit::MessageComposeResult::Sent) toast(1, "分享成功", keyWindow(), 2);
 }
-
-void AboutLOViewController::callService() {
-  std::string digits;
-  for (char c : std::string(kServicePhone))
-    if (c >= '0' && c <= '9') digits += c;
-  kit::Application::shared().openURL("tel:" + digits);
-}
-
-void AboutLOViewController::mailService() { kit::Application::shared().openURL(std::string("mailto:") + kServiceMail); }
 
 // ---- icon zoom ------------------------------------------------------------------------
 

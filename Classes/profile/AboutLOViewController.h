@@ -3,7 +3,8 @@
 // version and whether the server offers a newer one, checked quietly each
 // time the page appears (token, then "version" once a login key is
 // stored); the recommendation to colleagues by mail (with the QR-code
-// picture) or SMS through the composers; the service line and mailbox.
+// picture) or SMS through the composers; the service line and mailbox as
+// plain text.
 // Replies are observed only while the page is shown. Made by class name
 // from the settings list. Main thread only.
 #include <array>
@@ -49,8 +50,6 @@ class AboutLOViewController : public kit::ViewController,
   void openMessage();
   void tapIcon();
   void tapPage();
-  void callService();
-  void mailService();
 
   // ---- replies
   void baseHide(const std::string& pace) override;

@@ -1,5 +1,7 @@
 #include "profile/AdressDetailViewController.h"
 
+#include <algorithm>
+
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/PublicMethods.h"
 #include "foundation/DeviceProfile.h"
@@ -12,10 +14,26 @@
 #include "ui/Image.h"
 #include "ui/Layer.h"
 #include "ui/NavigationController.h"
+#include "ui/TextMeasure.h"
 
 namespace {
 constexpr double kPhotoSide = 70, kLineHeight = 26;
 constexpr std::size_t kMobileLine = 3, kMailLine = 4;
+
+kit::TextAttributes cardLooks() {
+  kit::ParagraphStyle paragraph;
+  paragraph.lineHeightMultiple = kLineHeight;
+  paragraph.minimumLineHeight = kLineHeight;
+  paragraph.maximumLineHeight = kLineHeight;
+  paragraph.firstLineHeadIndent = 0;
+  paragraph.headIndent = 44;
+  paragraph.alignment = kit::TextAlignment::Left;
+  kit::TextAttributes looks;
+  looks.font = kit::Font::systemFontOfSize(15);
+  looks.foregroundColor = PublicMethods::hexStringToColor("#999999");
+  looks.paragraphStyle = paragraph;
+  return looks;
+}
 }  // namespace
 
 AdressDetailViewController::AdressDetailViewController() { setTitle(std::string("员工信息")); }
@@ -61,17 +79,6 @@ void AdressDetailViewController::viewDidLoad() {
   detailStr_ = kit::format(kCardFormat, {kit::Value(value("organizationName")), kit::Value(value("positionName")),
                                          kit::Value(value("userName")), kit::Value(value("mobile")),
                                          kit::Value(value("email"))});
-  kit::ParagraphStyle paragraph;
-  paragraph.lineHeightMultiple = kLineHeight;
-  paragraph.minimumLineHeight = kLineHeight;
-  paragraph.maximumLineHeight = kLineHeight;
-  paragraph.firstLineHeadIndent = 0;
-  paragraph.headIndent = 44;
-  paragraph.alignment = kit::TextAlignment::Left;
-  kit::TextAttributes looks;
-  looks.font = kit::Font::systemFontOfSize(15);
-  looks.foregroundColor = PublicMethods::hexStringToColor("#999999");
-  looks.paragraphStyle = paragraph;
   const double screenHeight = kit::DeviceProfile::current().screenHeight();
   DeatilInfoTextView_ = std::make_shared<kit::TextView>(kit::Rect{20, 150, w - 40, screenHeight - 254});
   DeatilInfoTextView_->setBackgroundColor(kit::Color::clear());
@@ -79,14 +86,33 @@ void AdressDetailViewController::viewDidLoad() {
   DeatilInfoTextView_->setShowsVerticalScrollIndicator(false);
   DeatilInfoTextView_->setShowsHorizontalScrollIndicator(false);
   DeatilInfoTextView_->setTextAlignment(kit::TextAlignment::Left);
-  DeatilInfoTextView_->setAttributedText(kit::AttributedString(detailStr_, looks));
+  DeatilInfoTextView_->setAttributedText(kit::AttributedString(detailStr_, cardLooks()));
   DeatilInfoTextView_->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([weak](kit::GestureRecognizer& tap) {
     auto screen = weak.lock();
     if (!screen) return;
-    const double y = tap.locationInView(screen->DeatilInfoTextView_.get()).y;
-    if (y >= 0) screen->tapCardLine(static_cast<std::size_t>(y / kLineHeight));
+    if (auto line = screen->cardLineAt(tap.locationInView(screen->DeatilInfoTextView_.get())))
+      screen->tapCardLine(*line);
   }));
   view()->addSubview(DeatilInfoTextView_);
+}
+
+// A value that wraps (a long department) takes more than one drawn line,
+// so each line of the card is measured as it is laid out.
+std::optional<std::size_t> AdressDetailViewController::cardLineAt(kit::Point point) const {
+  const kit::Rect area = DeatilInfoTextView_->textRect();
+  const double y = point.y - area.origin.y;  // the point is in content coordinates
+  if (y < 0) return std::nullopt;
+  double top = 0;
+  std::size_t start = 0;
+  for (std::size_t line = 0;; ++line) {
+    const auto end = detailStr_.find('\n', start);
+    const std::string text = detailStr_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    top += std::max(1, kit::TextMeasure::numberOfLines(kit::AttributedString(text, cardLooks()), area.width())) *
+           kLineHeight;
+    if (y < top) return line;
+    if (end == std::string::npos) return std::nullopt;
+    start = end + 1;
+  }
 }
 
 void AdressDetailViewController::tapCardLine(std::size_t line) {

@@ -5,6 +5,7 @@
 // line writes a new mail. Made per opened match, released when popped.
 // Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/Value.h"
@@ -25,8 +26,10 @@ class AdressDetailViewController : public FatherViewController {
   void viewDidLoad() override;
   void back();
   void lookPhoto();
-  // The card's tap at a point of the text view: the mobile line calls, the
-  // e-mail line writes a mail.
+  // The card's line (0 the department to 4 the e-mail) drawn under a point
+  // of the text view, however the values wrap; none below the card.
+  std::optional<std::size_t> cardLineAt(kit::Point point) const;
+  // A tap on a card line: the mobile line calls, the e-mail line writes a mail.
   void tapCardLine(std::size_t line);
 
   const std::shared_ptr<kit::ImageView>& PeopleImageImg() const { return PeopleImageImg_; }

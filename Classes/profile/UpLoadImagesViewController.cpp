@@ -186,8 +186,8 @@ void UpLoadImagesViewController::updateImageFramDatas(const std::vector<Picture>
 void UpLoadImagesViewController::send(const Picture& picture, const std::string& key) {
   auto at = indexofModeArray(picture);
   if (!at) return;  // deleted while its token was fetched
-  // The bytes are a JPEG, and are named and typed as one.
-  auto request = UploadingImageRequests::sealedUpload(*picture, token_, key, "1.jpg", "image/jpeg", kJpegQuality,
+  // JPEG bytes under the PNG name and type the company's server takes them by.
+  auto request = UploadingImageRequests::sealedUpload(*picture, token_, key, "1.png", "image/png", kJpegQuality,
                                                       kUploadTimeout);
   Slot slot = modeArray_[*at];
   slot->setIsHaveOP(std::string("1"));

@@ -177,6 +177,11 @@ void ScanViewController::lookUp() {
       },
       [self](const std::shared_ptr<KTLOBaseRequest>&) {
         KTLOBaseUtilityHelper::dismissLoadingViewOnSuperview(self->view());
+        // The user learns the code was not looked up before the camera runs again.
+        const std::string text = CheckNetwork::chexkNetwork() == 0
+                                     ? std::string("当前无网络，请检查您的网络状态")
+                                     : kit::format("小LO开小差了，请稍后再试.\n（错误码：%@）", {kit::Value(kLookupFailedCode)});
+        warningColumn::baseHideLoadingShow_messageNSString_place_afterDelay(1, text, self->view(), 3);
         self->scanAgain();
       });
 }

@@ -32,6 +32,8 @@ class ScanViewController : public kit::ViewController,
   static constexpr const char* kNoNetwork = "当前无网络";
   static constexpr const char* kNoReply = "服务器数据异常（1111）";
   static constexpr const char* kNoContent = "服务器数据异常（1112）";
+  // A lookup that failed (token or business step, transport or status).
+  static constexpr const char* kLookupFailedCode = "1113";
   static constexpr const char* kOk = "确定";
   static constexpr double kLineSeconds = 1.3;
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace kit {
 
@@ -16,6 +17,33 @@ namespace {
 
 void setError(std::string* error, const std::string& what, const FileSystem::Path& path, int code) {
   if (error) *error = what + " " + path.string() + ": " + std::strerror(code);
+}
+
+std::atomic<bool> gObserved{false};
+std::mutex gObserverMutex;
+std::function<void(const FileSystem::SystemCall&)> gObserver;  // guarded by gObserverMutex
+
+void report(FileSystem::SystemCall::Kind kind, const FileSystem::Path& path, const FileSystem::Path& to, bool ok) {
+  if (!gObserved.load(std::memory_order_acquire)) return;
+  const int code = errno;
+  {
+    std::lock_guard<std::mutex> lock(gObserverMutex);
+    if (gObserver) gObserver({kind, path, to, ok});
+  }
+  errno = code;
+}
+
+// fsync and rename as the door makes them, told to a test's observer.
+int syncDescriptor(int fd, const FileSystem::Path& path) {
+  const int result = ::fsync(fd);
+  report(FileSystem::SystemCall::Kind::Sync, path, {}, result == 0);
+  return result;
+}
+
+int renamePath(const FileSystem::Path& from, const FileSystem::Path& to) {
+  const int result = ::rename(from.c_str(), to.c_str());
+  report(FileSystem::SystemCall::Kind::Rename, from, to, result == 0);
+  return result;
 }
 
 bool writeAll(int fd, const char* p, std::size_t n) {
@@ -66,11 +94,11 @@ class PosixWriter final : public FileSystem::Writer {
       if (error) *error = "the writer for " + path_.string() + " has ended";
       return false;
     }
-    bool ok = !options_.sync || ::fsync(fd_) == 0;
+    bool ok = !options_.sync || syncDescriptor(fd_, tmp_) == 0;
     int code = errno;
     if (::close(fd_) != 0 && ok) ok = false, code = errno;
     fd_ = -1;
-    if (ok && ::rename(tmp_.c_str(), path_.c_str()) != 0) ok = false, code = errno;
+    if (ok && renamePath(tmp_, path_) != 0) ok = false, code = errno;
     if (!ok) {
       setError(error, "cannot write", path_, code);
       ::unlink(tmp_.c_str());
@@ -139,10 +167,10 @@ class PosixFileSystem final : public FileSystem {
       return false;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size());
-    if (ok && options.sync) ok = ::fsync(fd) == 0;
+    if (ok && options.sync) ok = syncDescriptor(fd, tmp) == 0;
     int code = errno;
     if (::close(fd) != 0 && ok) ok = false, code = errno;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false, code = errno;
+    if (ok && renamePath(tmp, path) != 0) ok = false, code = errno;
     if (!ok) {
       setError(error, "cannot write", path, code);
       ::unlink(tmp.c_str());
@@ -152,7 +180,7 @@ class PosixFileSystem final : public FileSystem {
   }
 
   bool rename(const Path& from, const Path& to, std::string* error) override {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (renamePath(from, to) == 0) return true;
     setError(error, "cannot rename " + from.string() + " to", to, errno);
     return false;
   }
@@ -240,7 +268,7 @@ class PosixFileSystem final : public FileSystem {
       setError(error, "cannot open the folder", folder, errno);
       return false;
     }
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = syncDescriptor(fd, folder) == 0;
     const int code = errno;
     ::close(fd);
     if (!ok) setError(error, "cannot sync the folder", folder, code);
@@ -263,6 +291,12 @@ FileSystem& FileSystem::shared() {
 }
 
 void FileSystem::setShared(FileSystem* fs) { gShared.store(fs, std::memory_order_release); }
+
+void FileSystem::observeRealCallsForTesting(std::function<void(const SystemCall&)> observer) {
+  std::lock_guard<std::mutex> lock(gObserverMutex);
+  gObserved.store(static_cast<bool>(observer), std::memory_order_release);
+  gObserver = std::move(observer);
+}
 
 std::optional<FileSystem::Path> FileSystem::setAside(const Path& path, std::string* error) {
   for (int n = 1; n < 1000; ++n) {

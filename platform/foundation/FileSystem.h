@@ -12,6 +12,7 @@
 // is for tests and start-up only, before other threads use the door.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,18 @@ class FileSystem {
   static void setShared(FileSystem* fs);
   // The real file system, for wrappers.
   static FileSystem& real();
+
+  // Tests only: each fsync and rename the real door makes, as it makes it,
+  // so a test can see the promised syncs and renames are made. An empty
+  // observer stops it; once that returns, no call to the old one is running.
+  struct SystemCall {
+    enum class Kind { Sync, Rename };
+    Kind kind;
+    Path path;  // the file or folder synced, or the name renamed
+    Path to;    // a rename's new name
+    bool ok;
+  };
+  static void observeRealCallsForTesting(std::function<void(const SystemCall&)> observer);
 
   // The whole file; nullopt when missing or unreadable.
   virtual std::optional<std::string> read(const Path& path, std::string* error = nullptr) = 0;

@@ -1,21 +1,14 @@
 #include "ScriptingCore.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <mutex>
-
-#include <jsapi.h>
-#include <js/CompilationAndEvaluation.h>
-#include <js/Exception.h>
-#include <js/ErrorReport.h>
-#include <js/GlobalObject.h>
-#include <js/Initialization.h>
-#include <js/PropertyAndElement.h>
-#include <js/SourceText.h>
 
 #include "Director.h"
 #include "FileUtils.h"
-#include "ScriptValue.h"
+#include "GameScene.h"
+#include "ScriptBindings.h"
+#include "ScriptEngine.h"
+#include "StaticMethodRegistry.h"
+#include "foundation/EngineModule.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 
@@ -24,10 +17,6 @@ namespace {
 
 constexpr const char* kLogCategory = "game.script";
 
-const JSClass globalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
-
-void shutdownAtExit() { ScriptingCore::getInstance().shutdown(); }
-
 // The context belongs to the main thread; a call from elsewhere is refused.
 bool onMainThread(const char* what) {
   if (RunLoop::isMainThread()) return true;
@@ -35,16 +24,42 @@ bool onMainThread(const char* what) {
   return false;
 }
 
-}  // namespace
-
-struct ScriptingCore::Roots {
-  Roots(JSContext* cx, JSObject* g, JSObject* c) : global(cx, g), callbacks(cx, c) {}
-  JS::PersistentRootedObject global;
-  JS::PersistentRootedObject callbacks;  // id -> function, for native callers
+// The module's bindings call these back, and nothing else in a program may:
+// naming them here keeps them in every program that has the script core.
+[[gnu::used]] const void* const kCalledFromTheModule[] = {
+    reinterpret_cast<const void*>(&GameScene::shared),
+    reinterpret_cast<const void*>(&StaticMethodRegistry::shared),
 };
 
+}  // namespace
+
+ScriptEngine* ScriptEngine::shared(std::string* error) {
+  // Opened once: a module that failed stays failed for the process, with its reason.
+  static std::string failure;
+  static ScriptEngine* engine = [] {
+    void* entry = EngineModule::entry(kModule, kEntry, &failure);
+    return entry ? reinterpret_cast<ScriptEngine* (*)()>(entry)() : nullptr;
+  }();
+  if (!engine && error) *error = failure;
+  return engine;
+}
+
+// The binding modules live with the engine; these are what programs register.
+bool registerCoreBindings(JSContext* cx, JSObject* global) {
+  auto* engine = ScriptEngine::shared();
+  return engine && engine->registerCoreBindings(cx, global);
+}
+bool registerSceneBindings(JSContext* cx, JSObject* global) {
+  auto* engine = ScriptEngine::shared();
+  return engine && engine->registerSceneBindings(cx, global);
+}
+bool registerReflectionBridge(JSContext* cx, JSObject* global) {
+  auto* engine = ScriptEngine::shared();
+  return engine && engine->registerReflectionBridge(cx, global);
+}
+
 ScriptingCore& ScriptingCore::getInstance() {
-  static ScriptingCore* core = new ScriptingCore();  // torn down by shutdown() at exit
+  static ScriptingCore* core = new ScriptingCore();  // its engine is torn down by shutdown() at exit
   return *core;
 }
 
@@ -57,59 +72,32 @@ void ScriptingCore::addRegisterCallback(RegisterCallback callback) {
   if (std::find(modules_.begin(), modules_.end(), callback) == modules_.end()) modules_.push_back(callback);
 }
 
-bool ScriptingCore::ensureContext() {
-  if (cx_) return true;
-  static bool initialised = false;
-  if (!initialised) {
-    if (!JS_Init()) {
-      Log::error(kLogCategory, "the script engine failed to initialise");
-      return false;
-    }
-    initialised = true;
-    std::atexit(shutdownAtExit);
-  }
-  cx_ = JS_NewContext(JS::DefaultHeapMaxBytes);
-  if (!cx_ || !JS::InitSelfHostedCode(cx_)) {
-    Log::error(kLogCategory, "no script context");
-    if (cx_) JS_DestroyContext(cx_);
-    cx_ = nullptr;
-    return false;
-  }
-  return true;
+bool ScriptingCore::ensureEngine() {
+  if (engine_) return true;
+  std::string error;
+  engine_ = ScriptEngine::shared(&error);
+  if (!engine_) reportError("the script engine could not be loaded: " + error);
+  return engine_ != nullptr;
 }
 
-JSObject* ScriptingCore::global() const { return global_ ? global_->global.get() : nullptr; }
+bool ScriptingCore::isStarted() const { return engine_ && engine_->hasGlobal(); }
+JSContext* ScriptingCore::context() const { return engine_ ? engine_->context() : nullptr; }
+JSObject* ScriptingCore::global() const { return engine_ ? engine_->global() : nullptr; }
 
 void ScriptingCore::start() {
-  if (!onMainThread("start") || !ensureContext()) return;
+  if (!onMainThread("start") || !ensureEngine()) return;
   // Whatever the last start's scripts left with the engine goes with them.
   Director::getInstance().getEventDispatcher().removeEventListenersForOwner(this);
   Director::getInstance().unscheduleAllForOwner(this);
-  delete global_;
-  global_ = nullptr;
+  engine_->dropGlobal();
   scriptsRun_.clear();
   ++starts_;
-
-  JS::RealmOptions options;
-  JS::RootedObject global(cx_, JS_NewGlobalObject(cx_, &globalClass, nullptr, JS::FireOnNewGlobalHook, options));
-  if (!global) {
-    reportPendingError();
-    return;
-  }
-  JSAutoRealm realm(cx_, global);
-  if (!JS::InitRealmStandardClasses(cx_)) {
-    reportPendingError();
-    return;
-  }
-  JS::RootedObject callbacks(cx_, JS_NewPlainObject(cx_));
-  global_ = new Roots(cx_, global, callbacks);
-  for (RegisterCallback module : modules_)
-    if (!module(cx_, global)) reportPendingError();
+  engine_->newGlobal(modules_);
 }
 
 bool ScriptingCore::runScript(const std::string& name) {
   if (!onMainThread("runScript")) return false;
-  if (!global_) {
+  if (!isStarted()) {
     reportError("the script core has not started; cannot run " + name);
     return false;
   }
@@ -125,73 +113,24 @@ bool ScriptingCore::runScript(const std::string& name) {
 
 bool ScriptingCore::evalString(const std::string& code, Value* result, const std::string& fileName) {
   if (!onMainThread("evalString")) return false;
-  if (!global_) {
+  if (!isStarted()) {
     reportError("the script core has not started");
     return false;
   }
-  JSAutoRealm realm(cx_, global_->global);
-  JS::CompileOptions options(cx_);
-  options.setFileAndLine(fileName.c_str(), 1);
-  JS::SourceText<mozilla::Utf8Unit> source;
-  if (!source.init(cx_, code.data(), code.size(), JS::SourceOwnership::Borrowed)) {
-    reportPendingError();
-    return false;
-  }
-  JS::RootedValue completion(cx_);
-  if (!JS::Evaluate(cx_, options, source, &completion)) {
-    reportPendingError();
-    return false;
-  }
-  if (result && !toKitValue(cx_, completion, *result)) {
-    reportPendingError();
-    return false;
-  }
-  return true;
+  return engine_->evaluate(code, result, fileName);
 }
 
 ScriptingCore::CallbackId ScriptingCore::retainCallback(JSContext* cx, JSObject* function) {
-  if (!global_ || !function) return 0;
-  CallbackId id = nextCallback_++;
-  JS::RootedObject callbacks(cx, global_->callbacks);
-  JS::RootedValue value(cx, JS::ObjectValue(*function));
-  if (!JS_DefineElement(cx, callbacks, static_cast<uint32_t>(id), value, JSPROP_ENUMERATE)) return 0;
-  return id;
+  return isStarted() ? engine_->retainCallback(cx, function) : 0;
 }
 
 void ScriptingCore::releaseCallback(CallbackId id) {
-  if (!global_ || id == 0) return;
-  JSAutoRealm realm(cx_, global_->global);
-  JS::RootedObject callbacks(cx_, global_->callbacks);
-  JS::ObjectOpResult ignored;
-  JS_DeleteElement(cx_, callbacks, static_cast<uint32_t>(id), ignored);
+  if (isStarted()) engine_->releaseCallback(id);
 }
 
 bool ScriptingCore::invokeCallback(CallbackId id, const Array& args) {
-  if (!onMainThread("invokeCallback") || !global_ || id == 0) return false;
-  JSAutoRealm realm(cx_, global_->global);
-  JS::RootedObject callbacks(cx_, global_->callbacks);
-  JS::RootedValue function(cx_);
-  bool found = false;
-  if (!JS_HasElement(cx_, callbacks, static_cast<uint32_t>(id), &found) || !found) return false;
-  if (!JS_GetElement(cx_, callbacks, static_cast<uint32_t>(id), &function)) {
-    reportPendingError();
-    return false;
-  }
-  JS::RootedValueVector argv(cx_);
-  for (const auto& arg : args) {
-    JS::RootedValue v(cx_);
-    if (!toScriptValue(cx_, arg, &v) || !argv.append(v)) {
-      reportPendingError();
-      return false;
-    }
-  }
-  JS::RootedValue ignored(cx_);
-  JS::RootedObject global(cx_, global_->global);
-  if (!JS_CallFunctionValue(cx_, global, function, argv, &ignored)) {
-    reportPendingError();
-    return false;
-  }
-  return true;
+  if (!onMainThread("invokeCallback") || !isStarted()) return false;
+  return engine_->invokeCallback(id, args);
 }
 
 void ScriptingCore::reportError(const std::string& message) {
@@ -200,36 +139,17 @@ void ScriptingCore::reportError(const std::string& message) {
 }
 
 void ScriptingCore::reportPendingError() {
-  if (!cx_ || !JS_IsExceptionPending(cx_)) {
+  if (engine_)
+    engine_->reportPendingError();
+  else
     reportError("a script failed without an error");
-    return;
-  }
-  JS::ExceptionStack stack(cx_);
-  if (!JS::StealPendingExceptionStack(cx_, &stack)) {
-    reportError("a script failed; its error could not be read");
-    return;
-  }
-  JS::ErrorReportBuilder report(cx_);
-  if (!report.init(cx_, stack, JS::ErrorReportBuilder::WithSideEffects)) {
-    JS_ClearPendingException(cx_);
-    reportError("a script failed; its error could not be read");
-    return;
-  }
-  std::string message = report.toStringResult().c_str() ? report.toStringResult().c_str() : "unknown error";
-  if (const JSErrorReport* where = report.report(); where && where->filename)
-    message = std::string(where->filename) + ":" + std::to_string(where->lineno) + ": " + message;
-  reportError(message);
 }
 
 void ScriptingCore::shutdown() {
-  if (!cx_) return;
+  if (!engine_ || !engine_->context()) return;
   Director::getInstance().getEventDispatcher().removeEventListenersForOwner(this);
   Director::getInstance().unscheduleAllForOwner(this);
-  delete global_;
-  global_ = nullptr;
-  JS_DestroyContext(cx_);
-  cx_ = nullptr;
-  JS_ShutDown();
+  engine_->shutdown();
 }
 
 }  // namespace kit::game

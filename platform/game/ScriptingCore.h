@@ -5,6 +5,10 @@
 // binding modules on it, so a second start runs the scripts from scratch.
 // Everything runs on the main thread.
 //
+// The engine lives in a module of its own (ScriptEngine), opened by the
+// first start(); when it cannot be opened, that start reports why as a
+// script error and the core stays unstarted.
+//
 // Script errors are the engine's business: they are logged (category
 // "game.script") and kept in scriptErrors(); they reach no screen.
 #include <cstdint>
@@ -18,6 +22,8 @@ class JSObject;
 
 namespace kit::game {
 
+class ScriptEngine;
+
 class ScriptingCore {
  public:
   // A binding module: defines its names on the global object.
@@ -29,7 +35,7 @@ class ScriptingCore {
   // A module already registered is not added twice.
   void addRegisterCallback(RegisterCallback callback);
   void start();
-  bool isStarted() const { return global_ != nullptr; }
+  bool isStarted() const;
   // How many times start() ran.
   int startCount() const { return starts_; }
 
@@ -51,7 +57,7 @@ class ScriptingCore {
   const std::vector<std::string>& scriptErrors() const { return errors_; }
   void clearScriptErrors() { errors_.clear(); }
 
-  JSContext* context() const { return cx_; }
+  JSContext* context() const;
   JSObject* global() const;
 
   // Reports the pending script error, if any (natives' callers use it).
@@ -64,15 +70,12 @@ class ScriptingCore {
 
  private:
   ScriptingCore() = default;
-  bool ensureContext();
+  bool ensureEngine();
 
-  JSContext* cx_ = nullptr;
-  struct Roots;
-  Roots* global_ = nullptr;
+  ScriptEngine* engine_ = nullptr;
   std::vector<RegisterCallback> modules_;
   std::vector<std::string> scriptsRun_;
   std::vector<std::string> errors_;
-  CallbackId nextCallback_ = 1;
   int starts_ = 0;
 };
 

@@ -50,10 +50,12 @@ bool landedIn(const std::shared_ptr<View>& touched, const View& target) {
 }
 
 // A finger from one point to another (root coordinates), the clock moving
-// seconds over the moves. The touched view is answered.
-std::shared_ptr<View> fingerDrag(View& root, Point from, Point to, double seconds) {
-  if (!TouchDelivery::begin(root, from)) return nullptr;
-  auto touched = TouchDelivery::touchedView();
+// seconds over the moves. Whether the finger came down on the target: told
+// as it comes down, since a list reloaded by the drag (a refresh, rows
+// scrolled out and reused) takes the touched row out of the target.
+bool fingerDrag(View& root, Point from, Point to, double seconds, const View& target) {
+  if (!TouchDelivery::begin(root, from)) return false;
+  const bool landed = landedIn(TouchDelivery::touchedView(), target);
   const double dx = to.x - from.x, dy = to.y - from.y;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / kStep)));
   for (int i = 1; i <= steps; ++i) {
@@ -61,7 +63,7 @@ std::shared_ptr<View> fingerDrag(View& root, Point from, Point to, double second
     TouchDelivery::move(root, {from.x + dx * i / steps, from.y + dy * i / steps});
   }
   TouchDelivery::end(root, to);
-  return touched;
+  return landed;
 }
 
 template <class V>
@@ -108,7 +110,7 @@ bool ScrollDriver::tapPoint(View& view, Point point) {
 bool ScrollDriver::dragPoints(View& view, Point from, Point to, double seconds) {
   if (Application::shared().isIgnoringInteractionEvents()) return false;
   View& root = rootOf(view);
-  return landedIn(fingerDrag(root, inRoot(view, from), inRoot(view, to), seconds), view);
+  return fingerDrag(root, inRoot(view, from), inRoot(view, to), seconds, view);
 }
 
 // ---- scrolling --------------------------------------------------------------------

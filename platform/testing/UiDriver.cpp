@@ -125,6 +125,22 @@ bool touchReached(const std::shared_ptr<View>& touched, const View& view) {
   return cell && view.isDescendantOfView(touched.get()) && touched->isDescendantOfView(cell);
 }
 
+// Whether a is drawn in front of b (neither holding the other): at the
+// first ancestors that are siblings, a's comes later among the subviews.
+bool drawnInFront(const View& a, const View& b) {
+  std::vector<const View*> upA, upB;
+  for (const View* v = &a; v; v = v->superview()) upA.insert(upA.begin(), v);
+  for (const View* v = &b; v; v = v->superview()) upB.insert(upB.begin(), v);
+  std::size_t i = 0;
+  while (i < upA.size() && i < upB.size() && upA[i] == upB[i]) ++i;
+  if (i == 0 || i >= upA.size() || i >= upB.size()) return false;
+  for (const auto& sub : upA[i - 1]->subviews()) {
+    if (sub.get() == upA[i]) return false;
+    if (sub.get() == upB[i]) return true;
+  }
+  return false;
+}
+
 void dumpInto(const View& v, int depth, bool visibleOnly, std::ostringstream& os) {
   if (visibleOnly && !drawnVisible(v)) return;
   os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << v.className();
@@ -257,6 +273,23 @@ bool UiDriver::tapText(const std::string& text) {
     return false;
   }
   return tap(*v);
+}
+
+bool UiDriver::fingerOn(View& view) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+  auto at = screenCentre(view);
+  if (!at) return false;
+  auto w = windowAt(at->second, visibleWindowsTopFirst());
+  if (!w) return false;
+  const Point p = inWindow(*w, at->second);
+  if (!TouchDelivery::begin(*w, p)) return false;
+  auto touched = TouchDelivery::touchedView();
+  TouchDelivery::end(*w, p);
+  if (!touched || touched.get() == w.get() || touched->window() != view.window()) return false;
+  if (touched->isDescendantOfView(&view)) return true;
+  // A control that refused the touch did not get it, whatever lies under it.
+  if (dynamic_cast<const Control*>(&view)) return false;
+  return view.isDescendantOfView(touched.get()) || !drawnInFront(*touched, view);
 }
 
 bool UiDriver::tapSegmentTitled(const std::string& text) {

@@ -74,6 +74,13 @@ class UiDriver {
   static bool tap(View& view);
   // The first visible view with the text.
   static bool tapText(const std::string& text);
+  // A finger on the view's centre: the touch goes to whatever the hit test
+  // finds there, so on a view that takes no touches (a label) it reaches
+  // the view it lies in or the one under it. True when the touch reached
+  // the view, a view holding it or a view behind it; false when something
+  // in front of it (another window too) took the touch, only the window
+  // took it, it is off screen, or the application ignores interaction.
+  static bool fingerOn(View& view);
   // Taps the segment of a visible segmented control with the title.
   static bool tapSegmentTitled(const std::string& text);
   // A point in screen coordinates, on the top-most window that takes it.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "ui/GestureRecognizer.h"
+#include "ui/ViewThreadCheck.h"
 #include "ui/Layer.h"
 
 namespace kit {
@@ -12,6 +15,11 @@ View::View() : layer_(std::make_unique<Layer>()) {}
 View::View(const Rect& frame) : View() { setFrame(frame); }
 
 View::~View() {
+#ifndef NDEBUG
+  // Views belong to the main loop; a worker that drops the last reference
+  // to a screen races with everything the main loop does to its views.
+  if (!RunLoop::isMainThread()) Log::error(kLogViewOffMainThread, "a view was destroyed off the main thread");
+#endif
   if (isFirstResponder()) setCurrentFirstResponder(nullptr);
   for (auto& sub : subviews_) sub->superview_ = nullptr;
   // A recogniser kept elsewhere must not point at a view that is gone.

@@ -18,51 +18,45 @@
 #include "foundation/Bytes.h"
 #include "net/HttpRequest.h"
 #include "ui/Geometry.h"
-#include "ui/WebView.h"
+#include "ui/WebEngine.h"
 
 namespace kit {
 
 class Image;
 
-class WebKitPage {
+class WebKitPage final : public WebEnginePage {
  public:
-  struct Events {
-    std::function<bool(const HttpRequest& request, WebViewNavigationType type)> shouldStart;
-    std::function<void()> started;
-    std::function<void(const std::string& url)> committed;
-    std::function<void()> finished;
-    std::function<void(const WebError& error)> failed;
-  };
+  using Events = WebEnginePage::Events;
 
   // Null when the engine is not available.
   static std::unique_ptr<WebKitPage> make(Events events, Size size, const std::vector<std::string>& caughtSchemes);
-  ~WebKitPage();
+  ~WebKitPage() override;
   WebKitPage(const WebKitPage&) = delete;
   WebKitPage& operator=(const WebKitPage&) = delete;
 
   // The request's headers go with it; its time-out ends the load with the
   // timed-out error. Only GET requests are loaded by address.
-  void load(const HttpRequest& request);
-  void loadHTML(const std::string& html, const std::optional<std::string>& baseURL);
+  void load(const HttpRequest& request) override;
+  void loadHTML(const std::string& html, const std::optional<std::string>& baseURL) override;
   void loadData(const Bytes& data, const std::string& mimeType, const std::optional<std::string>& encoding,
-                const std::optional<std::string>& baseURL);
-  void stop();
-  void reload();
-  void goBack();
-  void goForward();
-  bool canGoBack() const;
-  bool canGoForward() const;
-  std::string uri() const;
+                const std::optional<std::string>& baseURL) override;
+  void stop() override;
+  void reload() override;
+  void goBack() override;
+  void goForward() override;
+  bool canGoBack() const override;
+  bool canGoForward() const override;
+  std::string uri() const override;
 
   // The script's result as text ("" for undefined, null, a thrown error or
   // no answer within the time-out), waiting on the engine's events.
-  std::string evaluate(const std::string& script, double timeoutSeconds);
+  std::string evaluate(const std::string& script, double timeoutSeconds) override;
   // What the page shows now, at two pixels a point; null when the engine
   // gives nothing within the time-out.
-  std::shared_ptr<Image> snapshot(double timeoutSeconds);
-  void resize(Size size);
+  std::shared_ptr<Image> snapshot(double timeoutSeconds) override;
+  void resize(Size size) override;
   // Whether a page has ever been committed (something to show).
-  bool hasContent() const { return committedOnce_; }
+  bool hasContent() const override { return committedOnce_; }
 
  private:
   struct Handle;

@@ -11,7 +11,7 @@
 #include "net/HttpResponse.h"
 #include "ui/GraphicsContext.h"
 #include "ui/Image.h"
-#include "ui/WebKitPage.h"
+#include "ui/WebEngine.h"
 #include "ui/WebPageElement.h"
 #include "ui/Window.h"
 
@@ -127,12 +127,18 @@ void WebView::setLoading(bool loading) {
   gLoading += loading ? 1 : -1;
 }
 
-WebKitPage* WebView::page() {
+WebEnginePage* WebView::page() {
   if (engine_ != PageEngine::WebKit) return nullptr;
   if (page_) return page_.get();
+  std::string failure;
+  auto* engine = WebEngine::shared(&failure);
+  if (!engine) {
+    engineFailure_ = "the page engine could not be loaded: " + failure;
+    return nullptr;
+  }
   std::weak_ptr<Object> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<WebView>(weak.lock()); };
-  WebKitPage::Events events;
+  WebEnginePage::Events events;
   events.shouldStart = [self](const HttpRequest& request, WebViewNavigationType type) {
     auto view = self();
     return !view || view->ask(request, type);
@@ -162,7 +168,7 @@ WebKitPage* WebView::page() {
     if (error.code == 0) return;  // the delegate refused it: nothing to report
     if (auto d = view->delegate_.lock()) d->webView_didFailLoadWithError(*view, error);
   };
-  page_ = WebKitPage::make(std::move(events), bounds().size, schemes());
+  page_ = engine->makePage(std::move(events), bounds().size, schemes());
   if (!page_) engine_ = PageEngine::InProcess;
   return page_.get();
 }
@@ -256,6 +262,10 @@ void WebView::loadRequest(const HttpRequest& request) {
     p->load(request);
     return;
   }
+  if (!engineFailure_.empty()) {
+    failWithoutEngine(request);
+    return;
+  }
   if (!ask(request, WebViewNavigationType::Other)) return;
   Entry e{request, std::nullopt, ""};
   commitToHistory(e, WebViewNavigationType::Other);
@@ -277,6 +287,10 @@ void WebView::loadData_MIMEType_textEncodingName_baseURL(const Bytes& data, cons
       p->loadHTML(textOf(data), baseURL);
     else
       p->loadData(data, mimeType, encoding, baseURL);
+    return;
+  }
+  if (!engineFailure_.empty()) {
+    failWithoutEngine(r);
     return;
   }
   if (!ask(r, WebViewNavigationType::Other)) return;
@@ -391,6 +405,25 @@ void WebView::succeed(std::uint64_t generation, Bytes data, std::string mimeType
   mimeType_ = std::move(mimeType);
   statusCode_ = status;
   if (auto d = delegate_.lock()) d->webViewDidFinishLoad(*this);
+}
+
+// The engine's module could not be opened: the load fails as a load does,
+// with the reason, rather than falling back to the in-process loader.
+void WebView::failWithoutEngine(const HttpRequest& request) {
+  if (!ask(request, WebViewNavigationType::Other)) return;
+  cancelInFlight();
+  const std::uint64_t generation = ++generation_;
+  request_ = request;
+  setLoading(true);
+  WebError error = WebError::withCode(WebError::kResourceUnavailable, request.url);
+  error.localizedDescription = engineFailure_;
+  std::weak_ptr<Object> weak = weak_from_this();
+  RunLoop::main().post([weak, generation, error] {
+    auto self = std::static_pointer_cast<WebView>(weak.lock());
+    if (!self || self->generation_ != generation || !self->loading_) return;
+    if (auto d = self->delegate_.lock()) d->webViewDidStartLoad(*self);
+    self->fail(generation, error);
+  });
 }
 
 void WebView::fail(std::uint64_t generation, WebError error) {

@@ -2,7 +2,7 @@
 // The web view, with one of two page engines, chosen for the process by
 // setPageEngine() before the view is made:
 //
-// - WebKit: a real page engine (WebKitPage, WebKitGTK on an X display of its
+// - WebKit: a real page engine (WebEngine, WebKitGTK on an X display of its
 //   own when none is set). Pages load as the engine loads them, run their
 //   scripts, keep their cookies in the shared cookie store and show in the
 //   screen's pictures; every navigation a page starts is put to the
@@ -36,7 +36,7 @@ namespace kit {
 
 class HttpOperation;
 struct HttpResponse;
-class WebKitPage;
+class WebEnginePage;
 class WebView;
 
 enum class WebViewNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
@@ -49,6 +49,7 @@ struct WebError {
   static constexpr long kUnsupportedURL = -1002;
   static constexpr long kCannotFindHost = -1003;
   static constexpr long kCannotConnectToHost = -1004;
+  static constexpr long kResourceUnavailable = -1008;
   static constexpr long kNotConnectedToInternet = -1009;
   static constexpr long kSecureConnectionFailed = -1200;
   static constexpr long kFileDoesNotExist = -1100;
@@ -81,7 +82,9 @@ class WebView : public View {
   static constexpr double kScriptTimeout = 5;
 
   // The engine of the web views made from now on (InProcess unless set).
-  // A WebKit view falls back to InProcess when the engine cannot start.
+  // A WebKit view falls back to InProcess when the engine cannot start;
+  // when its module cannot be opened, every load fails (kResourceUnavailable,
+  // the reason as its description).
   static void setPageEngine(PageEngine engine);
   static PageEngine pageEngine();
   // Schemes whose addresses pages hand to the app rather than load (the
@@ -177,10 +180,11 @@ class WebView : public View {
   void finished(std::uint64_t generation, const HttpResponse& response);
   void succeed(std::uint64_t generation, Bytes data, std::string mimeType, int status);
   void fail(std::uint64_t generation, WebError error);
+  void failWithoutEngine(const HttpRequest& request);
   void commitToHistory(const Entry& entry, WebViewNavigationType type);
   void setLoading(bool loading);
   // The engine's page, made on first use; null for the in-process loader.
-  WebKitPage* page();
+  WebEnginePage* page();
 
   std::weak_ptr<WebViewDelegate> delegate_;
   std::optional<HttpRequest> request_;
@@ -198,7 +202,8 @@ class WebView : public View {
   ScriptEvaluator evaluator_;
   std::vector<std::string> scripts_;
   PageEngine engine_;
-  std::unique_ptr<WebKitPage> page_;
+  std::unique_ptr<WebEnginePage> page_;
+  std::string engineFailure_;  // why the engine's module could not be opened
   std::vector<std::shared_ptr<View>> mirrors_;
 };
 

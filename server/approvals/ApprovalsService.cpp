@@ -307,7 +307,7 @@ ApprovalsService::PendingCount ApprovalsService::install(Server& server) {
   server.route("GET", "/kloMobile/todoIndex", [&server, book](const HttpRequest& request, RecordedRequest& record) {
     record.messageName = "todoIndex";
     std::string reason;
-    if (!server.mobileOffice().openSealed(request.query, record, reason)) {
+    if (!server.mobileOffice().openSealed(request.query, record, reason, true)) {
       record.refused = true;
       return Reply::text(reason, "text/plain;charset=UTF-8", 403);
     }

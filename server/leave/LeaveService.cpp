@@ -134,14 +134,18 @@ Reply upload(Server& server, const HttpRequest& request, RecordedRequest& record
   record.userName = record.identity.ERP.value_or("");
   const std::string form = "encrypt=" + kit::percentEncode(encrypt->data) + "&checksum=" + checksum->data +
                            "&userName=" + kit::percentEncode(record.userName) + "&equipNo=upload";
-  if (!server.mobileOffice().openSealed(form, record, reason)) return refuse(record, reason);
+  if (!server.mobileOffice().openSealed(form, record, reason, true)) return refuse(record, reason);
   if (record.params["fileType"].asString() != "02") return refuse(record, "\"fileType\" is not \"02\"");
-  if (file->data.size() < 3 || static_cast<unsigned char>(file->data[0]) != 0xFF ||
-      static_cast<unsigned char>(file->data[1]) != 0xD8)
-    return refuse(record, "the file part is not a JPEG picture");
   record.details = kit::Value::dictionary({{"fileName", *file->fileName},
                                            {"contentType", file->contentType.value_or("")},
                                            {"bytes", static_cast<long>(file->data.size())}});
+  if (file->data.size() < 3 || static_cast<unsigned char>(file->data[0]) != 0xFF ||
+      static_cast<unsigned char>(file->data[1]) != 0xD8)
+    return refuse(record, "the file part is not a JPEG picture");
+  // The company's server takes the JPEG bytes under the app's long-standing
+  // PNG name and type only.
+  if (*file->fileName != "1.png" || file->contentType != std::optional<std::string>("image/png"))
+    return refuse(record, "the file part is not named \"1.png\" with type \"image/png\"");
   if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
   const std::string name = bookOf(server)->keepFile(file->data);
   const std::string base = request.header("Host").empty() ? server.baseUrl(ListenerKind::Outer)
@@ -162,7 +166,7 @@ void LeaveService::install(Server& server) {
                  record.messageName = request.captures.front();
                  std::string reason;
                  if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason)) return refuse(record, reason);
+                 if (!server.mobileOffice().openSealed(request.formText(), record, reason, request.formInQuery())) return refuse(record, reason);
                  if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
                  const std::string& m = record.messageName;
                  const kit::Value& p = record.params;

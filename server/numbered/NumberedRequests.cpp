@@ -153,7 +153,7 @@ std::optional<Reply> openNumbered(Server& server, const HttpRequest& request, Re
     case Form::Empty: record.params = kit::Value::dictionary(); break;
     case Form::Plain: openPlain(pairs, record); break;
     case Form::Sealed:
-      if (!api.openSealed(text, record, reason)) return refuse(record, reason);
+      if (!api.openSealed(text, record, reason, request.formInQuery())) return refuse(record, reason);
       break;
     case Form::LoginSealed:
       if (!openLoginSealed(server, pairs, record, reason)) return refuse(record, reason);

@@ -40,7 +40,7 @@ void ScanService::install(Server& server) {
     record.messageName = kMessage;
     std::string reason;
     if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-    if (!server.mobileOffice().openSealed(request.formText(), record, reason)) return refuse(record, reason);
+    if (!server.mobileOffice().openSealed(request.formText(), record, reason, request.formInQuery())) return refuse(record, reason);
     if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
     return lookUp(server, request, record);
   });

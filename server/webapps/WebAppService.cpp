@@ -67,7 +67,7 @@ void WebAppService::install(Server& server) {
                  record.messageName = kMessage;
                  std::string reason;
                  if (!server.mobileOffice().openIdentity(request, record, reason)) return refuse(record, reason);
-                 if (!server.mobileOffice().openSealed(request.formText(), record, reason))
+                 if (!server.mobileOffice().openSealed(request.formText(), record, reason, request.formInQuery()))
                    return refuse(record, reason);
                  if (auto scripted = server.scripts().take(record.messageName)) return *scripted;
                  if (record.userName.empty()) return refuse(record, "the request names no user");

@@ -40,7 +40,7 @@ inline std::int64_t storedCount(const std::string& table) {
 // Rows put into the store before the library starts, as a previous run left them.
 inline void seedRows(const std::string& table, const std::vector<std::string>& rows) {
   auto& store = KLADataService::getDataService();
-  store.createTables({KLAConstants::kEventTable, KLAConstants::kErrorTable});
+  store.createTables({"KLALOG", "KLAERRORLOG"});
   for (const auto& row : rows) store.insertIntoTable_log(table, row);
 }
 

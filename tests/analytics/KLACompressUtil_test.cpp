@@ -79,7 +79,7 @@ TEST_F(LogCollectorRoutes, TheDefaultConfigurationAsksForIntervalSending) {
       std::string("{\"appkey\":\"12345\",\"accesskey\":\"") + "wrong" + "\"}");
   ASSERT_TRUE(reply);
   EXPECT_EQ(kit::Value::fromJSONData(*reply), LogCollector::defaultConfiguration());
-  auto record = server->requests().last(LogCollector::kConfigurationMessage);
+  auto record = server->requests().last("kaasdkservice/sdkdata/boot/configuration");
   ASSERT_TRUE(record);
   EXPECT_FALSE(record->details["accesskeyMatches"].asBool());
   EXPECT_EQ(record->details.toJSON().find("wrong"), std::string::npos) << "the access key is not kept";

@@ -20,7 +20,7 @@ std::string row(int n) { return "{\"a\":\"4_首页-圆盘打卡\",\"n\":" + std:
 [[noreturn]] void insertUntilKilled(int out) {
   auto& store = KLADataService::getDataService();
   if (!store.isOpen()) _exit(1);
-  store.createTables({KLAConstants::kEventTable});
+  store.createTables({"KLALOG"});
   for (int n = 1;; ++n) {
     store.insert(row(n));
     if (write(out, &n, sizeof n) != sizeof n) _exit(2);
@@ -78,10 +78,10 @@ TEST(KLADataServiceCrash, AProcessKilledInTheMiddleOfInsertsLeavesASoundFileWith
   // The next run's store goes on after the rows it finds.
   auto& store = KLADataService::getDataService();
   ASSERT_TRUE(store.isOpen());
-  const std::int64_t before = store.queryTotalNum(KLAConstants::kEventTable);
+  const std::int64_t before = store.queryTotalNum("KLALOG");
   store.insert(row(static_cast<int>(before) + 1));
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), before + 1);
-  kit::Value newest = store.queryLogFormTable_limit(KLAConstants::kEventTable, static_cast<std::int32_t>(before + 1));
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), before + 1);
+  kit::Value newest = store.queryLogFormTable_limit("KLALOG", static_cast<std::int32_t>(before + 1));
   EXPECT_EQ(kit::Value::fromJSON(newest["bodys"].asString())[static_cast<std::size_t>(before)]["n"].asInteger(),
             before + 1);
 }

@@ -15,14 +15,14 @@ using analyticstest::storedRows;
 
 KLADataService& openStore() {
   auto& store = KLADataService::getDataService();
-  store.createTables({KLAConstants::kEventTable, KLAConstants::kErrorTable});
+  store.createTables({"KLALOG", "KLAERRORLOG"});
   return store;
 }
 
 std::string row(int n) { return "{\"n\":" + std::to_string(n) + "}"; }
 
 void insertRows(KLADataService& store, int from, int to) {
-  for (int n = from; n <= to; ++n) store.insertIntoTable_log(KLAConstants::kEventTable, row(n));
+  for (int n = from; n <= to; ++n) store.insertIntoTable_log("KLALOG", row(n));
 }
 
 TEST(KLADataService, TheStoreIsTheSQLiteFileKLALOGInApplicationSupportWithBothTables) {
@@ -56,20 +56,20 @@ TEST(KLADataService, ADataSavePathMovesTheFileUnderLibrary) {
 
 TEST(KLADataService, ReadsOfTheOldestRows) {
   auto& store = openStore();
-  EXPECT_TRUE(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5).isNil()) << "an empty table gives nil";
+  EXPECT_TRUE(store.queryLogFormTable_limit("KLALOG", 5).isNil()) << "an empty table gives nil";
 
   insertRows(store, 1, 1);
-  kit::Value one = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  kit::Value one = store.queryLogFormTable_limit("KLALOG", 5);
   EXPECT_EQ(one["num"].asString(), "1");
   EXPECT_EQ(one["bodys"].asString(), "[" + row(1) + "]");
 
   insertRows(store, 2, 3);
-  kit::Value three = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  kit::Value three = store.queryLogFormTable_limit("KLALOG", 5);
   EXPECT_EQ(three["num"].asString(), "3");
   EXPECT_EQ(three["bodys"].asString(), "[" + row(1) + "," + row(2) + "," + row(3) + "]");
 
   insertRows(store, 4, 8);
-  kit::Value five = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  kit::Value five = store.queryLogFormTable_limit("KLALOG", 5);
   EXPECT_EQ(five["num"].asString(), "5");
   EXPECT_EQ(kit::Value::fromJSON(five["bodys"].asString()).count(), 5u);
   EXPECT_EQ(kit::Value::fromJSON(five["bodys"].asString())[4]["n"].asInteger(), 5);
@@ -78,27 +78,27 @@ TEST(KLADataService, ReadsOfTheOldestRows) {
 TEST(KLADataService, DeletesTakeTheOldestAndSpareRowsInsertedAfterTheRead) {
   auto& store = openStore();
   insertRows(store, 1, 5);
-  kit::Value read = store.queryLogFormTable_limit(KLAConstants::kEventTable, 5);
+  kit::Value read = store.queryLogFormTable_limit("KLALOG", 5);
   insertRows(store, 6, 7);  // arrive while the chunk is being sent
-  store.deleteLogFromTable_index(KLAConstants::kEventTable, kit::intValue(read["num"].asString()));
-  kit::Value rest = storedRows(KLAConstants::kEventTable);
+  store.deleteLogFromTable_index("KLALOG", kit::intValue(read["num"].asString()));
+  kit::Value rest = storedRows("KLALOG");
   ASSERT_EQ(rest.count(), 2u);
   EXPECT_EQ(rest[0]["n"].asInteger(), 6);
   EXPECT_EQ(rest[1]["n"].asInteger(), 7);
 
-  store.deleteLogFromTable_index(KLAConstants::kEventTable, -1);  // no limit in SQLite's reading
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 2);
+  store.deleteLogFromTable_index("KLALOG", -1);  // no limit in SQLite's reading
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 2);
 }
 
 TEST(KLADataService, TrimsKeepTheNewestMaximum) {
   auto& store = openStore();
   insertRows(store, 1, 130);
-  store.clearData_over(KLAConstants::kEventTable, 100);
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 100);
-  EXPECT_EQ(storedRows(KLAConstants::kEventTable)[0]["n"].asInteger(), 31);
-  store.clearData_over(KLAConstants::kEventTable, 100);
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 100);
-  EXPECT_EQ(storedRows(KLAConstants::kEventTable)[0]["n"].asInteger(), 31);
+  store.clearData_over("KLALOG", 100);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 100);
+  EXPECT_EQ(storedRows("KLALOG")[0]["n"].asInteger(), 31);
+  store.clearData_over("KLALOG", 100);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 100);
+  EXPECT_EQ(storedRows("KLALOG")[0]["n"].asInteger(), 31);
 }
 
 TEST(KLADataService, InsertDropsRowsLongerThan10240Characters) {
@@ -114,23 +114,23 @@ TEST(KLADataService, InsertDropsRowsLongerThan10240Characters) {
   store.insert(chinese);
   store.insert("\"" + std::string(10239, 'x') + "\"");
   store.insert(std::nullopt);
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 2);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 2);
   // Exception rows have no limit.
-  store.insertIntoTable_log(KLAConstants::kErrorTable, std::string(20000, 'y'));
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kErrorTable), 1);
+  store.insertIntoTable_log("KLAERRORLOG", std::string(20000, 'y'));
+  EXPECT_EQ(store.queryTotalNum("KLAERRORLOG"), 1);
 }
 
 TEST(KLADataService, RowTextsAndTableNamesNeverBecomeStatementText) {
   auto& store = openStore();
   const std::string hostile = "x'); DROP TABLE KLALOG; --";
   store.insert(hostile);
-  EXPECT_EQ(store.queryLogFormTable_limit(KLAConstants::kEventTable, 5)["bodys"].asString(), "[" + hostile + "]");
+  EXPECT_EQ(store.queryLogFormTable_limit("KLALOG", 5)["bodys"].asString(), "[" + hostile + "]");
 
   const std::string oddTable = "T\"; DROP TABLE KLALOG; --";
   store.createTable(oddTable);
   store.insertIntoTable_log(oddTable, row(1));
   EXPECT_EQ(store.queryTotalNum(oddTable), 1);
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 1);
 }
 
 // A damaged file left in place failed every later start, and nothing was
@@ -145,7 +145,7 @@ TEST(KLADataService, ADamagedFileIsSetAsideAndANewStoreRecords) {
   auto& store = openStore();
   EXPECT_TRUE(store.isOpen());
   store.insert(row(1));
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 1);
 
   std::ifstream in(folder / "KLALOG.corrupt-1", std::ios::binary);
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -167,7 +167,7 @@ TEST(KLADataService, AFailingInsertIsLoggedOncePerCause) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("NOSUCHTABLE"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("NOTHERTABLE"), std::string::npos) << errors[1];
-  EXPECT_EQ(store.queryTotalNum(KLAConstants::kEventTable), 1);
+  EXPECT_EQ(store.queryTotalNum("KLALOG"), 1);
 }
 
 // Under a disk that fills up and a crash that drops what was not synced:
@@ -177,7 +177,7 @@ TEST(KLADataService, AFailingInsertIsLoggedOncePerCause) {
 TEST(KLADataService, AcknowledgedRowsSurviveACrashAndARefusedOneLeavesNoTrace) {
   kit::testing::FaultySqliteVfs vfs;
   auto& store = openStore();
-  const std::string table = KLAConstants::kEventTable;
+  const std::string table = "KLALOG";
   for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store.insertIntoTable_log_waitingAtMost(table, row(n), 1));
   vfs.setDiskFull(true);
   EXPECT_FALSE(store.insertIntoTable_log_waitingAtMost(table, row(4), 1));

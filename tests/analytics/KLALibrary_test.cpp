@@ -27,7 +27,7 @@ class KLALibraryTest : public ::testing::Test {
                                                                    channel, 2);
     ASSERT_TRUE(analyticstest::waitForSessionCount(1));
   }
-  static kit::Value rows() { return storedRows(KLAConstants::kEventTable); }
+  static kit::Value rows() { return storedRows("KLALOG"); }
 };
 
 TEST_F(KLALibraryTest, AnAppKeyOfSpacesStartsNothing) {
@@ -43,14 +43,14 @@ TEST_F(KLALibraryTest, AnAppKeyOfSpacesStartsNothing) {
   sigaction(SIGSEGV, nullptr, &action);
   EXPECT_EQ(action.sa_handler, before.sa_handler) << "no crash handler installed";
   EXPECT_FALSE(KLADeviceInfo::getDevice().APP_KEY());
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(storedCount("KLALOG"), 0);
 }
 
 TEST_F(KLALibraryTest, NothingIsRecordedBeforeTheStart) {
   KLALibrary::event("4_首页");
   KLALibrary::visitPage_duration("3_首页", 10);
   start();
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(storedCount("KLALOG"), 0);
 }
 
 TEST_F(KLALibraryTest, TheStartKeepsTheFactsAndTheFirstUseDate) {
@@ -150,12 +150,12 @@ TEST_F(KLALibraryTest, TimedEventKeysDoNotMeetAcrossPartBoundaries) {
   KLALibrary::endEvent_label("e", "(null)");
   KLALibrary::beginEvent_label_eventKey("e", "l", "k");
   KLALibrary::endEvent_attributes_eventKey("e", kit::Value(), "k");  // another kind of timed event
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(storedCount("KLALOG"), 0);
 
   KLALibrary::endEvent_label("ab", "c");
   KLALibrary::endEvent_label("e", std::nullopt);
   KLALibrary::endEvent_label_eventKey("e", std::nullopt, "k");
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 3);
+  EXPECT_EQ(storedCount("KLALOG"), 3);
 }
 
 TEST_F(KLALibraryTest, EndingATimedEventAdjustsItsLabelOrAttributes) {
@@ -200,7 +200,7 @@ TEST_F(KLALibraryTest, InvalidIdsBeginNothing) {
   KLALibrary::beginPageView("\n");
   KLALibrary::endPageView("\n");
   EXPECT_TRUE(KLAUtil::eventContainer().empty());
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(storedCount("KLALOG"), 0);
 }
 
 TEST_F(KLALibraryTest, RowsOverTheLengthLimitAreDropped) {
@@ -208,7 +208,7 @@ TEST_F(KLALibraryTest, RowsOverTheLengthLimitAreDropped) {
   kit::Value big{kit::Dictionary()};
   big.set("text", std::string(10300, 'x'));
   KLALibrary::event_attributes("e", big);
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 0);
+  EXPECT_EQ(storedCount("KLALOG"), 0);
 }
 
 }  // namespace

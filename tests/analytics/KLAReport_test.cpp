@@ -58,28 +58,28 @@ class KLAReportTest : public CollectorTest {
 };
 
 TEST_F(KLAReportTest, UnderBatchTwelveRowsGoInChunksOfFiveFiveAndTwo) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 12));
+  seedRows("KLALOG", numberedRows(1, 12));
   scriptConfiguration(batchConfiguration());
   start();
-  auto chunks = waitFor(3, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(3, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 3u);
   EXPECT_EQ(numbersOf(chunks[0]), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(numbersOf(chunks[1]), (std::vector<std::int64_t>{6, 7, 8, 9, 10}));
   EXPECT_EQ(numbersOf(chunks[2]), (std::vector<std::int64_t>{11, 12}));
-  ASSERT_TRUE(waitForEmpty(KLAConstants::kEventTable));
+  ASSERT_TRUE(waitForEmpty("KLALOG"));
   EXPECT_EQ(KLAConstants::reportPolicy(), KLAReportPolicyBatch);
   EXPECT_FALSE(KLAConstants::isIntervalThreadRunning());
-  EXPECT_EQ(server->requests().named(LogCollector::kEventLogMessage).size(), 3u);
-  EXPECT_EQ(server->requests().named(LogCollector::kExceptionLogMessage).size(), 0u);
+  EXPECT_EQ(server->requests().named("kaalog/receiveMobileAppLog").size(), 3u);
+  EXPECT_EQ(server->requests().named("kaalog/receiveExceptionLog").size(), 0u);
 }
 
 TEST_F(KLAReportTest, AChunkIsAGzipJsonEnvelopeOfTheDeviceFacts) {
   KLAUtil::setSessionTimes(3);
   KLAUtil::setFirstUseTime("20251201");
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 1));
+  seedRows("KLALOG", numberedRows(1, 1));
   scriptConfiguration(batchConfiguration());
   start();
-  auto chunks = waitFor(1, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(1, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 1u);
   const auto& chunk = chunks[0];
   EXPECT_EQ(chunk.header("Content-Type"), "application/json");
@@ -96,36 +96,36 @@ TEST_F(KLAReportTest, AChunkIsAGzipJsonEnvelopeOfTheDeviceFacts) {
 }
 
 TEST_F(KLAReportTest, ExceptionRowsGoAsTheirArrayToTheConfiguredAddress) {
-  seedRows(KLAConstants::kErrorTable, numberedRows(1, 7));
+  seedRows("KLAERRORLOG", numberedRows(1, 7));
   kit::Value config = batchConfiguration();
   config.set("errorLogReceiveUrl", collectorBase + "mirror/kaalog/receiveExceptionLog");
   scriptConfiguration(config);
   start();
-  auto chunks = waitFor(2, LogCollector::kExceptionLogMessage);
+  auto chunks = waitFor(2, "kaalog/receiveExceptionLog");
   ASSERT_EQ(chunks.size(), 2u);
   EXPECT_EQ(chunks[0].path, "/mirror/kaalog/receiveExceptionLog");
   EXPECT_EQ(numbersOf(chunks[0]), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(numbersOf(chunks[1]), (std::vector<std::int64_t>{6, 7}));
   EXPECT_EQ(LogCollector::gunzip(chunks[0].body), "[" + kit::join(numberedRows(1, 5), ",") + "]");
-  EXPECT_TRUE(waitForEmpty(KLAConstants::kErrorTable));
+  EXPECT_TRUE(waitForEmpty("KLAERRORLOG"));
   EXPECT_EQ(KLAConstants::getMessageUrl(), collectorBase + "kaalog/receiveMobileAppLog") << "missing: the default";
 }
 
 TEST_F(KLAReportTest, ACollectorAnswering500KeepsTheRowsForTheNextPass) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 3));
+  seedRows("KLALOG", numberedRows(1, 3));
   scriptConfiguration(batchConfiguration());
-  server->script(LogCollector::kEventLogMessage, Reply::text("busy", "text/plain", 500));
+  server->script("kaalog/receiveMobileAppLog", Reply::text("busy", "text/plain", 500));
   start();
-  auto refused = waitFor(1, LogCollector::kEventLogMessage);
+  auto refused = waitFor(1, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].replyStatus, 500);
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 3);
+  EXPECT_EQ(storedCount("KLALOG"), 3);
 
   KLAReport::startBatchReport();
-  auto chunks = waitFor(2, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(2, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 2u);
   EXPECT_EQ(numbersOf(chunks[1]), numbersOf(chunks[0]));
-  EXPECT_TRUE(waitForEmpty(KLAConstants::kEventTable));
+  EXPECT_TRUE(waitForEmpty("KLALOG"));
 }
 
 TEST_F(KLAReportTest, ARowThatIsNotJsonIsDroppedAndTheRowsAfterItStillGo) {
@@ -136,14 +136,14 @@ TEST_F(KLAReportTest, ARowThatIsNotJsonIsDroppedAndTheRowsAfterItStillGo) {
   std::vector<std::string> rows = numberedRows(1, 2);
   rows.push_back("{\"a\":\"broken");
   for (const auto& row : numberedRows(3, 4)) rows.push_back(row);
-  seedRows(KLAConstants::kEventTable, rows);
+  seedRows("KLALOG", rows);
   scriptConfiguration(batchConfiguration());
   start();
-  auto chunks = waitFor(2, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(2, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 2u);
   EXPECT_EQ(numbersOf(chunks[0]), (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(numbersOf(chunks[1]), (std::vector<std::int64_t>{3, 4}));
-  EXPECT_TRUE(waitForEmpty(KLAConstants::kEventTable));
+  EXPECT_TRUE(waitForEmpty("KLALOG"));
   kit::Log::setSink(nullptr);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("KLALOG"), std::string::npos);
@@ -151,10 +151,10 @@ TEST_F(KLAReportTest, ARowThatIsNotJsonIsDroppedAndTheRowsAfterItStillGo) {
 }
 
 TEST_F(KLAReportTest, TimesendAsksForTheIntervalLoopAtTenTimesTheTime) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 7));
+  seedRows("KLALOG", numberedRows(1, 7));
   scriptConfiguration(kit::Value::fromJSON(R"({"isvalid":true,"sendlog":{"time":30,"send":"timesend"}})"));
   start(1);
-  auto first = waitFor(1, LogCollector::kEventLogMessage);
+  auto first = waitFor(1, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(numbersOf(first[0]), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(KLAConstants::reportPolicy(), KLAReportPolicyInterval);
@@ -164,9 +164,9 @@ TEST_F(KLAReportTest, TimesendAsksForTheIntervalLoopAtTenTimesTheTime) {
 
   harness().advance(299);
   EXPECT_TRUE(kit::RunLoop::main().nextDueTime().has_value()) << "still asleep";
-  EXPECT_EQ(server->requests().named(LogCollector::kEventLogMessage).size(), 1u);
+  EXPECT_EQ(server->requests().named("kaalog/receiveMobileAppLog").size(), 1u);
   harness().advance(1);
-  auto second = waitFor(2, LogCollector::kEventLogMessage);
+  auto second = waitFor(2, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(numbersOf(second[1]), (std::vector<std::int64_t>{6, 7}));
   EXPECT_GE(second[1].time, analyticstest::harness().kStartTime + 300);
@@ -176,7 +176,7 @@ TEST_F(KLAReportTest, ABatchPolicyStopsARunningLoopBeforeItsPass) {
   scriptConfiguration(kit::Value::fromJSON(R"({"isvalid":true,"sendlog":{"time":30,"send":"timesend"}})"),
                       ScriptMode::Once);
   start();
-  ASSERT_EQ(waitFor(1, LogCollector::kConfigurationMessage).size(), 1u);
+  ASSERT_EQ(waitFor(1, "kaasdkservice/sdkdata/boot/configuration").size(), 1u);
   ASSERT_TRUE(waitForLoopAsleep());
   ASSERT_TRUE(KLAConstants::isIntervalThreadRunning());
 
@@ -190,12 +190,12 @@ TEST_F(KLAReportTest, ABatchPolicyStopsARunningLoopBeforeItsPass) {
 
   ASSERT_TRUE(harness().pumpUntil(
       [&] {
-        if (!server->requests().named(LogCollector::kEventLogMessage).empty()) return true;
+        if (!server->requests().named("kaalog/receiveMobileAppLog").empty()) return true;
         harness().advance(3);
         return false;
       },
       20));
-  auto chunk = server->requests().named(LogCollector::kEventLogMessage);
+  auto chunk = server->requests().named("kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunk.size(), 1u);
   EXPECT_FALSE(KLAConstants::isIntervalThreadRunning()) << "the loop ended; the batch pass sent the rows";
   EXPECT_EQ(numbersOf(chunk[0]), (std::vector<std::int64_t>{1, 2, 3}));
@@ -204,7 +204,7 @@ TEST_F(KLAReportTest, ABatchPolicyStopsARunningLoopBeforeItsPass) {
 }
 
 TEST_F(KLAReportTest, AnInvalidConfigurationStillReplacesBothAddressesButUploadsNothing) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 2));
+  seedRows("KLALOG", numberedRows(1, 2));
   kit::Value config = kit::Value::fromJSON(R"({"isvalid":false})");
   config.set("normalLogReceiveUrl", collectorBase + "other/kaalog/receiveMobileAppLog");
   config.set("errorLogReceiveUrl", collectorBase + "other/kaalog/receiveExceptionLog");
@@ -214,36 +214,36 @@ TEST_F(KLAReportTest, AnInvalidConfigurationStillReplacesBothAddressesButUploads
       [&] { return KLAConstants::getMessageUrl() != collectorBase + "kaalog/receiveMobileAppLog"; }));
   EXPECT_EQ(KLAConstants::getMessageUrl(), collectorBase + "other/kaalog/receiveMobileAppLog");
   EXPECT_EQ(KLAConstants::getErrorMessageUrl(), collectorBase + "other/kaalog/receiveExceptionLog");
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 2);
+  EXPECT_EQ(storedCount("KLALOG"), 2);
 
   // The next pass uses the new address.
   KLAReport::startBatchReport();
-  auto chunks = waitFor(1, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(1, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].path, "/other/kaalog/receiveMobileAppLog");
 }
 
 TEST_F(KLAReportTest, AConfigurationReplyThatIsNotAnObjectStartsNoUpload) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 2));
+  seedRows("KLALOG", numberedRows(1, 2));
   KLAConstants::setMessageUrl(collectorBase + "kept/kaalog/receiveMobileAppLog");
-  server->script(LogCollector::kConfigurationMessage, Reply::text("<html>maintenance</html>", "text/html"),
+  server->script("kaasdkservice/sdkdata/boot/configuration", Reply::text("<html>maintenance</html>", "text/html"),
                  ScriptMode::Sticky);
   start();
-  ASSERT_EQ(waitFor(1, LogCollector::kConfigurationMessage).size(), 1u);
+  ASSERT_EQ(waitFor(1, "kaasdkservice/sdkdata/boot/configuration").size(), 1u);
   ASSERT_TRUE(analyticstest::waitForSessionCount(1));
   EXPECT_EQ(KLAConstants::getMessageUrl(), collectorBase + "kept/kaalog/receiveMobileAppLog");
   EXPECT_FALSE(KLAConstants::isIntervalThreadRunning());
-  EXPECT_EQ(storedCount(KLAConstants::kEventTable), 2);
+  EXPECT_EQ(storedCount("KLALOG"), 2);
 }
 
 TEST_F(KLAReportTest, AnUnreachableNetworkSkipsALoopPass) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 2));
+  seedRows("KLALOG", numberedRows(1, 2));
   kit::Reachability::setNetworkStatus(kit::NetworkStatus::NotReachable);
   KLAReport::startIntervalReport(10);
   ASSERT_TRUE(waitForLoopAsleep());
   kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
   harness().advance(10);
-  auto chunks = waitFor(1, LogCollector::kEventLogMessage);
+  auto chunks = waitFor(1, "kaalog/receiveMobileAppLog");
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_GE(chunks[0].time, harness().kStartTime + 10) << "the first pass found no network and sent nothing";
 }
@@ -252,21 +252,21 @@ TEST_F(KLAReportTest, AnUnreachableNetworkSkipsALoopPass) {
 // twice as many were deleted, some never sent. The second pass waits for the
 // first one's chunk and sends what is left.
 TEST_F(KLAReportTest, OverlappingBatchAndIntervalPassesSendEachRowOnce) {
-  seedRows(KLAConstants::kEventTable, numberedRows(1, 7));
+  seedRows("KLALOG", numberedRows(1, 7));
   auto gate = std::make_shared<loopback::ReplyGate>();
-  server->holdNext(LogCollector::kEventLogMessage, gate);
+  server->holdNext("kaalog/receiveMobileAppLog", gate);
   KLAReport::startBatchReport();
-  ASSERT_EQ(waitFor(1, LogCollector::kEventLogMessage).size(), 1u) << "the batch pass's first chunk is held";
+  ASSERT_EQ(waitFor(1, "kaalog/receiveMobileAppLog").size(), 1u) << "the batch pass's first chunk is held";
   KLAReport::startIntervalReport(60);
   // The interval pass has had every chance to send while the first chunk is held.
-  harness().pumpUntil([&] { return server->requests().named(LogCollector::kEventLogMessage).size() > 1; }, 1);
+  harness().pumpUntil([&] { return server->requests().named("kaalog/receiveMobileAppLog").size() > 1; }, 1);
   gate->open();
-  ASSERT_TRUE(waitForEmpty(KLAConstants::kEventTable));
+  ASSERT_TRUE(waitForEmpty("KLALOG"));
   ASSERT_TRUE(harness().pumpUntil(
-      [&] { return storedCount(KLAConstants::kEventTable) == 0 && kit::RunLoop::main().nextDueTime().has_value(); },
+      [&] { return storedCount("KLALOG") == 0 && kit::RunLoop::main().nextDueTime().has_value(); },
       10));
   std::vector<std::int64_t> sent;
-  for (const auto& chunk : server->requests().named(LogCollector::kEventLogMessage))
+  for (const auto& chunk : server->requests().named("kaalog/receiveMobileAppLog"))
     for (std::int64_t n : numbersOf(chunk)) sent.push_back(n);
   std::sort(sent.begin(), sent.end());
   EXPECT_EQ(sent, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));

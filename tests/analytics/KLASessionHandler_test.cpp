@@ -28,12 +28,12 @@ class KLASessionTest : public CollectorTest {
     KLALibrary::startWithAppkey_accesskey_channelName_reportPolicy(analyticstest::kAppKey, analyticstest::kAccessKey,
                                                                    "App Store", 2);
   }
-  std::size_t sessionReports() { return server->requests().named(LogCollector::kSessionMessage).size(); }
+  std::size_t sessionReports() { return server->requests().named("kaadata/RealTimeTimeLength").size(); }
 };
 
 TEST_F(KLASessionTest, AFirstLaunchSendsNoSessionReportAndStoresTheFirstUseDate) {
   start();
-  ASSERT_EQ(waitFor(1, LogCollector::kConfigurationMessage).size(), 1u);
+  ASSERT_EQ(waitFor(1, "kaasdkservice/sdkdata/boot/configuration").size(), 1u);
   EXPECT_EQ(sessionReports(), 0u);
   EXPECT_EQ(KLAUtil::getSessionTimes(), 1);
   EXPECT_EQ(KLAUtil::getFirstUseTime(), "20260105");
@@ -41,7 +41,7 @@ TEST_F(KLASessionTest, AFirstLaunchSendsNoSessionReportAndStoresTheFirstUseDate)
 
 TEST_F(KLASessionTest, TheConfigurationRequestCarriesBothKeys) {
   start();
-  auto configs = waitFor(1, LogCollector::kConfigurationMessage);
+  auto configs = waitFor(1, "kaasdkservice/sdkdata/boot/configuration");
   ASSERT_EQ(configs.size(), 1u);
   EXPECT_EQ(configs[0].body, std::string(R"({"appkey":"12345","accesskey":")") + analyticstest::kAccessKey + "\"}");
   EXPECT_EQ(configs[0].header("Content-Type"), "application/json");
@@ -53,7 +53,7 @@ TEST_F(KLASessionTest, ComingBackAfter29MinutesContinuesAfter31StartsASessionTha
   auto& app = kit::Application::shared();
   app.becomeActive();
   start();
-  ASSERT_EQ(waitFor(1, LogCollector::kConfigurationMessage).size(), 1u);
+  ASSERT_EQ(waitFor(1, "kaasdkservice/sdkdata/boot/configuration").size(), 1u);
 
   harness().advance(60);
   app.enterBackground();  // resigns active: the session so far is written down
@@ -69,7 +69,7 @@ TEST_F(KLASessionTest, ComingBackAfter29MinutesContinuesAfter31StartsASessionTha
   harness().advance(31 * 60);
   app.enterForeground();
   ASSERT_TRUE(analyticstest::waitForSessionCount(2));
-  auto reports = waitFor(1, LogCollector::kSessionMessage);
+  auto reports = waitFor(1, "kaadata/RealTimeTimeLength");
   ASSERT_EQ(reports.size(), 1u);
   const long long end = kStartMs + (60 + 29 * 60) * 1000LL;
   EXPECT_EQ(reports[0].body,
@@ -84,7 +84,7 @@ TEST_F(KLASessionTest, ALaunchAfterARunKilledWhileActiveReportsThePairBeforeItAg
   defaults.setObject_forKey("1767500000000", "KLA_session_begin");
   defaults.setObject_forKey("1767500600000", "KLA_session_end");
   start();
-  auto reports = waitFor(1, LogCollector::kSessionMessage);
+  auto reports = waitFor(1, "kaadata/RealTimeTimeLength");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].body, "appkey=12345&starttime=1767500000000&stoptime=1767500600000&e=");
   EXPECT_EQ(defaults.stringForKey("KLA_session_begin"), "1767500000000") << "the pair is left in place";
@@ -103,7 +103,7 @@ TEST_F(KLASessionTest, NoReportForAPairOutOfOrderOrWithAZero) {
   kit::UserDefaults::standardUserDefaults().setObject_forKey("1000", "KLA_session_begin");
   kit::UserDefaults::standardUserDefaults().setObject_forKey("2000", "KLA_session_end");
   handler->sendSessionDuration();
-  auto reports = waitFor(1, LogCollector::kSessionMessage);
+  auto reports = waitFor(1, "kaadata/RealTimeTimeLength");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].details["starttime"].asString(), "1000");
   EXPECT_EQ(sessionReports(), 1u);

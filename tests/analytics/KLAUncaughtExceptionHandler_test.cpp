@@ -78,7 +78,7 @@ void (*volatile gThrower)() = throwRuntimeError;
 void callWithoutCatching() noexcept { gThrower(); }
 
 kit::Value onlyErrorRow() {
-  kit::Value rows = storedRows(KLAConstants::kErrorTable);
+  kit::Value rows = storedRows("KLAERRORLOG");
   EXPECT_EQ(rows.count(), 1u);
   return rows[0];
 }
@@ -134,7 +134,7 @@ TEST(CrashCapture, EveryHandledSignalEndsTheProcessWithItselfAfterItsRow) {
     EXPECT_TRUE(death.signalled && death.signal == signo)
         << "signal " << signo << ": died of " << death.signal << ", exit code " << death.exitCode;
   }
-  kit::Value rows = storedRows(KLAConstants::kErrorTable);
+  kit::Value rows = storedRows("KLAERRORLOG");
   ASSERT_EQ(rows.count(), signals.size());
   for (std::size_t i = 0; i < signals.size(); ++i)
     EXPECT_EQ(rows[i]["error_name"].asString(),
@@ -150,7 +150,7 @@ TEST(CrashCapture, ASignalTheProcessIgnoresStaysIgnored) {
   std::signal(SIGPIPE, SIG_DFL);
   EXPECT_FALSE(death.signalled) << "died of " << death.signal;
   EXPECT_EQ(death.exitCode, 7);
-  EXPECT_EQ(storedRows(KLAConstants::kErrorTable).count(), 0u);
+  EXPECT_EQ(storedRows("KLAERRORLOG").count(), 0u);
 }
 
 TEST(CrashCapture, TheSignalsAreThoseLinuxHas) {
@@ -186,7 +186,7 @@ TEST(CrashCapture, AReportedExceptionIsStoredAndTheProcessGoesOn) {
     KLALibrary::reportException(given);
     KLALibrary::reportException(caught);
   }
-  kit::Value rows = storedRows(KLAConstants::kErrorTable);
+  kit::Value rows = storedRows("KLAERRORLOG");
   ASSERT_EQ(rows.count(), 2u);
   EXPECT_EQ(rows[0], kit::Value::fromJSON(R"({"app_key":"12345","d":"iPhone6,2","c":"3.2.0","os":"iOS|9.3",
       "error_name":"KLACaught,handled by the app",

@@ -150,7 +150,7 @@ TEST_F(PagedList, AnEmptyFirstPageAndAFailedOneShowTheirPlaceholdersOverTheOwner
   server().script("myTaskListSaf", loopback::Reply::text("busy", "text/plain", 503));
   host->list->reloadTabWithstartPage(1);
   waitForReplies("myTaskListSaf", 2);
-  EXPECT_TRUE(hasToast(AllBLpage::kPageFailedText));
+  EXPECT_TRUE(hasToast("请求失败，服务器响应超时,错误码:1404"));
   auto error = host->view()->viewWithTag(AllBLpage::kErrorPlaceholderTag);
   ASSERT_TRUE(error);
   EXPECT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
@@ -167,7 +167,7 @@ TEST_F(PagedList, AnEmptyFirstPageAndAFailedOneShowTheirPlaceholdersOverTheOwner
   pullUp();
   waitForReplies("myTaskListSaf", 4);
   EXPECT_EQ(lastPage(), "2");
-  EXPECT_TRUE(hasToast(AllBLpage::kPageFailedText));
+  EXPECT_TRUE(hasToast("请求失败，服务器响应超时,错误码:1404"));
   EXPECT_FALSE(host->view()->viewWithTag(AllBLpage::kErrorPlaceholderTag));
   letToastsGo();
   pullUp();
@@ -309,7 +309,7 @@ TEST_F(PagedList, MoreThanOneHundredTickedRowsAreRefusedWithTheLimitToast) {
   ASSERT_TRUE(UiDriver::tap(list.controlBoard()->checkBtn()));
   EXPECT_EQ(list.checkIndexArry().size(), 101u);
   EXPECT_TRUE(hasToast("最多100条,别贪多哦"));
-  EXPECT_NE(row(0)->checkBtn()->imageForState(kit::ControlStateNormal)->source(), TableMenuCell::kUncheckedImage)
+  EXPECT_NE(row(0)->checkBtn()->imageForState(kit::ControlStateNormal)->source(), "uncheck.png")
       << "the rows follow";
 }
 
@@ -336,7 +336,7 @@ TEST_F(PagedList, ARowsMenuApprovesItAloneAndARejectionNeedsItsOwnOpinion) {
       ASSERT_TRUE(UiDriver::typeInto(*popups[0]->contentView(), typed));
     }
     ASSERT_TRUE(UiDriver::tap(popups[0]->confirmBtn()));
-    EXPECT_TRUE(hasToast(AlertviewWithInputTF::kTooShortText));
+    EXPECT_TRUE(hasToast("审批意见不能少于5个字符"));
     EXPECT_TRUE(UiDriver::findAll<AlertviewWithInputTF>().empty()) << "the popup closes all the same";
     harness().advance(1);
     EXPECT_EQ(server().requests().named("submitApplication").size(), 1u);
@@ -377,8 +377,8 @@ TEST_F(PagedList, OnlyASubmissionTheServerTookRemovesRows) {
            {{"errorCode", "2"}, {"errorMsg", "审批服务繁忙"}, {"content", kit::Value::dictionary({{"msg", "ok"}, {"reqIds", ""}})}})),
        "审批服务繁忙"},
       {loopback::Reply::error("无审批权限"), "无审批权限"},
-      {loopback::Reply::json(kit::Value::dictionary()), BLApprovalSubmission::kEmptyReplyText},
-      {loopback::Reply::text("busy", "text/plain", 503), BLApprovalSubmission::kFailedText},
+      {loopback::Reply::json(kit::Value::dictionary()), "请求失败，服务器响应超时,错误码:1403"},
+      {loopback::Reply::text("busy", "text/plain", 503), "请求失败，服务器响应超时,错误码:1402"},
   };
   std::size_t sent = 0;
   for (const Case& c : cases) {

@@ -229,7 +229,7 @@ TEST_F(Detail, AFailedLoadShowsThePlaceholderAndTheNextGoodOneTakesItAway) {
   server().script("getApplicationDetail", loopback::Reply::json(kit::Value::dictionary()));
   ASSERT_TRUE(swipe(*screen, SwipeDirection::Left));
   waitForReplies("getApplicationDetail", 3);
-  EXPECT_TRUE(hasToast(BLDetailViewController::kEmptyReplyText));
+  EXPECT_TRUE(hasToast("请求失败，服务器响应超时,错误1401"));
   EXPECT_TRUE(screen->controlBoard->isHidden());
   letToastsGo();
 

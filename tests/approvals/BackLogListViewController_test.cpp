@@ -173,6 +173,36 @@ TEST_F(ToDoScreen, TheCategoryViewGroupsAsTheServerSaysAndSelectsAndApprovesAcro
   EXPECT_EQ(openGroup(*screen), 1) << "the open group stays open";
 }
 
+TEST_F(ToDoScreen, ABatchOfOneHundredIsSentAndOneMoreIsRefusedWithTheLimitToast) {
+  auto screen = openFromHome();
+  ASSERT_TRUE(screen);
+  server().script("myTaskListByConditionSaf",
+                  loopback::Reply::success(kit::Value::dictionary({{"请假", group(60, "L")}, {"加班", group(41, "O")}})));
+  pick(*screen, "类别", "myTaskListByConditionSaf");
+  ASSERT_EQ(screen->sectionTitleArry().size(), 2u);
+  screen->selectSectionOrDeselectInSection(0);
+  screen->mTableView()->openOrCloseHeaderWithSection(1);
+  screen->selectSectionOrDeselectInSection(1);
+  ASSERT_EQ(screen->getcheckedReqIDSArryWith(screen->selectedDic()).size(), 101u);
+  EXPECT_TRUE(hasToast("最多100条,别贪多哦"));
+  harness().advance(3);
+  ASSERT_TRUE(UiDriver::tap(screen->controlBoard()->passBtn()));
+  EXPECT_TRUE(hasToast("最多100条,别贪多哦"));
+  harness().advance(1);
+  EXPECT_TRUE(server().requests().named("submitApplication").empty()) << "nothing is sent";
+  harness().advance(3);
+
+  screen->checkBtnClick(1000 + 40);  // the last row of the second group
+  ASSERT_EQ(screen->getcheckedReqIDSArryWith(screen->selectedDic()).size(), 100u);
+  EXPECT_FALSE(hasToast("最多100条,别贪多哦"));
+  ASSERT_TRUE(UiDriver::tap(screen->controlBoard()->passBtn()));
+  EXPECT_FALSE(hasToast("最多100条,别贪多哦"));
+  waitForReplies("submitApplication", 1);
+  ASSERT_TRUE(server().requests().last("submitApplication"));
+  const std::string sent = lastParams("submitApplication")["reqIds"].asString();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), ','), 99);
+}
+
 TEST_F(ToDoScreen, ReturningFromTheDetailReloadsTheViewAndEmptiesTheSelection) {
   auto screen = openFromHome();
   ASSERT_TRUE(screen);

@@ -46,7 +46,7 @@ TEST(BatchBar, TheButtonCountsTheSelectionAndIsOffWithoutOne) {
     bar->updateBoardWithCount_isSelectAll(c.count, c.all);
     EXPECT_EQ(bar->passBtn()->titleForState(kit::ControlStateNormal), std::optional<std::string>(c.title));
     EXPECT_EQ(bar->passBtn()->isEnabled(), c.enabled);
-    EXPECT_EQ(bar->checkBtn()->logoImg()->image()->source() != TableMenuCell::kUncheckedImage, c.ticked);
+    EXPECT_EQ(bar->checkBtn()->logoImg()->image()->source() != "uncheck.png", c.ticked);
     EXPECT_EQ(bar->checkBtn()->titleLab()->text(), std::optional<std::string>(" 全 选"));
     EXPECT_EQ(*bar->passBtn()->backgroundColor() == kit::Color::gray(), !c.enabled);
   }
@@ -86,7 +86,7 @@ TEST_F(OnScreen, ThePopupStartsWithThePromptEmptiesOnEditingAndConfirmHandsOverT
   std::vector<std::string> confirmed;
   popup->setAlertClickedConfirm([&](const std::string& text) { confirmed.push_back(text); });
   kit::Application::shared().keyWindow()->addSubview(popup);
-  EXPECT_EQ(popup->getContentDetail(), AlertviewWithInputTF::kPrompt);
+  EXPECT_EQ(popup->getContentDetail(), "请输入拒绝的原因......");
   EXPECT_EQ(popup->bgView()->frame(), kit::Rect(20, 284 - 160, 280, 260));
   ASSERT_TRUE(UiDriver::findText("审批意见"));
 

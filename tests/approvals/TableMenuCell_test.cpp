@@ -193,10 +193,10 @@ TEST_F(SwipeCell, TheMenuButtonsAndTheCheckBoxReportTheirTags) {
   harness().advance(1);
   ASSERT_TRUE(kit::testing::UiDriver::tap(cell->checkBtn()));
   EXPECT_EQ(owner->checks, std::vector<int>{2003});
-  EXPECT_NE(cell->checkBtn()->imageForState(kit::ControlStateNormal)->source(), TableMenuCell::kUncheckedImage)
+  EXPECT_NE(cell->checkBtn()->imageForState(kit::ControlStateNormal)->source(), "uncheck.png")
       << "the box flips to the skin's tick";
   ASSERT_TRUE(kit::testing::UiDriver::tap(cell->checkBtn()));
-  EXPECT_EQ(cell->checkBtn()->imageForState(kit::ControlStateNormal)->source(), TableMenuCell::kUncheckedImage);
+  EXPECT_EQ(cell->checkBtn()->imageForState(kit::ControlStateNormal)->source(), "uncheck.png");
 }
 
 TEST(TableMenuCellTexts, TheRowShowsTheTitleTheApplicantWithKeywordsAndTheTimeWithoutSeconds) {

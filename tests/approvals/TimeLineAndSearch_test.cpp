@@ -124,14 +124,52 @@ TEST(PersonCard, PhoneAndMailChecks) {
     bool phone;
     bool mail;
   } cases[] = {
-      {"13912345678", true, false},   {"12345678901", true, false},  // 11 characters always call
-      {"1391234567", false, false},   {"0755-888812", true, false},  {"a@b.cn", false, true},
+      {"13912345678", true, false},   {"12345678901", true, false},  // 11 digits always call
+      {"1391234567", false, false},   {"0755-888812", false, false}, {"1380013800a", false, false},
+      {"a@b.cn", false, true},
       {"wang@lanxu", false, false},  {"", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(PublicPersonInfoPage::isAPhoneNumber(c.value), c.phone);
     EXPECT_EQ(PublicPersonInfoPage::isValidateEmail(c.value), c.mail);
+  }
+}
+
+TEST_F(TimeLineAndSearch, TheCardCallsOnlyAnElevenDigitMobileAndDialsItAsItStands) {
+  const struct {
+    const char* mobile;
+    const char* dialled;  // null: no call
+  } cases[] = {
+      {"12345678901", "telprompt://12345678901"},
+      {"13800138000", "telprompt://13800138000"},
+      {"1380013800a", nullptr},
+      {"138 0013 800", nullptr},
+      {"1380013800", nullptr},
+      {"138001380001", nullptr},
+  };
+  std::size_t reply = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mobile);
+    server().script("getUserErpNoManager",
+                    loopback::Reply::success(kit::Value::array({kit::Value::dictionary(
+                        {{"realName", "钱七"}, {"userName", "qianqi"}, {"mobile", c.mobile}})})));
+    auto card = PublicPersonInfoPage::initWithNibName_bundle(std::string("PublicPersonInfoPage"), std::nullopt);
+    card->setErpStr("qianqi");
+    pushOnHomeTab(card);
+    waitForReplies("getUserErpNoManager", ++reply);
+    ASSERT_EQ(card->detailInfoDic()["mobile"], kit::Value(c.mobile));
+    const auto before = kit::Application::shared().openedURLs().size();
+    ASSERT_TRUE(kit::testing::ScrollDriver::selectRow(*card->personalDetailInfoTab, {0, 3}));
+    const auto& opened = kit::Application::shared().openedURLs();
+    if (c.dialled) {
+      ASSERT_EQ(opened.size(), before + 1);
+      EXPECT_EQ(opened.back(), c.dialled);
+    } else {
+      EXPECT_EQ(opened.size(), before) << "nothing is dialled";
+    }
+    homeNav()->popViewControllerAnimated(false);
+    harness().advance(1);
   }
 }
 

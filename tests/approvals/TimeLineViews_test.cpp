@@ -126,8 +126,8 @@ TEST_F(TimeLineControl, MarksDrawOneAfterAnotherAndTheLastReachedBlinks) {
   auto& sublayers = line->progressViewContainer()->layer().sublayers();
   EXPECT_EQ(sublayers.size(), 7u + 4u) << "the grey tracks at once, then every circle, hidden";
   for (const auto& circle : circles) EXPECT_FALSE(shown(*circle));
-  ASSERT_TRUE(circles[1]->animationForKey(TimeLineViewControl::kBlinkAnimationKey));
-  EXPECT_FALSE(circles[0]->animationForKey(TimeLineViewControl::kBlinkAnimationKey));
+  ASSERT_TRUE(circles[1]->animationForKey("animateStrokeColor"));
+  EXPECT_FALSE(circles[0]->animationForKey("animateStrokeColor"));
 
   harness().advance(1.05);
   EXPECT_TRUE(shown(*circles[0]));
@@ -136,13 +136,13 @@ TEST_F(TimeLineControl, MarksDrawOneAfterAnotherAndTheLastReachedBlinks) {
   harness().advance(0.2);  // the first circle is drawn: its line follows
   EXPECT_EQ(line->layerCounter(), 1);
   EXPECT_EQ(sublayers.back(), lines[0]);
-  ASSERT_TRUE(lines[0]->animationForKey(TimeLineViewControl::kLineAnimationKey));
+  ASSERT_TRUE(lines[0]->animationForKey("strokeEndAnimation"));
   harness().advance(0.2);
   EXPECT_TRUE(shown(*circles[1]));
   harness().advance(2);
   EXPECT_EQ(line->layerCounter(), 3) << "every line is in once the last circle is drawn";
   for (const auto& circle : circles) EXPECT_DOUBLE_EQ(circle->presentationStrokeEnd(), 1);
-  ASSERT_TRUE(circles[1]->animationForKey(TimeLineViewControl::kBlinkAnimationKey)) << "the blink never ends";
+  ASSERT_TRUE(circles[1]->animationForKey("animateStrokeColor")) << "the blink never ends";
 }
 
 TEST_F(TimeLineControl, EveryStepReachedDrawsAtOnce) {

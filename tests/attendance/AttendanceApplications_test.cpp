@@ -252,6 +252,33 @@ TEST_F(ApplicationsTest, WithoutExceptionTypesThePickerOpensEmptyAndClosesSafely
   EXPECT_FALSE(screen->showWarning());
 }
 
+TEST_F(ApplicationsTest, TypesArrivingBehindAnOpenEmptyPickerAreNotChosenForTheUser) {
+  server().script("getDictValueList", loopback::Reply::error("字典服务不可用"));
+  server().script("getDictValueList", ok(Value::dictionary({{"dictValueList", Value::array({"忘记打卡", "出差"})}})));
+  server().script("hr/getUnusualAtdList",
+                  ok(Value::dictionary({{"unusualAtdList", Value::array({exceptionDay("2026-01-02", "", "缺卡")})}})));
+  auto screen = Screen::initWithStateType(Screen::Exception);
+  pushOnHomeTab(screen);
+  ASSERT_TRUE(waitForSent("hr/getUnusualAtdList", 1));
+  ASSERT_TRUE(waitForSent("getDictValueList", 1));
+  tapPickerField(screen, 0);
+  ASSERT_TRUE(waitForSent("getDictValueList", 2)) << "the types arrive while the empty wheel is open";
+  ASSERT_TRUE(screen->pickerView());
+  EXPECT_EQ(screen->pickerView()->numberOfRowsInComponent(0), 0) << "the open wheel is not redrawn";
+  pick(screen, std::nullopt);
+  EXPECT_EQ(row(screen, 0)->dataDescription()->titleLabel()->text(), "异常类型选择");
+  EXPECT_EQ(screen->exceptionList()->unusualAtdList().front()->applyType(), "");
+  EXPECT_FALSE(screen->showWarning());
+
+  // Opened again, the wheel shows the types and the row in view is the one taken.
+  tapPickerField(screen, 0);
+  ASSERT_EQ(screen->pickerView()->numberOfRowsInComponent(0), 2);
+  pick(screen, std::nullopt);
+  EXPECT_EQ(row(screen, 0)->dataDescription()->titleLabel()->text(), "忘记打卡");
+  EXPECT_EQ(screen->exceptionList()->unusualAtdList().front()->applyType(), "忘记打卡");
+  EXPECT_TRUE(screen->showWarning());
+}
+
 TEST_F(ApplicationsTest, AnEmptyExceptionListShowsItsPlaceholder) {
   auto screen = open(Screen::Exception, Value::dictionary({{"unusualAtdList", Value::array()}}));
   EXPECT_TRUE(UiDriver::findText("暂无考勤异常"));

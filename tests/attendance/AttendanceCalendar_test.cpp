@@ -270,6 +270,14 @@ TEST_F(CalendarTest, FailedMonthLoadsLeavePlaceholdersOnThePage) {
   ASSERT_TRUE(waitForSent("attendanceCalendar", 1));
   EXPECT_FALSE(page->view()->viewWithTag(Calendar::kRetryPlaceholderTag));
   EXPECT_FALSE(page->view()->viewWithTag(Calendar::kFailurePlaceholderTag));
+
+  // A day whose detail cannot be had.
+  ASSERT_TRUE(waitForSent("getAttendanceDetailsByDate", 1));
+  harness().advance(3);
+  server().script("getAttendanceDetailsByDate", loopback::Reply::text("down", "text/plain", 500));
+  page->calenderView()->tapDateView(page->calenderView()->dateViewsArray()[1]);
+  ASSERT_TRUE(waitForSent("getAttendanceDetailsByDate", 2));
+  EXPECT_TRUE(atttest::hasToast("小LO开小差了，请稍后再试.\n（错误码：0712）"));
 }
 
 TEST(RecordDetailPanel, ShowsOneOrTwoResultLinesAndPlaceholderTimes) {

@@ -32,7 +32,7 @@ TEST_F(FormsTest, EitherRuleSwitchTurnsBothOnWithTheirStartPoints) {
   auto& table = *rules->extraRuleTab();
   EXPECT_EQ(rules->title(), "规则");
   EXPECT_EQ(table.numberOfRowsInSection(0), 1);
-  EXPECT_EQ(rules->tableView_titleForFooterInSection(table, 1), std::string(ExtraWorkRuleViewController::kFooter));
+  EXPECT_EQ(rules->tableView_titleForFooterInSection(table, 1), std::string("   加班列表中将以19:00为默认加班时间起点计算,如有需要,请手动选择日期并添加"));
 
   auto holiday = std::dynamic_pointer_cast<ExtraRuleCell>(table.cellForRowAtIndexPath({1, 0}));
   ASSERT_TRUE(holiday);

@@ -4,12 +4,21 @@
 // state and failures.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <string_view>
+
 #include "attendance/DaKaRecordViewController.h"
 #include "attendance/DaKaViewController.h"
 #include "attendance/daKaCell.h"
+#include <atomic>
+#include <string_view>
+
 #include "device/AudioPlayer.h"
 #include "device/SystemSound.h"
 #include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
 #include "net/Reachability.h"
 #include "server/ReplyGate.h"
 #include "tests/attendance/AttendanceTestSupport.h"
@@ -145,6 +154,42 @@ TEST_F(DaKaTest, LeavingWhileTheClockInRunsCancelsItQuietly) {
   for (const auto& toast : UiDriver::toasts()) EXPECT_EQ(toast.label.find("打卡"), std::string::npos) << toast.label;
   EXPECT_FALSE(hasToast("小LO开小差了，请稍后再试.\n（错误码：0702）"));
   EXPECT_TRUE(kit::SystemSound::played().empty());
+}
+
+// A view that tells, once it is gone, on which thread it died.
+struct DeathProbe : kit::View {
+  ~DeathProbe() override {
+    onMain->store(kit::RunLoop::isMainThread());
+    gone->store(true);
+  }
+  std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<bool>> onMain = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST_F(DaKaTest, APageLeftDuringTheClockInIsDestroyedOnTheMainThread) {
+  // Kept by the sink, which outlives the test.
+  auto offMain = std::make_shared<std::atomic<int>>(0);
+  kit::Log::setSink([offMain](kit::Log::Level, std::string_view category, std::string_view message) {
+    if (category == "ui.view.offMainThread") ++*offMain;
+    if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
+  });
+  auto page = open();
+  auto probe = std::make_shared<DeathProbe>();
+  const auto gone = probe->gone, onMain = probe->onMain;
+  page->view()->addSubview(probe);
+  probe.reset();
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server().script("isInnerServer", ok(Value::dictionary({{"isInner", 0}})));
+  server().holdNext("daKaLog", gate);
+  clockIn(page);
+  ASSERT_TRUE(atttest::waitFor([&] { return sentCount("daKaLog") == 1; }));
+  page.reset();
+  home()->popViewControllerAnimated(false);
+  harness().pump();
+  gate->open();
+  ASSERT_TRUE(atttest::waitFor([&] { return gone->load(); })) << "nothing keeps the page once it is left";
+  EXPECT_TRUE(onMain->load()) << "the page's views died on a worker";
+  EXPECT_EQ(offMain->load(), 0) << "views destroyed off the main thread";
 }
 
 class RecordsTest : public atttest::AttendanceApp {

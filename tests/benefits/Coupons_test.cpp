@@ -1,7 +1,7 @@
 // The quarter's coupons against the loopback benefit service: the bound
 // account and what is left, the choice of counts and its total, the claim
 // with its deal, the limits on the client and on the server, and the
-// claim records of what was really claimed.
+// claim-record page with its fixed sample, reached only by its name.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,12 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "benefits/BenefitClaimLog.h"
 #include "benefits/BenefitViewController.h"
 #include "benefits/RecordViewController.h"
 #include "core/KTLOChainRequest.h"
+#include "foundation/ClassRegistry.h"
 #include "foundation/UserDefaults.h"
 #include "tests/home/MessageBoxTestSupport.h"
+#include "ui/Application.h"
+#include "ui/Image.h"
+#include "ui/NavigationBar.h"
 #include "ui/Window.h"
 
 namespace {
@@ -96,6 +99,8 @@ TEST_F(Coupons, ShowsWhatIsLeftAndClaimsTheChosenCouponsForTheBoundAccount) {
   bindOnServer("zhangsan_kt");
   auto screen = open();
   EXPECT_EQ(screen->title(), std::optional<std::string>("领取福利券"));
+  EXPECT_FALSE(screen->navigationItem()->rightBarButtonItem()) << "no way to the claim records";
+  EXPECT_FALSE(kit::testing::UiDriver::findText("领取记录"));
   EXPECT_EQ(text(screen->retainCountLab()), "本季度还剩余可领 ￥600");
   EXPECT_EQ(screen->ktAccountStr(), "zhangsan_kt");
   EXPECT_FALSE(claimable(screen)) << "nothing chosen yet";
@@ -124,15 +129,41 @@ TEST_F(Coupons, ShowsWhatIsLeftAndClaimsTheChosenCouponsForTheBoundAccount) {
   EXPECT_EQ(text(screen->currentCountLab()), "当前已选中金额 ￥0");
   EXPECT_EQ(row(screen, 3)->countTF()->text(), "");
   EXPECT_FALSE(claimable(screen));
+  // The device keeps no log of the claim.
+  EXPECT_FALSE(kit::UserDefaults::standardUserDefaults().objectForKey("benefitClaims").isDictionary());
+}
 
-  // The records list what was claimed, as the employee claimed it.
-  auto records = kit::ViewController::make<RecordViewController>();
-  pushOnMessagesTab(records);
-  ASSERT_EQ(records->rows().size(), 2u);
-  EXPECT_EQ(records->summaryLab()->attributedText()->string(), "本季度您已领取岚券 600元 ");
-  std::map<int, long long> counts;
-  for (const auto& r : records->rows()) counts[r.face] = r.count;
-  EXPECT_EQ(counts, (std::map<int, long long>{{100, 4}, {200, 1}}));
+// The server's quarter, on China time: January to March, then April on.
+TEST_F(Coupons, AClaimCountsAgainstItsOwnQuarter) {
+  bindOnServer("zhangsan_kt");
+  harness().clock().set(1771128000);  // 2026-02-15 12:00 China time
+  auto screen = open();
+  ASSERT_EQ(text(screen->retainCountLab()), "本季度还剩余可领 ￥600");
+  plus(screen, 7);
+  plus(screen, 3);
+  screen->confirmTickets(nullptr);
+  ASSERT_TRUE(kit::testing::UiDriver::answerAlert("确定"));
+  ASSERT_TRUE(waitFor([&] { return hasToast("领取成功,剩余金额￥0"); }));
+  navAt(2)->popToRootViewControllerAnimated(false);
+  harness().advance(3);
+
+  struct Case {
+    const char* when;
+    double seconds;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"2026-03-31 23:00", 1774969200, "本季度还剩余可领 ￥0"},
+      {"2026-04-01 00:00", 1774972800, "本季度还剩余可领 ￥600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    harness().clock().set(c.seconds);
+    auto again = open();
+    EXPECT_EQ(text(again->retainCountLab()), c.left);
+    navAt(2)->popToRootViewControllerAnimated(false);
+    harness().advance(3);
+  }
 }
 
 TEST_F(Coupons, MinusOnAnEmptyRowShowsNothingChosenAndTypedCountsWaitForATap) {
@@ -176,7 +207,6 @@ TEST_F(Coupons, TheServerRefusesWhatTheQuarterNoLongerHolds) {
   ASSERT_TRUE(kit::testing::UiDriver::answerAlert("确定"));
   ASSERT_TRUE(waitFor([&] { return hasToast("领取金额超过本季度剩余可领金额"); }));
   EXPECT_EQ(screen->allTicketListDic(), (Selection{{"7", "2"}})) << "a refused claim keeps the choice";
-  EXPECT_TRUE(BenefitClaimLog::claimsOfQuarter("zhangsan", kit::Date::now()).empty());
 }
 
 TEST_F(Coupons, AnUnboundAccountOnlyShowsTheServersMessage) {
@@ -189,13 +219,29 @@ TEST_F(Coupons, AnUnboundAccountOnlyShowsTheServersMessage) {
   EXPECT_FALSE(claimable(screen));
 }
 
-TEST_F(Coupons, TheRecordsShowNoSampleRowsWithoutClaims) {
-  auto records = kit::ViewController::make<RecordViewController>();
+TEST_F(Coupons, TheRecordPageOpensByItsNameWithItsFixedSample) {
+  auto records = kit::ClassRegistry::shared().createAs<RecordViewController>("RecordViewController");
+  ASSERT_TRUE(records);
   pushOnMessagesTab(records);
-  EXPECT_TRUE(records->rows().empty());
-  EXPECT_EQ(records->skinTab()->numberOfSections(), 0);
-  EXPECT_TRUE(kit::testing::UiDriver::findText(RecordViewController::kEmptyText));
-  EXPECT_EQ(records->summaryLab()->attributedText()->string(), "本季度您已领取岚券 0元 ");
+  EXPECT_EQ(kit::Application::shared().statusBarStyle(), kit::Application::StatusBarStyle::Default);
+  EXPECT_EQ(records->summaryLab()->attributedText()->string(), "本季度您已领取 580元 岚券");
+  auto table = records->skinTab();
+  EXPECT_EQ(table->frame(), kit::Rect(30, 70, 300, records->view()->bounds().height() - 50));
+  ASSERT_EQ(table->numberOfSections(), 3);
+  for (long section = 0; section < 3; ++section) {
+    SCOPED_TRACE(section);
+    ASSERT_EQ(table->numberOfRowsInSection(section), 1);
+    auto cell = std::dynamic_pointer_cast<RecordCell>(
+        records->tableView_cellForRowAtIndexPath(*table, kit::IndexPath::indexPathForRow_inSection(0, section)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->detailImg()->image(), kit::Image::imageNamed("200.png"));
+    EXPECT_EQ(cell->deadlineLab()->text(), "有效期至-2014.07.09");
+    EXPECT_EQ(cell->countLab()->text(), "x 8");
+  }
+  EXPECT_TRUE(kit::testing::UiDriver::findText("有效期至-2014.07.09"));
+  navAt(2)->popViewControllerAnimated(false);
+  harness().advance(1);
+  EXPECT_EQ(kit::Application::shared().statusBarStyle(), kit::Application::StatusBarStyle::LightContent);
 }
 
 TEST_F(Coupons, FailuresShowTheirCodes) {

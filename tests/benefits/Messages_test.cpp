@@ -12,6 +12,7 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/NotificationCenter.h"
 #include "tests/home/MessageBoxTestSupport.h"
+#include "ui/SegmentedControl.h"
 #include "ui/TabBarController.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Messages, AnEmptyGroupSaysSoAndLeavesTheOtherGroupReachable) {
 
   ASSERT_TRUE(UiDriver::tapSegmentTitled(InformationViewController::kPersonalTitle));
   EXPECT_EQ(rows(*screen), 0);
-  EXPECT_TRUE(UiDriver::findText(InformationViewController::kNoPersonalText));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无个人消息~~"));
   // The tip lies under the segmented control, which still switches back.
   auto& subviews = screen->view()->subviews();
   EXPECT_EQ(subviews.back(), screen->informationIndex());
@@ -97,17 +98,36 @@ TEST_F(Messages, AnEmptyGroupSaysSoAndLeavesTheOtherGroupReachable) {
   EXPECT_TRUE(UiDriver::findText("只有新闻"));
 }
 
+TEST_F(Messages, AnUnreadableListShowsTheRetryTipInBothGroupsAndARetryTakesANewToken) {
+  server().script("getNewMbox", loopback::Reply::text("<html>busy</html>", "text/html"));
+  auto screen = open();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(waitFor([&] { return msgtest::hasToast("小LO开小差了，请稍后再试.\n（错误码：1000）"); }));
+  harness().advance(3);  // the toast goes
+  EXPECT_FALSE(UiDriver::findText("亲，暂无系统消息~~"));
+  ASSERT_TRUE(UiDriver::tapSegmentTitled(screen->informationIndex()->titleForSegmentAtIndex(1).value_or("")));
+  EXPECT_FALSE(UiDriver::findText("亲，暂无个人消息~~"));
+  ASSERT_TRUE(UiDriver::tapSegmentTitled(screen->informationIndex()->titleForSegmentAtIndex(0).value_or("")));
+  const std::size_t before = server().requests().all().size();
+
+  ASSERT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
+  ASSERT_TRUE(UiDriver::tap(UiDriver::findTag(13600)));  // the retry tip
+  ASSERT_TRUE(waitFor([&] { return rows(*screen) > 0; }));
+  msgtest::expectNewTokenBeforeTheList(server(), before);
+  EXPECT_FALSE(UiDriver::findText("小LO开小差了，请点击重试"));
+}
+
 TEST_F(Messages, OutsideBothGroupsAreEmptyUntilTheDeviceIsInside) {
   server().script("isInnerServer", loopback::Reply::success(kit::Value::dictionary({{"isInner", 1}})));
   auto screen = open();
   EXPECT_FALSE(screen->inner());
-  EXPECT_TRUE(UiDriver::findText(InformationViewController::kOutsideText));
+  EXPECT_TRUE(UiDriver::findText("亲,请在内网访问此功能哦！"));
   EXPECT_TRUE(sent(server(), "getNewMbox").empty());
   EXPECT_EQ(rows(*screen), 0);
 
   kit::NotificationCenter::defaultCenter().post("currentNetIsInner", kit::Value::dictionary({{"isInnner", "1"}}));
   ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
-  EXPECT_FALSE(UiDriver::findText(InformationViewController::kOutsideText));
+  EXPECT_FALSE(UiDriver::findText("亲,请在内网访问此功能哦！"));
   EXPECT_EQ(rows(*screen), 2);
   EXPECT_EQ(screen->personalArray().size(), 4u);
 }

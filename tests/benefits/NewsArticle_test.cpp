@@ -23,8 +23,8 @@ using pagetest::harness;
 using pagetest::loaded;
 
 std::vector<std::string> pictureScripts() {
-  return {NewsDetailViewController::kTextSizeScript, NewsDetailViewController::kPicturesScript,
-          NewsDetailViewController::kPicturesCall};
+  return {"document.getElementsByTagName('body')[0].style.webkitTextSizeAdjust= '95%'", NewsDetailViewController::kPicturesScript,
+          "getImages()"};
 }
 
 class NewsArticleFromList : public msgtest::SignedInApp {};
@@ -64,7 +64,7 @@ TEST_F(NewsArticleFromList, ARowOpensItsArticleFreshWithTheScriptsAfterEachLoad)
 class NewsArticle : public pagetest::PageScreenTest {
  protected:
   std::shared_ptr<NewsDetailViewController> open(const std::string& address) {
-    auto article = NewsDetailViewController::initWithNibName_bundle(std::string(NewsDetailViewController::kNibName),
+    auto article = NewsDetailViewController::initWithNibName_bundle(std::string("NewsDetailViewController"),
                                                                     std::nullopt);
     article->setValue_forKey(kit::Value("详情"), "myTitle");
     article->setValue_forKey(kit::Value(address), "linkUrl");
@@ -129,7 +129,7 @@ TEST_F(NewsArticle, APageThatDoesNotLoadShowsTheTimeOutAndATipThatLoadsItAgain) 
   auto article = open("http://127.0.0.1:1/news/articles/1010.html");
   auto& web = *article->myWebV();
   ASSERT_TRUE(harness().pumpUntil([&] { return article->view()->viewWithTag(NewsDetailViewController::kRetryTag) != nullptr; }, 10));
-  EXPECT_TRUE(pagetest::hasToast(NewsDetailViewController::kTimeoutText));
+  EXPECT_TRUE(pagetest::hasToast("请求失败，服务器响应超时"));
   EXPECT_TRUE(kit::testing::UiDriver::findText("小LO开小差了，请点击重试"));
   EXPECT_TRUE(web.evaluatedScripts().empty());
   EXPECT_FALSE(AppDelegate::shared()->window()->viewWithTag(KTLOBaseUtilityHelper::kWindowLoadingTag));
@@ -154,7 +154,7 @@ TEST_F(NewsArticle, ALoadEndedByTheNextOneIsNoFailure) {
   gate->open();
   ASSERT_TRUE(loaded(web, "1009.html"));
   harness().pump();
-  EXPECT_FALSE(pagetest::hasToast(NewsDetailViewController::kTimeoutText));
+  EXPECT_FALSE(pagetest::hasToast("请求失败，服务器响应超时"));
   EXPECT_FALSE(article->view()->viewWithTag(NewsDetailViewController::kRetryTag));
   EXPECT_EQ(web.evaluatedScripts(), pictureScripts());
 }

@@ -49,13 +49,28 @@ TEST_F(NewsOverview, OutsideShowsOnlyTheTipUntilTheDeviceIsInside) {
   auto screen = open();
   EXPECT_FALSE(screen->inner());
   EXPECT_EQ(isInnner(), "0");
-  EXPECT_TRUE(kit::testing::UiDriver::findText(NewsTableViewController::kOutsideText));
+  EXPECT_TRUE(kit::testing::UiDriver::findText("亲,请在内网访问此功能哦！"));
   EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
   EXPECT_TRUE(sent(server(), "getNewMbox").empty());
 
   kit::NotificationCenter::defaultCenter().post("currentNetIsInner", kit::Value::dictionary({{"isInnner", "1"}}));
   ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
-  EXPECT_FALSE(kit::testing::UiDriver::findText(NewsTableViewController::kOutsideText));
+  EXPECT_FALSE(kit::testing::UiDriver::findText("亲,请在内网访问此功能哦！"));
+  EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
+}
+
+TEST_F(NewsOverview, AnUnreadableListShowsTheRetryTipAndARetryTakesANewToken) {
+  server().script("getNewMbox", loopback::Reply::text("<html>busy</html>", "text/html"));
+  auto screen = open();
+  ASSERT_TRUE(waitFor([&] { return msgtest::hasToast("小LO开小差了，请稍后再试.\n（错误码：1000）"); }));
+  EXPECT_FALSE(kit::testing::UiDriver::findText("亲，暂无消息~~"));
+  harness().advance(3);  // the toast goes
+  ASSERT_TRUE(kit::testing::UiDriver::findText("小LO开小差了，请点击重试"));
+  const std::size_t before = server().requests().all().size();
+  ASSERT_TRUE(kit::testing::UiDriver::tap(kit::testing::UiDriver::findTag(13600)));  // the retry tip
+  ASSERT_TRUE(waitFor([&] { return !screen->systemArray().empty(); }));
+  msgtest::expectNewTokenBeforeTheList(server(), before);
+  EXPECT_FALSE(kit::testing::UiDriver::findText("小LO开小差了，请点击重试"));
   EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
 }
 
@@ -64,7 +79,7 @@ TEST_F(NewsOverview, ARefusalLeavesTheListEmptyWithTheServersMessage) {
   auto screen = open();
   ASSERT_TRUE(waitFor([&] { return msgtest::hasToast("暂时无法获取"); }));
   EXPECT_TRUE(screen->systemArray().empty());
-  EXPECT_TRUE(kit::testing::UiDriver::findText(NewsTableViewController::kEmptyText));
+  EXPECT_TRUE(kit::testing::UiDriver::findText("亲，暂无消息~~"));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(NewsPaging, EachPageIsAskedForOnceAndAppended) {
   server().requests().clear();
   pullUp(list, 9);
   EXPECT_TRUE(sent(server(), "getMboxList").empty());
-  EXPECT_TRUE(msgtest::hasToast(NewsListTableViewController::kLastPageText));
+  EXPECT_TRUE(msgtest::hasToast("没有数据了，已到最后一页😢"));
   EXPECT_EQ(list->page(), 3);
 
   // A pull-down starts again from page 1.

@@ -37,7 +37,7 @@ class NumberErrorPage : public ::testing::Test {
   }
 
   std::shared_ptr<NumberErrorViewController> present() {
-    auto page = NumberErrorViewController::initWithNibName_bundle(std::string(NumberErrorViewController::kNibName),
+    auto page = NumberErrorViewController::initWithNibName_bundle(std::string("NumberErrorViewController"),
                                                                   std::nullopt);
     presenter->presentViewController_animated_completion(page, true);
     harness().advance(kit::ViewController::kPresentDuration);

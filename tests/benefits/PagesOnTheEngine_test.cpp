@@ -11,7 +11,7 @@
 #include "benefits/AnnualMeetingViewController.h"
 #include "benefits/NewsDetailViewController.h"
 #include "shell/ZuViewController.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ class OnTheEngine : public pagetest::PageScreenTest {
   OnTheEngine() : PageScreenTest(true) {}
   void SetUp() override {
     PageScreenTest::SetUp();
-    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    ASSERT_TRUE(kit::WebEngine::shared() && kit::WebEngine::shared()->available());
   }
 };
 
 TEST_F(OnTheEngine, TheArticleReportsItsPicturesAndATappedOneOpensThePager) {
-  auto article = NewsDetailViewController::initWithNibName_bundle(std::string(NewsDetailViewController::kNibName),
+  auto article = NewsDetailViewController::initWithNibName_bundle(std::string("NewsDetailViewController"),
                                                                   std::nullopt);
   article->setValue_forKey(kit::Value("详情"), "myTitle");
   article->setValue_forKey(kit::Value(inner("/news/articles/1010.html")), "linkUrl");

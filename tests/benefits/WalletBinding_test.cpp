@@ -95,7 +95,7 @@ TEST_F(WalletBinding, AnUnboundWalletBindsAndTheStackReturnsToItsRoot) {
 }
 
 TEST_F(WalletBinding, TheBindingsFailuresShowTheirCodesAndKeepTheInput) {
-  auto screen = push(BindingAccountViewController::initWithNibName_bundle(BindingAccountViewController::kNibName,
+  auto screen = push(BindingAccountViewController::initWithNibName_bundle("BindingAccountViewController",
                                                                           std::nullopt));
   fill(screen->accountTextField(), kWallet);
   fill(screen->passwordTextfield(), kWalletPassword);

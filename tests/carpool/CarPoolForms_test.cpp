@@ -26,7 +26,7 @@ using loopback::Reply;
 namespace {
 
 std::shared_ptr<FaBuViewController> publishForm() {
-  return FaBuViewController::initWithNibName_bundle(FaBuViewController::kNibName, std::nullopt);
+  return FaBuViewController::initWithNibName_bundle("FaBuViewController", std::nullopt);
 }
 
 void chooseInSheet(CarPoolFormViewController& form, long choice) {
@@ -180,9 +180,70 @@ TEST_F(CarPoolTest, APublishedRideCarriesThePickedPlacesAndAppearsAmongMine) {
   auto mine = server->requests().named("listAllSelfCarInfo");
   EXPECT_TRUE(mine.empty());
   nav->pushViewController_animated(
-      MyInformationViewController::initWithNibName_bundle(MyInformationViewController::kNibName, std::nullopt), false);
+      MyInformationViewController::initWithNibName_bundle("MyInformationViewController", std::nullopt), false);
   ASSERT_TRUE(answered("listAllSelfCarInfo", 1));
   EXPECT_NE(server->requests().last("listAllSelfCarInfo")->replyBody.find("亦庄桥"), std::string::npos);
+}
+
+TEST_F(CarPoolTest, TheFormsButtonTakesNoSecondTapUntilTheReplyIsHandled) {
+  struct Case {
+    const char* button;
+    const char* message;
+  };
+  for (const Case c : {Case{"提交", "publishCarInfo"}, Case{"保存", "editCarInfo"}}) {
+    SCOPED_TRACE(c.button);
+    std::shared_ptr<CarPoolFormViewController> form;
+    if (std::string(c.message) == "publishCarInfo") {
+      auto publish = publishForm();
+      publish->timeStr = std::string("2026-01-06 08:00");
+      publish->startStr = std::string("岚迅大厦");
+      publish->endStr = std::string("北京南站");
+      form = publish;
+    } else {
+      auto record = std::make_shared<QingQiuDetail>();
+      record->id = "C2012";
+      record->dateType = "0";
+      record->time = "2026-01-07 08:20";
+      record->onPosition = "亦庄文化园地铁站";
+      record->offPosition = "岚迅大厦";
+      auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
+      edit->setQingqiuDetailMode(record, "2");
+      form = edit;
+    }
+    show(form);
+    server->requests().clear();
+
+    // While the token is on its way.
+    auto token = std::make_shared<loopback::ReplyGate>();
+    server->holdNext("getRandomToken", token);
+    ASSERT_TRUE(UiDriver::tapText(c.button));
+    ASSERT_TRUE(until([&] { return count("getRandomToken") == 1; }));
+    EXPECT_FALSE(UiDriver::tapText(c.button));
+    settle();
+    EXPECT_EQ(count("getRandomToken"), 1u);
+
+    // While the form itself is on its way; it is refused, so the form stays.
+    auto reply = std::make_shared<loopback::ReplyGate>();
+    server->holdNext(c.message, reply);
+    server->script(c.message, Reply::error("信息已过期"));
+    token->open();
+    ASSERT_TRUE(until([&] { return count(c.message) == 1; }));
+    EXPECT_FALSE(UiDriver::tapText(c.button));
+    settle();
+    EXPECT_EQ(count("getRandomToken"), 1u);
+    reply->open();
+    ASSERT_TRUE(answered(c.message, 1));
+    EXPECT_TRUE(toastShown("信息已过期"));
+    EXPECT_EQ(nav->topViewController(), form);
+
+    // Once the reply is handled (and its toast has gone) the button takes a tap again.
+    harness().advance(3);
+    settle();
+    ASSERT_TRUE(UiDriver::tapText(c.button));
+    ASSERT_TRUE(answered(c.message, 2));
+    ASSERT_TRUE(until([&] { return nav->topViewController() != form; }));
+    EXPECT_EQ(count(c.message), 2u);
+  }
 }
 
 TEST_F(CarPoolTest, TheRemarkTakesAtMostTwoHundredCharactersPastedOrTyped) {
@@ -207,7 +268,21 @@ TEST_F(CarPoolTest, TheRemarkTakesAtMostTwoHundredCharactersPastedOrTyped) {
   remark->becomeFirstResponder();
   remark->replaceRange_withText({0, kit::utf16Length(remark->text())}, "   ");
   remark->resignFirstResponder();
-  EXPECT_EQ(form->descrTips, std::optional<std::string>(CarPoolFormViewController::kRemarkPlaceholder));
+  EXPECT_EQ(form->descrTips, std::optional<std::string>("备注(选填)"));
+
+  // The edit form refuses the same with its own toast.
+  auto record = std::make_shared<LuXianDetail>();
+  record->id = "C1011";
+  record->dateType = "1";
+  record->time = "工作日 08:30";
+  auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
+  edit->setLuxianDetailMode(record, "1");
+  show(edit);
+  auto editRemark = edit->remarkView();
+  ASSERT_TRUE(editRemark);
+  editRemark->becomeFirstResponder();
+  EXPECT_FALSE(editRemark->replaceRange_withText({0, 0}, pasted));
+  EXPECT_TRUE(toastShown("最多输入200字符"));
 }
 
 TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
@@ -220,7 +295,7 @@ TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
   record->seatsNum = "2";
   record->cost = "免费";
   record->content = "顺路";
-  auto edit = EditViewController::initWithNibName_bundle(EditViewController::kNibName, std::nullopt);
+  auto edit = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
   edit->setLuxianDetailMode(record, "1");
   show(edit);
   EXPECT_EQ(edit->timeStr, std::optional<std::string>("08:30"));
@@ -248,7 +323,7 @@ TEST_F(CarPoolTest, TheEditFormOpensWithTheEntryAndSavesItById) {
   request->time = "2026-01-07 08:20";
   request->onPosition = "亦庄文化园地铁站";
   request->offPosition = "岚迅大厦";
-  auto second = EditViewController::initWithNibName_bundle(EditViewController::kNibName, std::nullopt);
+  auto second = EditViewController::initWithNibName_bundle("EditViewController", std::nullopt);
   second->setQingqiuDetailMode(request, "2");
   show(second);
   EXPECT_EQ(second->timeStr, std::optional<std::string>("2026-01-07 08:20"));

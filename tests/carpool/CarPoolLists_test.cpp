@@ -7,6 +7,7 @@
 #include "carpool/ChengKeDetailViewController.h"
 #include "carpool/CheZhuDetailViewController.h"
 #include "carpool/CheZhuTableViewCell.h"
+#include "carpool/EditViewController.h"
 #include "carpool/KTLOSealedFormExchange.h"
 #include "carpool/MyInformationViewController.h"
 #include "carpool/SearchCarsViewController.h"
@@ -18,6 +19,7 @@
 #include "server/ReplyGate.h"
 #include "tests/carpool/CarPoolFixture.h"
 #include "ui/Label.h"
+#include "ui/NavigationBar.h"
 #include "ui/RefreshFooterView.h"
 #include "ui/RefreshHeaderView.h"
 #include "ui/SegmentedControl.h"
@@ -61,7 +63,7 @@ TEST_F(CarPoolTest, TheListsPageOnePageAtATimeEachRequestWithItsOwnToken) {
 
   // Past the last page nothing is asked for, and the page stays.
   screen->footer()->beginRefreshing();
-  EXPECT_TRUE(toastShown(AboutCarsViewController::kLastPageToast)) << ::testing::PrintToString(toastTexts());
+  EXPECT_TRUE(toastShown("没有数据了，已到最后一页😢")) << ::testing::PrintToString(toastTexts());
   settle();
   EXPECT_EQ(count("listCarInfo"), 2u);
   EXPECT_EQ(screen->page(), 2);
@@ -76,6 +78,31 @@ TEST_F(CarPoolTest, TheListsPageOnePageAtATimeEachRequestWithItsOwnToken) {
   const auto tokens = server->requests().named("getRandomToken");
   EXPECT_EQ(tokens.size(), 3u);
   for (const auto& r : server->requests().all()) EXPECT_FALSE(r.refused) << r.messageName << ": " << r.reason;
+}
+
+TEST_F(CarPoolTest, ASegmentSwitchShowsTheOtherListFromItsTop) {
+  auto screen = show(mainScreen());
+  ASSERT_TRUE(answered("listCarInfo", 1));
+  pull(*screen->footer());
+  ASSERT_TRUE(answered("listCarInfo", 2));
+  ASSERT_EQ(screen->luxianArray().size(), 8u);
+  auto table = screen->theTableView();
+  for (int i = 0; i < 3; ++i) {  // to the end of the eight offers
+    ASSERT_TRUE(UiDriver::fingerAlong({{160, 500}, {160, 120}}, 1));
+    harness().advance(2);  // it comes to rest
+    settle();
+  }
+  ASSERT_GT(table->contentOffset().y, 5 * 128.0 - table->bounds().height());  // past the end of five rows
+
+  ASSERT_TRUE(UiDriver::tapSegmentTitled("乘客"));
+  ASSERT_TRUE(answered("listCarInfo", 3));
+  ASSERT_EQ(screen->qingqiuArray().size(), 5u);
+  EXPECT_EQ(table->contentOffset(), table->minimumContentOffset());
+  const auto rows = table->indexPathsForVisibleRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().row, 0);
+  ASSERT_TRUE(screen->qingqiuArray()[0]->publishName);
+  EXPECT_TRUE(UiDriver::findText(*screen->qingqiuArray()[0]->publishName));
 }
 
 TEST_F(CarPoolTest, APageThatComesBackAfterASwitchIsNotAddedToTheNewerList) {
@@ -132,7 +159,7 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
        coded("1201"), true},
       {"content not a list",
        [](auto& s) { s.script("listCarInfo", Reply::success(kit::Value::dictionary({{"a", "b"}}))); },
-       KTLOSealedFormExchange::kDataError, false},
+       "数据异常，请稍后重试", false},
   };
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
@@ -148,7 +175,7 @@ TEST_F(CarPoolTest, FailuresOfTheFirstPageShowTheirMessageAndTheRetryTip) {
     auto tip = UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag);
     EXPECT_EQ(tip != nullptr, c.placeholder);
     if (tip) {
-      EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kRetryTip));
+      EXPECT_TRUE(UiDriver::findText("小LO开小差了，请点击重试"));
     }
     harness().advance(4);
   }
@@ -175,10 +202,10 @@ TEST_F(CarPoolTest, AnEmptyListShowsTheEmptyTipUntilRowsCome) {
   server->script("listCarInfo", Reply::success(kit::Value::array()));
   auto screen = show(mainScreen());
   ASSERT_TRUE(answered("listCarInfo", 1));
-  EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无信息记录"));
   pull(*screen->header());
   ASSERT_TRUE(until([&] { return screen->luxianArray().size() == 5; }));
-  EXPECT_FALSE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_FALSE(UiDriver::findText("亲，暂无信息记录"));
 }
 
 TEST_F(CarPoolTest, OnlyTheTextZeroIsFree) {
@@ -201,13 +228,13 @@ TEST_F(CarPoolTest, OnlyTheTextZeroIsFree) {
 }
 
 TEST_F(CarPoolTest, SearchSendsTheKeywordAndNothingForBlanks) {
-  auto search = show(SearchCarsViewController::initWithNibName_bundle(SearchCarsViewController::kNibName, std::nullopt));
+  auto search = show(SearchCarsViewController::initWithNibName_bundle("SearchCarsViewController", std::nullopt));
   EXPECT_EQ(count("getRandomToken"), 0u);  // nothing loads before a search
   auto bar = search->searBar();
   bar->setText(std::string("   "));
   search->searchBarSearchButtonClicked(*bar);
   settle();
-  EXPECT_TRUE(toastShown(SearchCarsViewController::kEmptyKeyword));
+  EXPECT_TRUE(toastShown("输入能容不能为空哦"));
   EXPECT_EQ(count("getRandomToken"), 0u);
 
   bar->setText(std::string("岚迅大厦"));
@@ -235,6 +262,17 @@ TEST_F(CarPoolTest, SearchSendsTheKeywordAndNothingForBlanks) {
   // Blanks around the typed text go while typing; one between words stays.
   search->searchBar_textDidChange(*bar, "  亦庄 桥 ");
   EXPECT_EQ(bar->text(), "亦庄 桥");
+}
+
+TEST_F(CarPoolTest, APullBeforeAnySearchSendsTheTypedKeyword) {
+  auto search = show(SearchCarsViewController::initWithNibName_bundle("SearchCarsViewController", std::nullopt));
+  ASSERT_TRUE(UiDriver::typeInto(*search->searBar()->searchField(), "岚迅大厦"));
+  pull(*search->header());  // no press of search
+  ASSERT_TRUE(answered("listCarInfo", 1));
+  auto sent = server->requests().last("listCarInfo");
+  EXPECT_EQ(sent->sealedText, "page=1&publishType=0&search=岚迅大厦&token=" + sent->token);
+  EXPECT_EQ(search->luxianArray().size(), 5u);
+  EXPECT_FALSE(UiDriver::findText("亲，暂无信息记录"));
 }
 
 TEST_F(CarPoolTest, AnEntryOpensWithItsDetailsAndItsPublishersCard) {
@@ -272,7 +310,7 @@ TEST_F(CarPoolTest, AnEntryOpensWithItsDetailsAndItsPublishersCard) {
 }
 
 TEST_F(CarPoolTest, TheCardsNumberAndAddressOpenTheSystemsCallAndMail) {
-  auto card = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto card = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   card->setErpCode(std::string("lisi"));
   show(card);
   ASSERT_TRUE(answered("getUserByErpList", 1));
@@ -291,15 +329,15 @@ TEST_F(CarPoolTest, TheCardsNumberAndAddressOpenTheSystemsCallAndMail) {
 }
 
 TEST_F(CarPoolTest, TheCardWithoutAnAccountSendsNothingAndARetryTakesANewToken) {
-  auto blank = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto blank = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   show(blank);
-  EXPECT_TRUE(UiDriver::findText(KTLOSealedFormExchange::kEmptyTip));
+  EXPECT_TRUE(UiDriver::findText("亲，暂无信息记录"));
   EXPECT_EQ(count("getRandomToken"), 0u);
   nav->popViewControllerAnimated(false);
   settle();
 
   server->script("getUserByErpList", Reply::error("系统维护中"));
-  auto card = WoYueTaViewController::initWithNibName_bundle(WoYueTaViewController::kNibName, std::nullopt);
+  auto card = WoYueTaViewController::initWithNibName_bundle("WoYueTaViewController", std::nullopt);
   card->setErpCode(std::string("wangwu"));
   show(card);
   ASSERT_TRUE(until([&] { return toastShown("系统维护中"); }));
@@ -314,7 +352,7 @@ TEST_F(CarPoolTest, TheCardWithoutAnAccountSendsNothingAndARetryTakesANewToken) 
 }
 
 TEST_F(CarPoolTest, MyPublicationsListOwnEntriesAndOpenTheOwnEntryScreens) {
-  auto mine = show(MyInformationViewController::initWithNibName_bundle(MyInformationViewController::kNibName, std::nullopt));
+  auto mine = show(MyInformationViewController::initWithNibName_bundle("MyInformationViewController", std::nullopt));
   ASSERT_TRUE(answered("listAllSelfCarInfo", 1));
   EXPECT_EQ(server->requests().last("listAllSelfCarInfo")->params["erpCode"], kit::Value("zhangsan"));
   ASSERT_EQ(mine->dataArray().size(), 2u);
@@ -337,28 +375,19 @@ TEST_F(CarPoolTest, MyPublicationsListOwnEntriesAndOpenTheOwnEntryScreens) {
   EXPECT_EQ(nav->topViewController(), mine);
 }
 
-TEST_F(CarPoolTest, WithdrawAsksFirstAndAFailedOneIsNotSentAgainUnasked) {
+TEST_F(CarPoolTest, WithdrawGoesAtOnceAndAFailedOneIsNotSentAgainUnasked) {
   auto own = myInformation1ViewController::initWithNibName_bundle(myInformation1ViewController::kNibName, std::nullopt);
   own->setId(std::string("C1011"));
   show(own);
   ASSERT_TRUE(answered("getCarInfo", 1));
 
-  UiDriver::tapText("不 约 了");
-  settle();
-  ASSERT_EQ(UiDriver::alerts().size(), 1u);
-  EXPECT_EQ(UiDriver::alerts()[0]->message(), std::optional<std::string>(CarPoolDetailViewController::kWithdrawQuestion));
-  UiDriver::answerAlert("取消");
-  settle();
-  EXPECT_EQ(count("getRandomToken"), 1u);
-
   server->script("deleteCarInfo", Reply::error("网络繁忙"));
-  UiDriver::tapText("不 约 了");
-  settle();
-  UiDriver::answerAlert("确定");
+  ASSERT_TRUE(UiDriver::tapText("不 约 了"));
   ASSERT_TRUE(answered("deleteCarInfo", 1));
+  EXPECT_TRUE(UiDriver::alerts().empty());  // no question first
   EXPECT_EQ(server->requests().last("deleteCarInfo")->params["id"], kit::Value("C1011"));
   EXPECT_TRUE(toastShown("网络繁忙"));
-  EXPECT_EQ(own->index(), CarPoolDetailViewController::kFetch);
+  EXPECT_EQ(nav->topViewController(), own);
 
   // Back from the photo, the screen fetches; it does not withdraw again.
   own->lookPhoto();
@@ -368,9 +397,47 @@ TEST_F(CarPoolTest, WithdrawAsksFirstAndAFailedOneIsNotSentAgainUnasked) {
   ASSERT_TRUE(answered("getCarInfo", 2));
   EXPECT_EQ(count("deleteCarInfo"), 1u);
 
-  UiDriver::tapText("不 约 了");
-  settle();
-  UiDriver::answerAlert("确定");
+  ASSERT_TRUE(UiDriver::tapText("不 约 了"));
   ASSERT_TRUE(answered("deleteCarInfo", 2));
   ASSERT_TRUE(until([&] { return nav->topViewController() != own; }));
+}
+
+TEST_F(CarPoolTest, AnActionAnsweredUnderTheEditFormLeavesTheFormAndIsNotSentAgain) {
+  struct Case {
+    const char* button;
+    const char* message;
+  };
+  for (const Case c : {Case{"已 约", "orderCarInfo"}, Case{"不 约 了", "deleteCarInfo"}}) {
+    SCOPED_TRACE(c.button);
+    auto own = myInformation2ViewController::initWithNibName_bundle(myInformation2ViewController::kNibName, std::nullopt);
+    own->setId(std::string("C2012"));
+    show(own);
+    const std::size_t fetched = count("getCarInfo");
+    ASSERT_TRUE(until([&] { return own->qingqiuDetail() != nullptr; }));
+    settle();
+
+    auto gate = std::make_shared<loopback::ReplyGate>();
+    server->holdNext(c.message, gate);
+    ASSERT_TRUE(UiDriver::tapText(c.button));
+    ASSERT_TRUE(until([&] { return count(c.message) == 1; }));  // on its way
+    // The edit form, opened meanwhile.
+    ASSERT_TRUE(UiDriver::tap(own->navigationItem()->rightBarButtonItem()->barView()));
+    settle();
+    auto form = std::dynamic_pointer_cast<EditViewController>(nav->topViewController());
+    ASSERT_TRUE(form);
+    gate->open();
+    ASSERT_TRUE(answered(c.message, 1));
+    harness().pumpUntil([] { return false; }, 0.5);
+    EXPECT_EQ(nav->topViewController(), form) << "the success pops the detail, not the form over it";
+
+    // Back on the detail: it fetches the entry; the action is not sent twice.
+    nav->popViewControllerAnimated(false);
+    settle();
+    ASSERT_TRUE(answered("getCarInfo", fetched + 1));
+    EXPECT_EQ(nav->topViewController(), own);
+    EXPECT_EQ(count(c.message), 1u);
+    nav->popToRootViewControllerAnimated(false);
+    settle();
+    server->requests().clear();
+  }
 }

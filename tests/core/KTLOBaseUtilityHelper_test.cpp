@@ -151,7 +151,7 @@ TEST_F(HelperOnScreenTest, TheGifPageIsShownOnceAndRemovedByItsTag) {
 }
 
 kit::Value storedEvents() {
-  kit::Value result = KLADataService::getDataService().queryLogFormTable_limit(KLAConstants::kEventTable, 1000);
+  kit::Value result = KLADataService::getDataService().queryLogFormTable_limit("KLALOG", 1000);
   if (result.isNil()) return kit::Value::array();
   return kit::Value::fromJSON(result["bodys"].asString());
 }

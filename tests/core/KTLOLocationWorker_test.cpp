@@ -165,7 +165,7 @@ TEST_F(LocationWorkerTest, WithServicesOffOrRefusedItAlertsAndFailsTheBlockAtOnc
     auto alerts = UiDriver::alerts();
     ASSERT_EQ(alerts.size(), 1u) << "shown during creation";
     EXPECT_EQ(alerts[0]->title(), std::optional<std::string>(""));
-    EXPECT_EQ(alerts[0]->message(), std::optional<std::string>(KTLOLocationWorker::kNoLocationMessage));
+    EXPECT_EQ(alerts[0]->message(), std::optional<std::string>("您的手机没有开启定位功能，请在 设置->隐私->定位服务 开启权限并允许岚迅LO访问位置信息  后重试"));
     ASSERT_EQ(alerts[0]->numberOfButtons(), 2);
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(0), "知道了");
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(1), "取消");

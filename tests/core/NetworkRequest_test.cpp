@@ -453,7 +453,7 @@ TEST_F(NetworkRequestTest, WithoutANetworkNothingIsSentAndEachSenderSaysSo) {
 
     bool toastOnPlace = false;
     for (const auto& hud : kit::ProgressHUD::allHUDsForView(*place))
-      if (hud->isShowing() && hud->labelText() == NetworkRequest::kNoNetworkText) toastOnPlace = true;
+      if (hud->isShowing() && hud->labelText() == "当前无网络") toastOnPlace = true;
     EXPECT_TRUE(toastOnPlace) << "\"当前无网络\" shows on the place";
     EXPECT_EQ(!progress->isShowing(), c.hidesProgress);
     EXPECT_EQ(!UiDriver::findTag(KTLOBaseUtilityHelper::kWindowLoadingTag), c.hidesLoadingRing);
@@ -477,7 +477,7 @@ TEST_F(NetworkRequestTest, MessagesForAPlaceThatIsNoViewGoOnTheKeyWindow) {
   request->sendMyNetWorkRequest_str_pace(88, std::nullopt, nullptr);
   auto onWindow = kit::ProgressHUD::allHUDsForView(*window);
   ASSERT_EQ(onWindow.size(), 2u);
-  for (const auto& hud : onWindow) EXPECT_EQ(hud->labelText(), NetworkRequest::kNoNetworkText);
+  for (const auto& hud : onWindow) EXPECT_EQ(hud->labelText(), "当前无网络");
   EXPECT_EQ(delegate->initialized, 2);
 }
 
@@ -500,7 +500,7 @@ TEST_F(NetworkRequestTest, On3GTheInnerSendersRefuseAndTheOuterOneSends) {
   EXPECT_EQ(request->connectionPost().runningCount(), 0u);
   std::size_t refusals = 0;
   for (const auto& hud : kit::ProgressHUD::allHUDsForView(*place))
-    if (hud->labelText() == NetworkRequest::kNotInnerText) ++refusals;
+    if (hud->labelText() == "请确认当前网络为公司内网哦") ++refusals;
   EXPECT_EQ(refusals, 2u);
   EXPECT_EQ(delegate->initialized, 0);
 

@@ -269,7 +269,7 @@ TEST_F(GridTest, AMissingClassShowsTheUpgradeAlert) {
   ASSERT_TRUE(Ui::tap(page->gridListArray().front()));
   auto alerts = Ui::alerts();
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0]->message(), std::optional<std::string>(KTLONewHomeViewController::kUpgradeMessage));
+  EXPECT_EQ(alerts[0]->message(), std::optional<std::string>("升级LO，体验我！我在新版本等你哦😍"));
   EXPECT_FALSE(alerts[0]->title());
   ASSERT_TRUE(Ui::answerAlert("升级"));
   harness().advance(kit::AlertView::kDismissDuration);

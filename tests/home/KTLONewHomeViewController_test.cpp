@@ -169,7 +169,7 @@ TEST_F(HomeReplyTest, TheBreathingLightStartsAfterAFullDayWithoutClockIn) {
     content.set("isDaka", kit::Value(c.isDaka));
     server->script("getIndexApplicationList", envelope(content));
     showPage("1");
-    auto light = page->dakaView()->thickRingView()->layer().animationForKey(KTLONewHomeViewController::kBreathingKey);
+    auto light = page->dakaView()->thickRingView()->layer().animationForKey("translation2");
     EXPECT_EQ(light != nullptr, c.light);
     if (light) {
       auto basic = std::dynamic_pointer_cast<kit::BasicAnimation>(light);
@@ -291,7 +291,7 @@ class ClockInTest : public HomePageTest {
 TEST_F(ClockInTest, OnCellularDataNothingIsSent) {
   kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableVia4G);
   tapDial();
-  EXPECT_TRUE(hasToast(KTLONewHomeViewController::kInnerNetworkToast));
+  EXPECT_TRUE(hasToast("请确认当前网络为公司内网哦"));
   expectControlsEnabled();
   harness().pumpUntil([] { return false; }, 0.3);
   EXPECT_EQ(count("daKaLog"), 0u);
@@ -304,7 +304,7 @@ TEST_F(ClockInTest, OnWiFiOutsideTheCompanyTheFailureShowsTheSameToast) {
   page->barButton()->sendActionsForControlEvents(kit::ControlEventTouchUpInside);
   EXPECT_FALSE(page->barButton()->isEnabled()) << "no second tap while in flight";
   EXPECT_FALSE(page->dakaView()->isUserInteractionEnabled());
-  ASSERT_TRUE(harness().pumpUntil([&] { return hasToast(KTLONewHomeViewController::kInnerNetworkToast); }, 15));
+  ASSERT_TRUE(harness().pumpUntil([&] { return hasToast("请确认当前网络为公司内网哦"); }, 15));
   expectControlsEnabled();
   EXPECT_TRUE(kit::SystemSound::played().empty());
   EXPECT_EQ(count("getDakaTime"), 0u);
@@ -315,7 +315,7 @@ TEST_F(ClockInTest, ARefusalShowsTheServersMessageThenTheWiFiToast) {
   tapDial();
   ASSERT_TRUE(waitForReplies("daKaLog", 1));
   EXPECT_TRUE(hasToast("不在打卡时间段内"));
-  EXPECT_TRUE(hasToast(KTLONewHomeViewController::kInnerNetworkToast));
+  EXPECT_TRUE(hasToast("请确认当前网络为公司内网哦"));
   expectControlsEnabled();
   EXPECT_EQ(page->dakaView()->timeLabel()->text(), std::optional<std::string>("--:--"));
 }
@@ -339,7 +339,7 @@ TEST_F(ClockInTest, InsideTheCompanyTheClockInSucceedsWithSoundAndVibration) {
   EXPECT_EQ(kit::AudioSession::sharedInstance().category(), kit::AudioSession::kCategorySoloAmbient);
   harness().pump();
   EXPECT_FALSE(kit::AudioSession::sharedInstance().isActive()) << "deactivated once the player finished";
-  EXPECT_FALSE(page->dakaView()->thickRingView()->layer().animationForKey(KTLONewHomeViewController::kBreathingKey));
+  EXPECT_FALSE(page->dakaView()->thickRingView()->layer().animationForKey("translation2"));
 
   EXPECT_EQ(page->dakaView()->timeLabel()->text(), std::optional<std::string>("17:00"));
   EXPECT_EQ(page->dakaView()->onJobTimeLabel()->text(), std::optional<std::string>("已在岗\n0小时0分"));
@@ -356,7 +356,7 @@ TEST_F(ClockInTest, TheServerRefusesAClockInThatDoesNotComeFromInside) {
   tapDial();
   ASSERT_TRUE(waitForReplies("daKaLog", 1));
   EXPECT_TRUE(hasToast("请连接公司内网后打卡"));
-  EXPECT_TRUE(hasToast(KTLONewHomeViewController::kInnerNetworkToast));
+  EXPECT_TRUE(hasToast("请确认当前网络为公司内网哦"));
   EXPECT_EQ(count("getDakaTime"), 0u);
   EXPECT_TRUE(kit::SystemSound::played().empty());
 }

@@ -48,6 +48,21 @@ inline std::vector<loopback::RecordedRequest> sent(loopback::Server& server, con
   return server.requests().named(name);
 }
 
+// Since the request numbered `from`, the server first handed out a new token
+// and took every "getNewMbox" sent, at least one (a spent token is refused).
+inline void expectNewTokenBeforeTheList(loopback::Server& server, std::size_t from) {
+  const auto all = server.requests().all();
+  ASSERT_GT(all.size(), from);
+  EXPECT_EQ(all[from].messageName, "getRandomToken");
+  std::size_t lists = 0;
+  for (std::size_t i = from; i < all.size(); ++i)
+    if (all[i].messageName == "getNewMbox") {
+      ++lists;
+      EXPECT_FALSE(all[i].refused) << all[i].reason;
+    }
+  EXPECT_GE(lists, 1u);
+}
+
 class SignedInApp : public ::testing::Test {
  protected:
   void SetUp() override {

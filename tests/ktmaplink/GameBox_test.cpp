@@ -23,6 +23,7 @@
 #include "ui/ImageView.h"
 #include "ui/WebView.h"
 #include "tests/home/HomePageSupport.h"
+#include "tests/support/MappedLibraries.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(GameBoxTest, TheGameRunsOncePerHomePageAndItsExitReturnsHome) {
   EXPECT_EQ(core().scriptsRun(), kScripts);
   EXPECT_EQ(core().startCount(), 1);
   EXPECT_TRUE(core().scriptErrors().empty()) << core().scriptErrors().front();
+  EXPECT_TRUE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary)) << "the game box opened the engine";
   EXPECT_TRUE(Director::getInstance().isAnimating());
   auto title = Ui::findText("KT大厦 12层 A区");
   ASSERT_TRUE(title);
@@ -223,7 +225,7 @@ TEST_F(GameBoxTest, TheDemoMapFollowsTheBeaconsAndTheCompassAndItsButtonsWork) {
 
 TEST(GameApplication, WithoutASurfaceTheStartMakesOneFromTheConfiguration) {
   auto files = std::make_unique<iOSFileUtils>();
-  auto bundle = kit::Bundle::mainBundle().pathForResource_ofType(CocosJSGameInterface::kResourceBundle, "bundle");
+  auto bundle = kit::Bundle::mainBundle().pathForResource_ofType("CocosJSGameResource", "bundle");
   ASSERT_TRUE(bundle);
   files->bundle = std::make_shared<kit::Bundle>(*bundle);
   kit::game::FileUtils::setDelegate(std::move(files));
@@ -244,3 +246,21 @@ TEST(GameApplication, WithoutASurfaceTheStartMakesOneFromTheConfiguration) {
 }
 
 }  // namespace
+
+TEST_F(GameBoxTest, WithoutItsEnginesModuleTheGameSaysWhyAndRunsNothing) {
+  EXPECT_FALSE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary)) << "the home page needs no engine";
+  const auto folder = kit::Sandbox::tmp() / "no-modules";
+  std::filesystem::create_directories(folder);
+  kit::BuildSettings::override("EngineModuleFolder", folder.string());
+  auto game = openGame();
+  ASSERT_TRUE(game) << "the host screen is pushed all the same";
+  ASSERT_FALSE(core().scriptErrors().empty());
+  EXPECT_EQ(core().scriptErrors().front(),
+            "the script engine could not be loaded: the engine module libkit_mozjs.so is not in " + folder.string());
+  EXPECT_FALSE(core().isStarted());
+  EXPECT_TRUE(core().scriptsRun().empty());
+  EXPECT_FALSE(Ui::findText("KT大厦 12层 A区"));
+  EXPECT_FALSE(core().evalString("1 + 1"));
+  EXPECT_EQ(core().scriptErrors().back(), "the script core has not started");
+  EXPECT_FALSE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary));
+}

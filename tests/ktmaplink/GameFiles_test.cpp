@@ -88,8 +88,12 @@ TEST_F(GameFilesTest, WritesCreateFoldersAndReplaceFiles) {
 TEST_F(GameFilesTest, PathsThatLeaveDocumentsAreRefusedByEveryFileOperation) {
   const fs::path outside = kit::Sandbox::root() / "outside.txt";
   put(outside, "secret");
+  // A sibling folder whose name begins with Documents' own is outside it.
+  const fs::path sibling = documents().string() + "-x/outside.txt";
+  put(sibling, "sibling");
   const std::string inside = (documents() / "ok.txt").string();
-  const std::vector<std::string> paths = {"../outside.txt", "saves/../../outside.txt", outside.string(), "/etc/hostname", ""};
+  const std::vector<std::string> paths = {"../outside.txt", "saves/../../outside.txt", outside.string(),
+                                          sibling.string(), "/etc/hostname", ""};
   for (const auto& path : paths) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(root("isFileExist:", {Value(path)}).asBool());
@@ -98,6 +102,7 @@ TEST_F(GameFilesTest, PathsThatLeaveDocumentsAreRefusedByEveryFileOperation) {
     EXPECT_EQ(Value::fromJSON(root("writeFileOnSdcard:content:", {Value(path), Value("x")}).asString())["code"].asInteger(), 0);
   }
   EXPECT_EQ(contents(outside), "secret");
+  EXPECT_EQ(contents(sibling), "sibling");
   // An absolute path inside Documents is Documents' own.
   EXPECT_EQ(Value::fromJSON(root("writeFileOnSdcard:content:", {Value(inside), Value("x")}).asString())["code"].asInteger(), 1);
   EXPECT_TRUE(root("isFileExist:", {Value(inside)}).asBool());
@@ -123,6 +128,7 @@ TEST_F(GameFilesTest, CopiesComeOnlyFromTheBundleAndGoOnlyIntoDocuments) {
       {(GameFiles::resourceBundle() / "../BuildSettings.json").string(), (documents() / "settings.json").string(), false},
       {bundleFile, (kit::Sandbox::root() / "escaped.json").string(), false},
       {bundleFile, (documents() / "../escaped.json").string(), false},
+      {bundleFile, documents().string() + "-x/escaped.json", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source + " -> " + c.destination);
@@ -133,6 +139,7 @@ TEST_F(GameFilesTest, CopiesComeOnlyFromTheBundleAndGoOnlyIntoDocuments) {
   for (const char* name : {"none.json", "mine2.txt", "outside.txt", "settings.json"})
     EXPECT_FALSE(fs::exists(documents() / name)) << name;
   EXPECT_FALSE(fs::exists(kit::Sandbox::root() / "escaped.json"));
+  EXPECT_FALSE(fs::exists(documents().string() + "-x/escaped.json"));
 }
 
 TEST_F(GameFilesTest, ScrambledFilesAreDescrambledWithTheKeySettingAndInflated) {

@@ -3,6 +3,8 @@
 // grid's columns and rows, and the explanation's layout.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "foundation/ClassRegistry.h"
 #include "leave/HolidayBankCell.h"
 #include "server/ReplyGate.h"
@@ -96,24 +98,56 @@ TEST_F(BalancesTest, RowsOpenTheirTypesTipsAndTheButtonTheFormWithTheBalances) {
   EXPECT_EQ(sentCount("psQuery"), 2u) << "handed-over balances are not asked for again";
 }
 
-TEST_F(BalancesTest, TheOlderPageShowsAndHandsOverHours) {
+// The leave form as the older page creates it, keeping what it is handed
+// (the form itself puts its balance back to "0" when it appears).
+class HandedForm : public HolidayViewController {
+ public:
+  bool setValue_forKey(const Value& value, const std::string& key) override {
+    handed[key] = value;
+    return HolidayViewController::setValue_forKey(value, key);
+  }
+  std::map<std::string, Value> handed;
+};
+
+TEST_F(BalancesTest, TheOlderPageShowsAnnualLeaveInDaysAndHandsOverHours) {
+  kit::ClassRegistry::shared().registerClass(
+      "HolidayViewController",
+      [](const std::string&, const kit::Array&) -> std::shared_ptr<kit::Object> {
+        return kit::ViewController::make<HandedForm>();
+      });
   server().script("psQuery", ok(balances(5)));
   auto page = open<HolidayBankViewController>("HolidayBankViewController");
   ASSERT_TRUE(waitForSent("psQuery", 1));
-  auto annual = std::dynamic_pointer_cast<HolidayBankCell>(page->holidayBankTab()->cellForRowAtIndexPath({0, 0}));
-  ASSERT_TRUE(annual);
-  EXPECT_EQ(annual->titileLab()->text(), "年假");
-  EXPECT_EQ(annual->countLab()->text(), "5 小时") << "psQuery counts hours, not days";
-  page->tableView_didSelectRowAtIndexPath(*page->holidayBankTab(), {0, 0});
-  EXPECT_TRUE(hasToast(HolidayBankViewController::kUpgradeText));
-  auto form = std::dynamic_pointer_cast<HolidayViewController>(top());
-  ASSERT_TRUE(form);
-  ASSERT_TRUE(waitForSent("psQuery", 2));
+  const struct {
+    long section;
+    const char* title;
+    const char* shown;
+    const char* handed;
+  } rows[] = {{0, "年假", "5 天", "40.000000"}, {1, "调休", "12.5 小时", "12.5"}, {2, "病假", "24 小时", "24"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.title);
+    auto cell = std::dynamic_pointer_cast<HolidayBankCell>(page->holidayBankTab()->cellForRowAtIndexPath({r.section, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->titileLab()->text(), r.title);
+    EXPECT_EQ(cell->countLab()->text(), r.shown);
+    ASSERT_TRUE(kit::testing::ScrollDriver::selectRow(*page->holidayBankTab(), {r.section, 0}));
+    EXPECT_TRUE(hasToast("假期申请功能升级中，敬请期待！"));
+    auto form = std::dynamic_pointer_cast<HandedForm>(top());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->handed["avilableRetainTime"], Value(r.handed));
+    home()->popViewControllerAnimated(false);
+    harness().advance(4);
+  }
   // Back on the page it asks again; an empty reply is a failure there.
+  ASSERT_TRUE(atttest::settled());
+  const auto asked = sentCount("psQuery");
+  ASSERT_TRUE(kit::testing::ScrollDriver::selectRow(*page->holidayBankTab(), {1, 0}));
+  ASSERT_TRUE(std::dynamic_pointer_cast<HandedForm>(top()));
+  ASSERT_TRUE(waitForSent("psQuery", asked + 1)) << "the form asks for its own balances";
   server().script("psQuery", loopback::Reply::json(Value::dictionary()));
   home()->popViewControllerAnimated(false);
   harness().pump();
-  ASSERT_TRUE(waitForSent("psQuery", 3));
+  ASSERT_TRUE(waitForSent("psQuery", asked + 2));
   EXPECT_TRUE(hasToast("小LO开小差了，请稍后再试.\n（错误码：1107）"));
 }
 

@@ -14,6 +14,7 @@
 #include "leave/BabyHolidayTab.h"
 #include "leave/BasicHolidayTab.h"
 #include "leave/FamliyHolidayTab.h"
+#include "leave/HolidayTipsViewController.h"
 #include "leave/HolidayViewController.h"
 #include "leave/LUploadingImageView.h"
 #include "leave/NewHolidayViewController.h"
@@ -21,6 +22,7 @@
 #include "leave/TestView.h"
 #include "leave/UserCenterCell.h"
 #include "server/ReplyGate.h"
+#include "shell/KLOCustomBasicView.h"
 #include "shell/PublicPicker.h"
 #include "tests/attendance/AttendanceTestSupport.h"
 #include "ui/ActionSheet.h"
@@ -41,6 +43,7 @@ namespace {
 using atttest::harness;
 using atttest::hasToast;
 using atttest::ok;
+using kit::testing::UiDriver;
 using Value = kit::Value;
 
 Value days(int n) { return Value::dictionary({{"days", std::to_string(n)}}); }
@@ -213,7 +216,7 @@ TEST_F(LeaveFormTest, TheLeaveTypeDecidesWhichFormIsShown) {
     const char* formType;  // the form's own type afterwards
     const char* reason;    // the form's reason afterwards
   } cases[] = {{"婚假", false, true, false, "调休", "选填"},
-               {"哺乳假", false, false, true, "调休", "选填"},
+               {"哺乳假", false, false, true, "调休", "必填"},
                {"产检假", false, true, false, "调休", "选填"},
                {"公假", true, false, false, "公假", "必填"},
                {"年假", true, false, false, "年假", "选填"}};
@@ -265,10 +268,10 @@ TEST_F(LeaveFormTest, OnlyTheNewestDayCountIsShown) {
   server().script("hr/getVatDay", ok(days(2)));
   pickDate(day(2));
   closeWheel();
-  ASSERT_TRUE(waitForSent("hr/getVatDay", 2));
-  EXPECT_EQ(value(*form, 4), "2天");
+  // The newer answer comes first, while the older one is still held.
+  ASSERT_TRUE(atttest::waitFor([&] { return sentCount("hr/getVatDay") == 2 && value(*form, 4) == "2天"; }));
+  ASSERT_FALSE(gate->isOpen());
   gate->open();
-  harness().advance(1);
   ASSERT_TRUE(atttest::settled());
   harness().pump();
   EXPECT_EQ(value(*form, 4), "2天") << "the older answer came last and is dropped";
@@ -352,7 +355,7 @@ TEST_F(LeaveFormTest, TheNursingTabNeedsPicturesThenAReason) {
   addPhoto(*tab->backView(), *form);
   // The form hands its own placeholder to the tab when shown again.
   form->viewWillAppear(false);
-  EXPECT_EQ(tab->holidayReasonStr(), "选填");
+  EXPECT_EQ(tab->holidayReasonStr(), "必填");
   tab->getUserHoliday();
   EXPECT_TRUE(hasToast("申请原因不能为空"));
   EXPECT_EQ(sentCount("hr/submitVatApply"), 0u);
@@ -371,6 +374,30 @@ TEST_F(LeaveFormTest, TheNursingTabNeedsPicturesThenAReason) {
   EXPECT_EQ(sent["vatReason"].asString(), "喂奶");
   EXPECT_FALSE(sent["attachments"].asString().empty());
   EXPECT_FALSE(sent.asDictionary().contains("startDate"));
+}
+
+TEST_F(LeaveFormTest, TheNursingReasonStillReadsRequiredAfterTheTipsPage) {
+  auto form = openForm();
+  chooseType(*form, "哺乳假");
+  auto tab = form->babyHPage();
+  ASSERT_EQ(detail(*tab->table(), 4), "必填");
+  ASSERT_TRUE(UiDriver::tap(*tab->hinfoBtn()));
+  harness().advance(1);
+  auto shown = std::dynamic_pointer_cast<kit::NavigationController>(form->presentedViewController());
+  ASSERT_TRUE(shown) << "the tips page is up";
+  auto tips = std::dynamic_pointer_cast<HolidayTipsViewController>(shown->topViewController());
+  ASSERT_TRUE(tips);
+  tips->canclePage();
+  harness().advance(1);
+  ASSERT_FALSE(form->presentedViewController());
+  EXPECT_EQ(tab->holidayReasonStr(), "必填");
+  EXPECT_EQ(detail(*tab->table(), 4), "必填");
+  tab->getUserHoliday();
+  EXPECT_TRUE(hasToast("附件不能为空"));
+
+  // Back on another type, the form's own reason is optional again.
+  chooseType(*form, "年假");
+  EXPECT_EQ(form->descrTips(), "选填");
 }
 
 TEST_F(LeaveFormTest, TheTabbedFormSwitchesOnlyOnTypeChanges) {

@@ -64,16 +64,26 @@ TEST_F(ReasonEditorTest, ThePlaceholderGivesWayToTheTextAndComesBackWhenLeftEmpt
   EXPECT_EQ(home()->topViewController(), form);
 }
 
-TEST_F(ReasonEditorTest, MoreThanThreeHundredCharactersAreNotSaved) {
+TEST_F(ReasonEditorTest, ThreeHundredCharactersAreSavedAndOneMoreIsNot) {
+  auto full = open("必填");
+  ASSERT_TRUE(full->holidayReasonTextView()->becomeFirstResponder());
+  ASSERT_TRUE(UiDriver::type(std::string(300, 'a')));
+  EXPECT_EQ(full->holidayReasonTextCountLab()->text(), "0/300");
+  full->holidayReasonTextView()->resignFirstResponder();
+  EXPECT_FALSE(hasToast("超出字符限制"));
+  full->save();
+  harness().advance(1);
+  EXPECT_FALSE(hasToast("超出字符限制"));
+  EXPECT_EQ(handedBack(), std::vector<kit::Value>{kit::Value(std::string(300, 'a'))});
+
   auto editor = open("必填");
   auto& text = *editor->holidayReasonTextView();
   ASSERT_TRUE(text.becomeFirstResponder());
   ASSERT_TRUE(UiDriver::type(std::string(300, 'a')));
-  EXPECT_EQ(editor->holidayReasonTextCountLab()->text(), "0/300");
   ASSERT_TRUE(UiDriver::type("请"));
   EXPECT_EQ(editor->holidayReasonTextCountLab()->text(), "-1/300");
   editor->save();
-  EXPECT_TRUE(hasToast(Editor::kOverLimitText));
+  EXPECT_TRUE(hasToast("超出字符限制"));
   EXPECT_TRUE(handedBack().empty());
   EXPECT_EQ(home()->topViewController(), editor);
 

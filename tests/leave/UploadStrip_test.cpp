@@ -85,9 +85,9 @@ TEST_F(UploadStripTest, PickedPhotosUploadSealedAndJoinTheirAddresses) {
   ASSERT_EQ(uploads.size(), 2u);
   for (const auto& upload : uploads) {
     EXPECT_FALSE(upload.refused) << upload.reason;
-    // The picture is sent as the JPEG it is.
-    EXPECT_EQ(upload.details["fileName"], kit::Value("1.jpg"));
-    EXPECT_EQ(upload.details["contentType"], kit::Value("image/jpeg"));
+    // JPEG bytes under the name and type the company's server takes.
+    EXPECT_EQ(upload.details["fileName"], kit::Value("1.png"));
+    EXPECT_EQ(upload.details["contentType"], kit::Value("image/png"));
   }
   EXPECT_NE(uploads[0].token, uploads[1].token) << "each upload spends a token of its own";
   const std::string joined = strip->isSuceessGetURL();

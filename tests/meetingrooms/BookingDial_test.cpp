@@ -232,8 +232,8 @@ TEST(BookingDialViews, MoreBookedSpansThanTheTablesHoldAreDrawnAndChecked) {
   // The ring, the booked span and the closed hour: three fills.
   const auto fills = drawing.operationsOfKind(kit::GraphicsContext::Kind::FillPath);
   ASSERT_EQ(fills.size(), 3u);
-  EXPECT_EQ(fills[1]->color, *kit::Color::fromHex(GraphicTestView::kBookedColor));
-  EXPECT_EQ(fills[2]->color, *kit::Color::fromHex(GraphicTestView::kClosedColor));
+  EXPECT_EQ(fills[1]->color, *kit::Color::fromHex("#ffdbc1"));
+  EXPECT_EQ(fills[2]->color, *kit::Color::fromHex("#fafafa"));
 }
 
 TEST(BookingDialViews, ClockDrawsTheRingBookedSpansAndTheClosedHour) {

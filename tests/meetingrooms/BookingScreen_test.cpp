@@ -167,13 +167,12 @@ TEST_F(BookingScreenTest, TheLockRunsOutAfterFiveMinutes) {
   EXPECT_EQ(countdown(*screen), "0:00");
   ASSERT_EQ(UiDriver::alerts().size(), 1u);
   EXPECT_EQ(UiDriver::alerts().front()->message(), "填写时间已过，该会议室该时段已自动取消");
-  // The server is told at once, so the span is free again.
-  ASSERT_TRUE(waitFor([&] { return !server().requests().named("deleteOccupyMeetRoom").empty(); }));
   ASSERT_TRUE(UiDriver::answerAlert("确定"));
   harness().advance(1);
   EXPECT_FALSE(onTop(screen));
   EXPECT_TRUE(settled());
-  EXPECT_EQ(server().requests().named("deleteOccupyMeetRoom").size(), 1u);
+  // The server has cancelled the lock by itself: nothing is released.
+  EXPECT_TRUE(server().requests().named("deleteOccupyMeetRoom").empty());
 }
 
 TEST_F(BookingScreenTest, LongerAwayThanTheLockExpiresOnReturn) {
@@ -187,6 +186,11 @@ TEST_F(BookingScreenTest, LongerAwayThanTheLockExpiresOnReturn) {
   EXPECT_EQ(countdown(*screen), "0:00");
   ASSERT_EQ(UiDriver::alerts().size(), 1u);
   EXPECT_FALSE(screen->timer());
+  ASSERT_TRUE(UiDriver::answerAlert("确定"));
+  harness().advance(1);
+  EXPECT_FALSE(onTop(screen));
+  EXPECT_TRUE(settled());
+  EXPECT_TRUE(server().requests().named("deleteOccupyMeetRoom").empty());
 }
 
 TEST_F(BookingScreenTest, BackSoonFromTheBackgroundTheCountdownRunsOn) {
@@ -288,15 +292,54 @@ TEST_F(BookingScreenTest, TheFormRefusesTextsBeyondItsLimitsBeforeSending) {
   EXPECT_TRUE(server().requests().named("supplyMeetRoom").empty());
 }
 
-TEST_F(BookingScreenTest, TypingKeepsTheSubjectToTwentyAndTheButtonFollowsTheTexts) {
+TEST_F(BookingScreenTest, ASubjectTypedOrPastedPastTwentyIsKeptAndTheFormSaysItIsTooLong) {
+  auto screen = open();
+  ASSERT_TRUE(turnPage(screen));
+  auto subject = screen->inputsArray().front();
+  subject->setText(std::string("一二三四五六七八九十一二三四五六七八九"));
+  ASSERT_TRUE(UiDriver::typeInto(*subject, "十"));
+  harness().pump();
+  EXPECT_FALSE(hasToast("会议主题过长，应为5-20个字符")) << "20 characters are allowed";
+  ASSERT_TRUE(UiDriver::type("多")) << "a 21st character is typed, not dropped";
+  EXPECT_EQ(subject->text(), "一二三四五六七八九十一二三四五六七八九十多");
+  subject->resignFirstResponder();
+  harness().pump();
+  EXPECT_TRUE(hasToast("会议主题过长，应为5-20个字符"));
+  EXPECT_EQ(kit::utf16Length(subject->text()), 21u) << "the text stays for the user to shorten";
+  harness().advance(2);
+
+  ASSERT_TRUE(UiDriver::tapText("提交预定"));
+  harness().pump();
+  EXPECT_TRUE(hasToast("会议主题过长，应为5-20个字符"));
+  EXPECT_EQ(kit::utf16Length(subject->text()), 21u);
+  harness().advance(2);
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(server().requests().named("supplyMeetRoom").empty());
+
+  // Pasted in front of the text, the subject grows the same way and is kept.
+  ASSERT_TRUE(UiDriver::tap(*subject));
+  ASSERT_TRUE(subject->replaceRange_withText({0, 0}, "周会"));
+  EXPECT_EQ(subject->text(), "周会一二三四五六七八九十一二三四五六七八九十多");
+  subject->resignFirstResponder();
+  harness().pump();
+  EXPECT_TRUE(hasToast("会议主题过长，应为5-20个字符"));
+  harness().advance(2);
+  // Shortened to 20, it is sent whole.
+  ASSERT_TRUE(UiDriver::tap(*subject));
+  ASSERT_TRUE(subject->replaceRange_withText({0, 23}, "一二三四五六七八九十一二三四五六七八九十"));
+  subject->resignFirstResponder();
+  harness().pump();
+  EXPECT_FALSE(hasToast("会议主题过长，应为5-20个字符"));
+  ASSERT_TRUE(UiDriver::tapText("提交预定"));
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("supplyMeetRoom").empty(); }));
+  EXPECT_EQ(server().requests().last("supplyMeetRoom")->params["subject"].asString(), "一二三四五六七八九十一二三四五六七八九十");
+}
+
+TEST_F(BookingScreenTest, TheButtonFollowsTheTexts) {
   auto screen = open();
   ASSERT_TRUE(turnPage(screen));
   auto subject = screen->inputsArray().front();
   auto count = screen->inputsArray().back();
-  subject->setText(std::string("一二三四五六七八九十一二三四五六七八九"));
-  ASSERT_TRUE(UiDriver::typeInto(*subject, "十"));
-  EXPECT_FALSE(UiDriver::type("多")) << "a 21st character is refused";
-  EXPECT_EQ(kit::utf16Length(subject->text()), 20u);
   const struct {
     std::string subject, count;
     bool enabled;

@@ -61,6 +61,14 @@ TEST_F(FavouriteRoomsTest, ASwipeUnfollowsOneRoomOnTheServer) {
   harness().advance(1);
   auto again = openFavourites();
   EXPECT_EQ(codes(*again), (std::vector<std::string>{"MR0102", "MR0103"}));
+
+  // A broken reply to the unfollow keeps the room.
+  server().script("deleteMyAttentionMeetRoom", loopback::Reply::text("<html>"));
+  again->tableView_commitEditingStyle_forRowAtIndexPath(*again->myLikeMroomTab(),
+                                                        kit::TableViewCellEditingStyle::Delete, {0, 0});
+  ASSERT_TRUE(unfollowed(2));
+  EXPECT_TRUE(hasToast("请求失败，服务器响应超时,错误码:1703"));
+  EXPECT_EQ(codes(*again), (std::vector<std::string>{"MR0102", "MR0103"}));
 }
 
 TEST_F(FavouriteRoomsTest, CheckedRoomsGoTogetherInTheOrderChecked) {

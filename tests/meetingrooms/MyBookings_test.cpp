@@ -129,14 +129,27 @@ TEST_F(MyBookingsTest, TheDeadlineDecidesTheConfirmButton) {
   for (long s = 0; s < 4; ++s) EXPECT_EQ(waiting(screen, s)->mrMyorderConfirmBtn()->isEnabled(), enabled[s]) << s;
 }
 
-TEST_F(MyBookingsTest, AnyErrorCodeButZeroIsAFailure) {
-  server().script("listMyOrderMeetRoom",
-                  loopback::Reply::json(kit::Value::fromJSON(R"({"errorCode": "2", "errorMsg": "系统繁忙",
-                      "content": {"confirmedOrder": [{"meetingOrderCode": "A"}], "progressOrder": []}})")));
-  auto screen = kit::ClassRegistry::shared().createAs<MyOrderMroom>("MyOrderMroom", "init");
-  nav_->pushViewController_animated(screen, false);
-  ASSERT_TRUE(waitFor([] { return hasToast("系统繁忙"); }));
-  EXPECT_TRUE(screen->orderArry().empty());
+TEST_F(MyBookingsTest, AnyErrorCodeButZeroOrABrokenReplyIsAFailure) {
+  struct Case {
+    loopback::Reply reply;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {loopback::Reply::json(kit::Value::fromJSON(R"({"errorCode": "2", "errorMsg": "系统繁忙",
+           "content": {"confirmedOrder": [{"meetingOrderCode": "A"}], "progressOrder": []}})")),
+       "系统繁忙"},
+      {loopback::Reply::text("<html>"), "请求失败，服务器响应超时,错误码:1703"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toast);
+    server().script("listMyOrderMeetRoom", c.reply);
+    auto screen = kit::ClassRegistry::shared().createAs<MyOrderMroom>("MyOrderMroom", "init");
+    nav_->pushViewController_animated(screen, false);
+    ASSERT_TRUE(waitFor([&] { return hasToast(c.toast); }));
+    EXPECT_TRUE(screen->orderArry().empty());
+    nav_->popViewControllerAnimated(false);
+    harness().advance(3);
+  }
 }
 
 TEST_F(MyBookingsTest, TheDetailGetsTheBookingsFieldsAndItsTab) {

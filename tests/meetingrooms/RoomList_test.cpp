@@ -210,5 +210,67 @@ TEST_F(RoomListTest, TheFilterSearchesAndSetsTheFreeMode) {
   EXPECT_EQ(list->dataSource().front().free.asString(), "3") << "rows ask for their slots with status 3";
 }
 
+TEST_F(RoomListTest, AfterAWorkPlaceSwitchTheSearchSendsWhatThePanelShows) {
+  auto list = openList();
+  auto filter = list->filterV();
+  ASSERT_TRUE(filter);
+  filter->showFilterTab(*filter->button(2));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 3});  // 20人以上
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("searchMeetRoom").empty(); }));
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(server().requests().last("searchMeetRoom")->params["people"].asString(), "3");
+  filter->showFilterTab(*filter->button(0));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 0});  // 全部
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 2; }));
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(list->free(), "0");
+
+  // The picker's choice: 北京研发中心.
+  const auto indexes = server().requests().named("getMeetIndex").size();
+  list->returnWorkPlaceInfo(kit::Value::dictionary(
+      {{"code", kit::Value("BJ01")}, {"source", kit::Value("2")}, {"name", kit::Value("北京研发中心")}}));
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("getMeetIndex").size() > indexes; }));
+  ASSERT_TRUE(settled());
+  harness().advance(1);
+  ASSERT_GE(list->dateDataArray().size(), 2u);
+  EXPECT_EQ(filter->filterDataDic()["people"].asString(), "0") << "the panel is back at its defaults";
+  EXPECT_EQ(list->free(), "1") << "the rows follow the panel's status";
+
+  // The second date tab searches the new work place with the panel's selection.
+  ASSERT_TRUE(tapOn(list->dateDataArray()[1].dateShow.asString()));
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 3; }));
+  ASSERT_TRUE(settled());
+  const auto search = server().requests().last("searchMeetRoom");
+  EXPECT_EQ(search->params["code"].asString(), "BJ01");
+  EXPECT_EQ(search->params["source"].asString(), "2");
+  EXPECT_EQ(search->params["people"].asString(), "0");
+  EXPECT_EQ(search->params["status"].asString(), "1");
+  EXPECT_EQ(search->params["floor"].asString(), "");
+  EXPECT_EQ(search->params["device"].asString(), "0");
+  EXPECT_EQ(search->params["date"].asString(), list->dateDataArray()[1].dateReal.asString());
+}
+
+TEST_F(RoomListTest, ADateTabWhileThePanelIsOpenSearchesWithTheSwitchesItShows) {
+  auto list = openList();
+  auto filter = list->filterV();
+  ASSERT_TRUE(filter);
+  filter->showFilterTab(*filter->button(2));
+  filter->tableView_didSelectRowAtIndexPath(*filter->selectTab(), {0, 3});  // 20人以上, reported
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 1; }));
+  ASSERT_TRUE(settled());
+  filter->showFilterTab(*filter->button(3));
+  ASSERT_TRUE(filter->isPull());
+  filter->filterSwitchClick(1, true);  // the second device, not reported while the panel stays open
+  ASSERT_EQ(filter->filterDataDic()["device"].asString(), "2");
+  ASSERT_GE(list->dateDataArray().size(), 2u);
+  ASSERT_TRUE(tapOn(list->dateDataArray()[1].dateShow.asString()));
+  ASSERT_TRUE(waitFor([&] { return server().requests().named("searchMeetRoom").size() == 2; }));
+  ASSERT_TRUE(settled());
+  const auto search = server().requests().last("searchMeetRoom");
+  EXPECT_EQ(search->params["device"].asString(), "2");
+  EXPECT_EQ(search->params["people"].asString(), "3");
+  EXPECT_EQ(search->params["date"].asString(), list->dateDataArray()[1].dateReal.asString());
+}
+
 }  // namespace
 }  // namespace roomtest

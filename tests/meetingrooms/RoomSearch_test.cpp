@@ -259,7 +259,7 @@ TEST_F(RoomSearchTest, FailuresShowTheirToastsAndChangeNothing) {
     const char* toast;  // nullptr: none
   } cases[] = {
       {"findLikeMeetingRoomList", loopback::Reply::error("会议室服务暂停"), "会议室服务暂停"},
-      {"findLikeMeetingRoomList", loopback::Reply::text("busy", "text/plain", 503), Search::kNetworkToast},
+      {"findLikeMeetingRoomList", loopback::Reply::text("busy", "text/plain", 503), "请检查您的网络"},
       {"findLikeMeetingRoomList", loopback::Reply::text("not json", "text/plain"), nullptr},
       {"findLikeMeetingRoomList", loopback::Reply::success(kit::Value::fromJSON(R"({"rs": [{"code": "X"}], "date": []})")),
        nullptr},
@@ -285,7 +285,7 @@ TEST_F(RoomSearchTest, ARefusedOrFailedRoomListShowsItsToastAndAnEmptyOneChanges
     const char* toast;  // nullptr: none
   } cases[] = {
       {loopback::Reply::error("职场不存在"), "职场不存在"},
-      {loopback::Reply::text("down", "text/plain", 502), Search::kNetworkToast},
+      {loopback::Reply::text("down", "text/plain", 502), "请检查您的网络"},
       {loopback::Reply::success(kit::Value::dictionary()), nullptr},
   };
   for (const auto& c : cases) {

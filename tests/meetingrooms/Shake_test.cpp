@@ -12,6 +12,7 @@
 #include "meetingrooms/shakeDetailView.h"
 #include "meetingrooms/statesView.h"
 #include "server/ReplyGate.h"
+#include "shell/KLOCustomBasicView.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -150,11 +151,11 @@ TEST_F(ShakeTest, SearchRepliesAsTheCardTheStateOrAToast) {
     bool state;           // the "nothing found" state, leaving 1.5 s later
     bool searchingStays;  // the searching panel stays for the next shake
   } cases[] = {
-      {"none free", loopback::Reply::success(kit::Value::fromJSON(R"({"meetCount": "0"})")), ShakeBaseView::kNoRoomToast,
+      {"none free", loopback::Reply::success(kit::Value::fromJSON(R"({"meetCount": "0"})")), "无可用会议室,请稍后继续",
        true, false},
       {"error code", loopback::Reply::error("职场不存在"), "职场不存在", false, true},
-      {"not JSON", loopback::Reply::text("<html>", "text/html"), ShakeBaseView::kBrokenReply, false, true},
-      {"failed", loopback::Reply::text("down", "text/plain", 502), ShakeBaseView::kFailedRequest, true, false},
+      {"not JSON", loopback::Reply::text("<html>", "text/html"), "请求失败，服务器响应超时,错误码:1703", false, true},
+      {"failed", loopback::Reply::text("down", "text/plain", 502), "请求失败，服务器响应超时,错误码:1702", true, false},
   };
   openList();
   for (const auto& c : cases) {
@@ -241,6 +242,49 @@ TEST_F(ShakeTest, TheCardShowsTodayWithTheMonthAndDayAndTheTimesWithoutSeconds) 
     EXPECT_EQ(card->timeLab()->text(), c.time) << c.start;
     EXPECT_EQ(card->retaincountBtn()->titleForState(kit::ControlStateNormal), "3");
   }
+}
+
+TEST_F(ShakeTest, UntilTheWorkPlaceIsDecidedAShakeOnlyAnimates) {
+  // The stored work place is not used before the lookup has decided.
+  KTLOUserBasicInfo::shareUserInfo().setWorkPlaceName(std::string("深圳总部"));
+  auto lookup = std::make_shared<loopback::ReplyGate>();
+  server().holdNext("getWorkplaceByLntLat", lookup);
+  auto index = std::make_shared<loopback::ReplyGate>();
+  server().holdNext("getMeetIndex", index);
+  auto list = kit::ViewController::make<List>();
+  nav_->pushViewController_animated(list, false);
+  harness().pump();
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getWorkplaceByLntLat").empty(); }));
+  EXPECT_EQ(list->titleView()->titleLabel()->text(), "切换职场");
+  auto window = kit::Application::shared().keyWindow();
+  auto root = window->rootViewController()->view();
+  shake();
+  EXPECT_FALSE(root->transform().isIdentity()) << "the window shakes";
+  harness().advance(1);
+  EXPECT_TRUE(root->transform().isIdentity()) << "and comes to rest";
+  EXPECT_FALSE(onWindow());
+  EXPECT_EQ(searches(), 0u);
+
+  // Decided, but the index (and so the reservable days) not in yet.
+  lookup->open();
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getMeetIndex").empty(); }));
+  EXPECT_EQ(server().requests().last("getMeetIndex")->params["code"].asString(), "SZ01");
+  shake();
+  harness().advance(1);
+  EXPECT_FALSE(onWindow());
+  EXPECT_EQ(searches(), 0u) << "no reservable days yet: nothing is asked";
+
+  index->open();
+  ASSERT_TRUE(waitFor([&] { return !list->dataSource().empty(); }));
+  ASSERT_TRUE(settled());
+  harness().advance(1);
+  EXPECT_EQ(list->titleView()->titleLabel()->text(), "深圳总部");
+  ASSERT_TRUE(shakeToCard());
+  EXPECT_EQ(server().requests().last("shookMeetRoom")->params["workplaceCode"].asString(), "SZ01");
+  ASSERT_TRUE(UiDriver::tap(page().sDetailView()->confirmBtn()));
+  ASSERT_TRUE(waitFor([&] { return bookings() == 1; }));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(server().requests().last("shookReserve")->params["ableReserveDays"].asString(), "6");
 }
 
 }  // namespace

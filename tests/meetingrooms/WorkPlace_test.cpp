@@ -5,6 +5,7 @@
 
 #include "foundation/UserDefaults.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
+#include "server/ReplyGate.h"
 #include "ui/AlertView.h"
 
 namespace roomtest {
@@ -53,7 +54,7 @@ class WorkPlaceTest : public BookingScreenTest {
     harness().pump();
     waitFor([&] {
       return !server().requests().named("getMeetIndex").empty() || list->switchAlert() ||
-             UiDriver::findText(List::kLookupFailedTip);
+             UiDriver::findText("获取您当前职场信息失败，请点击重新获取");
     });
     settled();
     harness().advance(1);
@@ -147,13 +148,35 @@ TEST_F(WorkPlaceTest, AFailedLookupOffersARetryWithTheSamePosition) {
   fault.errorMessage = "busy";
   server().faultNext("getWorkplaceByLntLat", fault);
   auto list = openList();
-  ASSERT_TRUE(UiDriver::findText(List::kLookupFailedTip));
+  ASSERT_TRUE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
   const std::string position = server().requests().last("getWorkplaceByLntLat")->params["lntlat"].asString();
-  ASSERT_TRUE(tapOn(List::kLookupFailedTip));
+  ASSERT_TRUE(tapOn("获取您当前职场信息失败，请点击重新获取"));
   EXPECT_TRUE(waitFor([&] { return !list->dataSource().empty(); }));
   EXPECT_EQ(server().requests().last("getWorkplaceByLntLat")->params["lntlat"].asString(), position);
+  EXPECT_FALSE(UiDriver::findText("获取您当前职场信息失败，请点击重新获取"));
+}
+
+TEST_F(WorkPlaceTest, ALookupAnsweredAfterTheListIsGoneShowsNothing) {
+  store("BJ01", "2", "北京研发中心");
+  kit::LocationSource::shared().setAuthorizationStatus(kit::AuthorizationStatus::AuthorizedWhenInUse);
+  kit::LocationSource::shared().pushLocation(kit::Location::at(kGuangzhou.lat, kGuangzhou.lng, 5));
+  auto gate = std::make_shared<loopback::ReplyGate>();
+  server().holdNext("getWorkplaceByLntLat", gate);
+  auto list = kit::ViewController::make<List>();
+  nav_->pushViewController_animated(list, false);
+  harness().pump();
+  ASSERT_TRUE(waitFor([&] { return !server().requests().named("getWorkplaceByLntLat").empty(); }));
+  nav_->popToRootViewControllerAnimated(false);
+  harness().advance(1);
+  gate->open();
+  ASSERT_TRUE(settled());
+  harness().advance(1);
+  EXPECT_TRUE(UiDriver::alerts().empty()) << "no switch offer over the next screen";
+  EXPECT_FALSE(list->switchAlert());
   EXPECT_FALSE(UiDriver::findText(List::kLookupFailedTip));
+  EXPECT_TRUE(server().requests().named("getMeetIndex").empty());
+  EXPECT_EQ(KTLOUserBasicInfo::shareUserInfo().workPlaceID(), "BJ01");
 }
 
 }  // namespace

@@ -114,12 +114,15 @@ TEST_F(AboutLO, TheEnlargedIconHoldsTheShareControlUntilATapShrinksIt) {
   EXPECT_TRUE(page->clickButton()->isEnabled());
 }
 
-TEST_F(AboutLO, ATapOnTheServiceLineCallsIt) {
+TEST_F(AboutLO, TheServiceLineAndMailboxAreTextThatOpensNothing) {
   auto page = openPage();
-  ASSERT_TRUE(Ui::tap(*page->lab(14)));
-  const auto& opened = kit::Application::shared().openedURLs();
-  ASSERT_FALSE(opened.empty());
-  EXPECT_EQ(opened.back(), "tel:075586008800");
+  for (std::size_t label : {14u, 15u}) {
+    SCOPED_TRACE(label);
+    Ui::tap(*page->lab(label));
+    harness().advance(1);
+    EXPECT_TRUE(kit::Application::shared().openedURLs().empty());
+    EXPECT_FALSE(app->tabVC()->presentedViewController());
+  }
 }
 
 }  // namespace

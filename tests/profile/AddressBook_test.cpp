@@ -10,7 +10,11 @@
 #include "profile/MinePageViewController.h"
 #include "profile/SystemSetViewController.h"
 #include "tests/home/MessageBoxTestSupport.h"
+#include "ui/Application.h"
+#include "ui/AttributedString.h"
 #include "ui/Label.h"
+#include "ui/TextMeasure.h"
+#include "ui/TextView.h"
 
 namespace {
 
@@ -119,6 +123,60 @@ TEST_F(AddressBookTest, OpeningAMatchShowsTheCardAndKeepsTheFiveNewestNamesOfThi
   defaults.setObject_forKey(kit::Value("zhangsan"), "userName");
   ASSERT_TRUE(screen->read());
   EXPECT_EQ(screen->read()->count(), 5u);
+}
+
+TEST_F(AddressBookTest, ATapOnTheCardActsOnTheLineDrawnUnderTheFinger) {
+  struct Case {
+    const char* what;
+    std::string department;
+  };
+  const std::vector<Case> cases = {
+      {"one line each", "市场部"},
+      {"a department that wraps", "岚迅集团总部信息技术中心移动应用研发部平台组客户端开发小组"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto card = std::make_shared<AdressDetailViewController>();
+    card->setPa(kit::Value::dictionary({{"realName", kit::Value("李四")},
+                                        {"organizationName", kit::Value(c.department)},
+                                        {"positionName", kit::Value("市场经理")},
+                                        {"userName", kit::Value("lisi")},
+                                        {"mobile", kit::Value("13800138004")},
+                                        {"email", kit::Value("lisi@example.com")}}));
+    app->tabVC()->setSelectedIndex(1);
+    harness().advance(1);
+    navAt(1)->pushViewController_animated(card, false);
+    harness().advance(1);
+    harness().pump();
+    auto text = card->DeatilInfoTextView();
+    const kit::Rect area = text->textRect();
+    // How many lines the department takes as laid out in the card's width.
+    const int departmentLines =
+        kit::TextMeasure::numberOfLines(kit::AttributedString("部门:  " + c.department, text->attributedText()->attributesAtIndex(0)),
+                                        area.width());
+    if (c.department.size() > 20) {
+      ASSERT_GE(departmentLines, 2);
+    }
+    // The middle of each drawn line of the card after the department, and what a tap there opens.
+    const std::vector<std::pair<const char*, std::optional<std::string>>> lines = {
+        {"岗位", std::nullopt}, {"ERP", std::nullopt}, {"手机", "tel:13800138004"}, {"邮箱", "mailto:lisi@example.com"}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i].first);
+      const double y = area.origin.y + (departmentLines + static_cast<double>(i)) * 26 + 13;
+      const std::size_t before = kit::Application::shared().openedURLs().size();
+      ASSERT_TRUE(Ui::tapAt(text->convertPoint_toView({60, y}, nullptr)));
+      harness().advance(1);
+      const auto& opened = kit::Application::shared().openedURLs();
+      if (lines[i].second) {
+        ASSERT_EQ(opened.size(), before + 1);
+        EXPECT_EQ(opened.back(), *lines[i].second);
+      } else {
+        EXPECT_EQ(opened.size(), before);
+      }
+    }
+    navAt(1)->popViewControllerAnimated(false);
+    harness().advance(1);
+  }
 }
 
 TEST_F(AddressBookTest, TheMePageHidesAttendanceForUsersWhoDoNotClockIn) {

@@ -89,7 +89,7 @@ TEST_F(CompanyIDCardTest, TheCardFillsFromTheDemoRecord) {
   EXPECT_EQ(card->emailLab()->text(), std::optional<std::string>("zhangsan@example.com"));
   EXPECT_TRUE(card->isCameraAviable());
   EXPECT_FALSE(card->cameraImg()->isHidden());
-  EXPECT_EQ(card->headerImg()->image(), kit::Image::imageNamed(CompanyIDCard::kMalePortrait)) << "no usable headImg";
+  EXPECT_EQ(card->headerImg()->image(), kit::Image::imageNamed("gcDefaultPortrait_m.png")) << "no usable headImg";
 }
 
 TEST_F(CompanyIDCardTest, ThePortraitRulesFollowTheRecord) {
@@ -116,8 +116,8 @@ TEST_F(CompanyIDCardTest, ThePortraitRulesFollowTheRecord) {
     } else {
       EXPECT_FALSE(card->headerImg()->imageURL());
       EXPECT_EQ(card->headerImg()->image(), kit::Image::imageNamed(std::string(c.sex) == "女"
-                                                                      ? CompanyIDCard::kFemalePortrait
-                                                                      : CompanyIDCard::kMalePortrait));
+                                                                      ? "gcDefaultPortrait_w.png"
+                                                                      : "gcDefaultPortrait_m.png"));
     }
   }
 }
@@ -148,7 +148,7 @@ TEST_F(CompanyIDCardTest, FailuresKeepTheCardOpenWithTheirToasts) {
   EXPECT_EQ(card->nameLab()->text(), std::optional<std::string>("张三"));
   EXPECT_TRUE(card->phoneImg()->isHidden());
   EXPECT_TRUE(card->emailImg()->isHidden());
-  EXPECT_EQ(card->headerImg()->image(), kit::Image::imageNamed(CompanyIDCard::kMalePortrait));
+  EXPECT_EQ(card->headerImg()->image(), kit::Image::imageNamed("gcDefaultPortrait_m.png"));
 }
 
 TEST_F(CompanyIDCardTest, ATapOutsideTheCardClosesItAndThePortraitTellsADelegateThatAnswers) {

@@ -4,6 +4,7 @@
 
 #include "foundation/DeviceProfile.h"
 #include "foundation/Strings.h"
+#include "foundation/UserDefaults.h"
 #include "net/Reachability.h"
 #include "profile/FeedBackViewController.h"
 #include "profile/SystemSetViewController.h"
@@ -42,7 +43,7 @@ TEST_F(FeedBack, TheFormRefusesAnEmptyTooShortOrTooLongText) {
   };
   const std::string tooLong = repeated("意见", 2000);
   const Case cases[] = {
-      {"the prompt", std::nullopt, "请输入您的宝贵建议！", FeedBackViewController::kPrompt},
+      {"the prompt", std::nullopt, "请输入您的宝贵建议！", "请输入您的意见和建议,不少于10个字"},
       {"blanks only", std::string(" \t\u3000 "), "请输入您的宝贵建议！", ""},
       {"nine letters between blanks", std::string("  abcdefghi \u3000"), "意见和建议不能少于10个字！", "abcdefghi"},
       {"too long to seal", tooLong, FeedBackViewController::kTooLongText, tooLong},
@@ -56,7 +57,7 @@ TEST_F(FeedBack, TheFormRefusesAnEmptyTooShortOrTooLongText) {
       form->feedBackView()->setTextColor(PublicMethods::hexStringToColor("#333333"));
     }
     submit(*form);
-    EXPECT_TRUE(msgtest::hasToast(c.toast));
+    EXPECT_TRUE(msgtest::waitFor([&] { return msgtest::hasToast(c.toast); }));
     EXPECT_EQ(form->feedBackView()->text(), c.shownAfter);
     EXPECT_TRUE(server().requests().named("opinionFeedback").empty()) << "nothing is posted";
     EXPECT_EQ(navAt(3)->topViewController(), form);
@@ -105,15 +106,35 @@ TEST_F(FeedBack, TenChineseCharactersArePostedWithTheDeviceFactsAndTheFormReturn
   }
 }
 
-TEST_F(FeedBack, ARefusalKeepsTheFormAndTheText) {
-  server().script("opinionFeedback", loopback::Reply::error("提交过于频繁，请稍后再试"));
-  auto form = openForm();
-  ASSERT_TRUE(form);
-  ASSERT_TRUE(Ui::typeInto(*form->feedBackView(), "会议室预订希望支持按周重复"));
-  submit(*form);
-  EXPECT_TRUE(msgtest::hasToast("提交过于频繁，请稍后再试"));
-  EXPECT_EQ(navAt(3)->topViewController(), form);
-  EXPECT_EQ(form->feedBackView()->text(), "会议室预订希望支持按周重复");
+TEST_F(FeedBack, ARefusalOrAFailedRequestKeepsTheFormAndTheText) {
+  struct Case {
+    const char* what;
+    std::optional<loopback::Reply> reply;  // none: the server cannot be reached
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"a refusal", loopback::Reply::error("提交过于频繁，请稍后再试"), "提交过于频繁，请稍后再试"},
+      {"an empty reply", loopback::Reply::text("down", "text/plain", 500), "小LO开小差了，请稍后再试.\n（错误码：1119）"},
+      {"a failed request", std::nullopt, "小LO开小差了，请稍后再试.\n（错误码：1118）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.reply) {
+      server().script("opinionFeedback", *c.reply);
+    } else {
+      for (const char* key : {"serverNei", "serverWai"})
+        kit::UserDefaults::standardUserDefaults().setObject_forKey(kit::Value("http://127.0.0.1:1"), key);
+    }
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(Ui::typeInto(*form->feedBackView(), "会议室预订希望支持按周重复"));
+    submit(*form);
+    EXPECT_TRUE(msgtest::hasToast(c.toast));
+    EXPECT_EQ(navAt(3)->topViewController(), form);
+    EXPECT_EQ(form->feedBackView()->text(), "会议室预订希望支持按周重复");
+    leaveMeTabScreen();
+    harness().advance(3);
+  }
 }
 
 TEST_F(FeedBack, TheDeviceIsNamedByItsMachineIdentifier) {

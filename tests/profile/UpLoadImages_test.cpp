@@ -90,7 +90,8 @@ TEST_F(UpLoadImagesTest, PickedPhotosGoUpAsSealedJpegsAndJoinTheirAddresses) {
   ASSERT_EQ(uploads.size(), 2u);
   for (const auto& upload : uploads) {
     EXPECT_FALSE(upload.refused) << upload.reason;
-    EXPECT_EQ(upload.details["fileName"], kit::Value("1.jpg"));
+    EXPECT_EQ(upload.details["fileName"], kit::Value("1.png"));
+    EXPECT_EQ(upload.details["contentType"], kit::Value("image/png"));
   }
   EXPECT_EQ(screen->imageViewArray()[0]->frame().x(), 25);
   EXPECT_EQ(screen->imageViewArray()[1]->frame().x(), 125);

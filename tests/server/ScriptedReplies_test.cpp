@@ -1,9 +1,12 @@
 // Scripted replies per message name, and the demo data behind them.
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "ServerTestSupport.h"
+#include "server/CompanyServices.h"
+#include "server/ReplyFault.h"
 
 namespace {
 
@@ -187,3 +190,118 @@ TEST_F(ServerDemoDataTest, BrokenMissingAndOutsideFilesGiveErrorEnvelopes) {
 }
 
 }  // namespace
+
+// A route that changes state only when it does its work, as the services do.
+class FaultedRouteTest : public LoopbackServerTest {
+ protected:
+  void SetUp() override {
+    LoopbackServerTest::SetUp();
+    server->route("POST", "/kloMobile/(withdrawOffer)",
+                  [this](const loopback::HttpRequest& request, loopback::RecordedRequest& record) {
+                    if (auto early = server->mobileOffice().openBusiness(request, record)) return *early;
+                    ++withdrawn;
+                    return Reply::success(kit::Value::dictionary({{"left", 0}}));
+                  });
+  }
+  httplib::Result withdraw() { return postSealed("withdrawOffer", "userName=alice&id=7", fetchToken()); }
+  std::atomic<int> withdrawn{0};
+};
+
+TEST_F(FaultedRouteTest, AnErrorCodeOrStatusAnswersInsteadOfTheWork) {
+  struct Case {
+    const char* name;
+    loopback::ReplyFault fault;
+    int status;
+    std::string body;
+    std::string type;
+  };
+  loopback::ReplyFault code;
+  code.errorCode = "3";
+  code.errorMessage = "信息已被预约";
+  loopback::ReplyFault status;
+  status.status = 502;
+  loopback::ReplyFault statusWithBody;
+  statusWithBody.status = 500;
+  statusWithBody.body = R"({"errorCode":"0","content":{}})";
+  const Case cases[] = {
+      {"error code", code, 200, R"({"errorCode":"3","errorMsg":"信息已被预约"})", "application/json"},
+      {"status", status, 502,
+       "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n<center><h1>502 Bad Gateway</h1></center>"
+       "\r\n<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n",
+       "text/html"},
+      {"status with a chosen body", statusWithBody, 500, R"({"errorCode":"0","content":{}})", "application/json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->faultNext("withdrawOffer", c.fault);
+    auto faulted = withdraw();
+    ASSERT_TRUE(faulted);
+    EXPECT_EQ(faulted->status, c.status);
+    EXPECT_EQ(faulted->body, c.body);
+    EXPECT_EQ(faulted->get_header_value("Content-Type").rfind(c.type, 0), 0u) << faulted->get_header_value("Content-Type");
+    EXPECT_EQ(withdrawn, 0) << "the faulted reply did not do the work";
+  }
+  auto done = withdraw();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(jsonOf(done)["errorCode"].asString(), "0");
+  EXPECT_EQ(withdrawn, 1) << "the next reply is the route's own again";
+}
+
+TEST_F(FaultedRouteTest, AFaultComesBeforeAScriptedReplyAndLeavesItForTheNextRequest) {
+  server->script("withdrawOffer", Reply::text("scripted"));
+  loopback::ReplyFault code;
+  code.errorCode = "9";
+  server->faultNext("withdrawOffer", code);
+  auto first = withdraw();
+  auto second = withdraw();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(jsonOf(first)["errorCode"].asString(), "9");
+  EXPECT_EQ(second->body, "scripted");
+  EXPECT_EQ(withdrawn, 0);
+}
+
+TEST_F(FaultedRouteTest, TheSessionEndingHeaderKeepsTheRoutesAnswer) {
+  loopback::ReplyFault logout;
+  logout.logoutMessage = "您的账号已在其他设备登录";
+  server->faultNext("withdrawOffer", logout);
+  auto reply = withdraw();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(jsonOf(reply)["errorCode"].asString(), "0");
+  EXPECT_FALSE(reply->get_header_value("CONTENT_HEAD").empty());
+  EXPECT_EQ(withdrawn, 1) << "the header comes with the answer the route gave";
+}
+
+// The company's own services behind the same faults.
+class FaultedServiceTest : public LoopbackServerTest {
+ protected:
+  loopback::ServerOptions options() override { return loopback::ServerOptions(); }
+  void SetUp() override {
+    app.userName = "zhangsan";
+    LoopbackServerTest::SetUp();
+    loopback::installCompanyServices(*server);
+  }
+  std::string offerState() {
+    auto reply = postSealed("getCarInfo", "id=C1011", fetchToken());
+    return reply ? jsonOf(reply)["errorCode"].asString() + " " + jsonOf(reply)["errorMsg"].asString() : "no reply";
+  }
+};
+
+TEST_F(FaultedServiceTest, AWithdrawalThatFailedLeavesTheOfferOnTheBoard) {
+  ASSERT_EQ(offerState(), "0 ");
+  loopback::ReplyFault code;
+  code.errorCode = "1";
+  code.errorMessage = "系统繁忙";
+  server->faultNext("deleteCarInfo", code);
+  loopback::ReplyFault status;
+  status.status = 500;
+  server->faultNext("deleteCarInfo", status);
+  for (int i = 0; i < 2; ++i) {
+    auto failed = postSealed("deleteCarInfo", "id=C1011", fetchToken());
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(offerState(), "0 ") << "the offer is still there after failed withdrawal " << i + 1;
+  }
+  auto done = postSealed("deleteCarInfo", "id=C1011", fetchToken());
+  ASSERT_TRUE(done);
+  EXPECT_EQ(jsonOf(done)["errorCode"].asString(), "0");
+  EXPECT_EQ(offerState(), "1 该信息不存在或已撤回");
+}

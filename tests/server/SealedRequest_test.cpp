@@ -101,6 +101,49 @@ TEST_F(LoopbackServerTest, SealedGetCarriesTheSealInTheQuery) {
   EXPECT_EQ(record->params["pageNo"].asString(), "2");
 }
 
+TEST_F(LoopbackServerTest, ASealedGetsNameIsReadPercentDecodedBeforeTheSessionLookup) {
+  App wang = app;
+  wang.userName = "wang\"wu\\bj";
+  wang.sessionKey = "K3yWangW";
+  server->seedSession(wang.userName, wang.sessionKey);
+  // The seal with the user name as given (a form body carries it as it is).
+  auto sealed = [&](const std::string& userName, const std::string& token) {
+    const std::string plain = "userName=x&token=" + token;
+    return "encrypt=" + servertest::percentEncode(servertest::desBase64(plain, wang.sessionKey)) +
+           "&checksum=" + servertest::percentEncode(kit::Digest::md5Hex(plain)) + "&userName=" + userName +
+           "&equipNo=EQ%2D1";
+  };
+  server->script("listCarInfo", loopback::Reply::success(kit::Value::array()), loopback::ScriptMode::Sticky);
+  auto c = client();
+  const struct {
+    const char* userName;
+    bool opens;
+    const char* reason;
+  } cases[] = {
+      {"wang%22wu%5Cbj", true, ""},
+      {"wang%22wu%5Cb", false, "no session for user"},
+      {"wang%22wu%5", false, "form field \"userName\" has a malformed percent escape"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.userName);
+    auto result = c.Get(("/kloMobile/listCarInfo?" + sealed(k.userName, fetchToken())).c_str(), wang.headers());
+    ASSERT_TRUE(result);
+    auto record = server->requests().last("listCarInfo");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(!record->refused, k.opens) << record->reason;
+    EXPECT_NE(record->reason.find(k.reason), std::string::npos) << record->reason;
+    if (k.opens) {
+      EXPECT_EQ(record->userName, wang.userName);
+      EXPECT_EQ(record->equipNo, "EQ-1");
+    }
+  }
+  // A form body is read as sent: the escaped name names nobody there.
+  auto posted = c.Post("/kloMobile/listCarInfo?", wang.headers(), sealed("wang%22wu%5Cbj", fetchToken()),
+                       "application/x-www-form-urlencoded");
+  ASSERT_TRUE(posted);
+  EXPECT_TRUE(server->requests().last("listCarInfo")->refused);
+}
+
 TEST_F(LoopbackServerTest, ATokenOpensOneRequestOnly) {
   server->script("version", loopback::Reply::success(kit::Value::dictionary()), loopback::ScriptMode::Sticky);
   const std::string token = fetchToken();

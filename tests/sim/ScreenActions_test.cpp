@@ -3,7 +3,9 @@
 
 #include "testing/AppHarness.h"
 #include "tools/sim/ScreenActions.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
+#include "ui/RefreshFooterView.h"
 #include "ui/RefreshHeaderView.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -28,7 +30,39 @@ struct Shown {
   }
 };
 
-TEST(ScreenActions, BackPopsTheVisibleStackThenDismissesThePresentedScreen) {
+TEST(ScreenActions, BackTapsTheScreensOwnLeftItemElseTheBarsBackButton) {
+  auto tabs = std::make_shared<kit::TabBarController>();
+  auto nav = std::make_shared<kit::NavigationController>(screenTitled("一"));
+  tabs->setViewControllers({nav});
+  Shown shown(tabs);
+  nav->pushViewController_animated(screenTitled("详情"), false);
+  kit::testing::AppHarness::shared().advance(1);
+  EXPECT_EQ(ScreenActions::goBack(), "");
+  kit::testing::AppHarness::shared().advance(1);
+  EXPECT_EQ(nav->viewControllers().size(), 1u) << "the bar's back button popped";
+  EXPECT_NE(ScreenActions::goBack().find("no back control"), std::string::npos) << "the root has none";
+
+  // A screen with its own back item asks before it leaves.
+  auto editor = screenTitled("编辑");
+  int asked = 0;
+  editor->navigationItem()->setHidesBackButton(true);
+  editor->navigationItem()->setLeftBarButtonItem(kit::BarButtonItem::initWithTitle_style_target_action(
+      std::string("返回"), kit::BarButtonItemStyle::Plain, [&](kit::BarButtonItem&) { ++asked; }));
+  nav->pushViewController_animated(editor, false);
+  kit::testing::AppHarness::shared().advance(1);
+  EXPECT_EQ(ScreenActions::goBack(), "");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(nav->viewControllers().size(), 2u) << "only the screen's own item decides to leave";
+  EXPECT_EQ(ScreenActions::popScreen(), "");
+  kit::testing::AppHarness::shared().advance(1);
+  EXPECT_EQ(asked, 1) << "pop asks nothing";
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+
+  nav->setNavigationBarHidden(true);
+  EXPECT_NE(ScreenActions::goBack().find("pop"), std::string::npos);
+}
+
+TEST(ScreenActions, PopPopsTheVisibleStackThenDismissesThePresentedScreen) {
   auto tabs = std::make_shared<kit::TabBarController>();
   auto first = std::make_shared<kit::NavigationController>(screenTitled("一"));
   auto second = std::make_shared<kit::NavigationController>(screenTitled("二"));
@@ -37,19 +71,19 @@ TEST(ScreenActions, BackPopsTheVisibleStackThenDismissesThePresentedScreen) {
   tabs->setSelectedIndex(1);
   second->pushViewController_animated(screenTitled("详情"), false);
 
-  EXPECT_EQ(ScreenActions::goBack(), "");
+  EXPECT_EQ(ScreenActions::popScreen(), "");
   kit::testing::AppHarness::shared().advance(1);
   EXPECT_EQ(second->viewControllers().size(), 1u);
-  EXPECT_NE(ScreenActions::goBack(), "") << "the stack is at its root";
+  EXPECT_NE(ScreenActions::popScreen(), "") << "the stack is at its root";
 
   auto modal = std::make_shared<kit::NavigationController>(screenTitled("弹出"));
   tabs->presentViewController_animated_completion(modal, false);
   modal->pushViewController_animated(screenTitled("弹出详情"), false);
-  EXPECT_EQ(ScreenActions::goBack(), "");
+  EXPECT_EQ(ScreenActions::popScreen(), "");
   kit::testing::AppHarness::shared().advance(1);
   EXPECT_EQ(modal->viewControllers().size(), 1u) << "the presented stack pops first";
   EXPECT_EQ(tabs->presentedViewController(), modal);
-  EXPECT_EQ(ScreenActions::goBack(), "");
+  EXPECT_EQ(ScreenActions::popScreen(), "");
   kit::testing::AppHarness::shared().advance(1);
   EXPECT_EQ(tabs->presentedViewController(), nullptr);
 }
@@ -94,6 +128,29 @@ TEST(ScreenActions, RefreshPullsTheListWithAHeaderAndScrollMovesContent) {
   EXPECT_EQ(ScreenActions::scroll({0, 300}, 7), "");
   EXPECT_DOUBLE_EQ(list->contentOffset().y, before + 300) << "the tagged one scrolls";
   EXPECT_NE(ScreenActions::scroll({0, 10}, 99).find("no visible scroll view has tag 99"), std::string::npos);
+}
+
+TEST(ScreenActions, RefreshUpPullsTheListWithAFooterEvenWhenThePullReloadsItsRows) {
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  auto list = std::make_shared<kit::ScrollView>(kit::Rect{0, 64, 320, 400});
+  list->setContentSize({320, 1200});
+  screen->view()->addSubview(list);
+  // A row under the finger, which the list's reload takes away.
+  auto row = std::make_shared<kit::View>(kit::Rect{0, 0, 320, 1200});
+  list->addSubview(row);
+  auto footer = kit::RefreshFooterView::footer();
+  footer->setScrollView(list);
+  int pages = 0;
+  footer->setBeginRefreshingBlock([&](kit::RefreshView&) {
+    ++pages;
+    row->removeFromSuperview();
+  });
+  EXPECT_NE(ScreenActions::pullToRefresh(std::nullopt).find("no visible list has a pull-to-refresh header"),
+            std::string::npos);
+  EXPECT_EQ(ScreenActions::pullToRefresh(std::nullopt, true), "");
+  EXPECT_EQ(pages, 1) << "the footer asked for the next page";
+  EXPECT_FALSE(row->superview());
 }
 
 }  // namespace

@@ -11,11 +11,15 @@
 #include "device/ImagePickerController.h"
 #include "device/PhotoGridView.h"
 #include "device/PhotoLibrary.h"
+#include "foundation/Calendar.h"
 #include "foundation/ClassRegistry.h"
+#include "foundation/Locale.h"
 #include "foundation/Sandbox.h"
+#include "foundation/TimeZone.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "tools/sim/ScreenActions.h"
+#include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Image.h"
@@ -185,6 +189,33 @@ TEST(ScreenGestures, PickTurnsADatePickersWheelAndItReportsTheNewDate) {
   EXPECT_EQ(changes, 1);
   EXPECT_NE(picker->date().secondsSince1970, before);
   EXPECT_EQ(picker->pickerView()->selectedRowInComponent(1), 30);
+}
+
+TEST(ScreenGestures, PickReadsADateRowInTheYearTheWheelShows) {
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  auto picker = std::make_shared<kit::DatePicker>(kit::Rect(0, 300, 320, 216));
+  picker->setTimeZone(kit::TimeZone::timeZoneWithName("Asia/Shanghai"));
+  picker->setLocale(kit::Locale("zh_CN"));
+  picker->setDatePickerMode(kit::DatePickerMode::DateAndTime);
+  screen->view()->addSubview(picker);
+  const kit::Calendar calendar(*kit::TimeZone::timeZoneWithName("Asia/Shanghai"), kit::Locale("zh_CN"));
+  auto yearOf = [&] { return calendar.component(kit::CalendarUnit::Year, picker->date()); };
+
+  // 2027-01-01 12:00 in Shanghai: 2 January 2027 is a Saturday, as it was in 1904.
+  picker->setDate(kit::Date::fromSeconds(1798776000));
+  ASSERT_EQ(ScreenActions::pick(0, std::nullopt, "1月2日 周六"), "");
+  EXPECT_EQ(yearOf(), 2027);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Month, picker->date()), 1);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Day, picker->date()), 2);
+
+  // In 2026 the 2nd of January was a Friday: no row of that year reads so.
+  picker->setDate(kit::Date::fromSeconds(1780286400));  // 2026-06-01
+  EXPECT_NE(ScreenActions::pick(0, std::nullopt, "1月2日 周六").find("in the year the wheel shows"), std::string::npos);
+  EXPECT_EQ(yearOf(), 2026) << "nothing turned";
+  ASSERT_EQ(ScreenActions::pick(0, std::nullopt, "1月3日 周六"), "");
+  EXPECT_EQ(yearOf(), 2026);
+  EXPECT_EQ(calendar.component(kit::CalendarUnit::Day, picker->date()), 3);
 }
 
 class PickedPhotos : public kit::ImagePickerControllerDelegate {
@@ -389,6 +420,46 @@ TEST(ScreenGestures, TapOnALabelInARowCountsWhenTheRowTookItAndNotOnADisabledCon
   table->setAllowsSelection(false);
   EXPECT_FALSE(kit::testing::UiDriver::tapText("上班提醒")) << "a row that cannot be selected took nothing";
   EXPECT_EQ(rows->selected.size(), 2u);
+}
+
+TEST(ScreenGestures, TapOnATextTouchesWhateverLiesAtItsCentre) {
+  auto screen = std::make_shared<kit::ViewController>();
+  Shown shown(screen);
+  // A board that takes the touch, its label taking none (the error board's retry).
+  auto board = std::make_shared<kit::View>(kit::Rect(0, 64, 320, 200));
+  screen->view()->addSubview(board);
+  auto retry = labelAt(*board, {20, 80, 280, 40}, "小LO开小差了，请点击重试");
+  retry->setUserInteractionEnabled(false);
+  int boardTaps = 0;
+  board->addGestureRecognizer(std::make_shared<kit::TapGestureRecognizer>([&](kit::GestureRecognizer&) { ++boardTaps; }));
+  EXPECT_EQ(ScreenActions::tapText("小LO开小差了，请点击重试"), "");
+  EXPECT_EQ(boardTaps, 1);
+
+  // A two-line caption drawn over the button behind it (the entrances).
+  auto entrance = kit::Button::buttonWithType(kit::ButtonType::Custom);
+  entrance->setFrame({20, 300, 70, 70});
+  screen->view()->addSubview(entrance);
+  int entered = 0;
+  entrance->addTarget_action_forControlEvents(this, [&](kit::Control&) { ++entered; }, kit::ControlEventTouchUpInside);
+  labelAt(*screen->view(), {30, 317, 50, 36}, "考勤异常\n申请")->setUserInteractionEnabled(false);
+  EXPECT_EQ(ScreenActions::tapText("考勤异常\n申请"), "");
+  EXPECT_EQ(entered, 1);
+
+  // Something in front of the text takes the finger instead.
+  auto sheet = std::make_shared<kit::View>(kit::Rect(0, 290, 320, 100));
+  screen->view()->addSubview(sheet);
+  EXPECT_NE(ScreenActions::tapText("考勤异常\n申请").find("did not reach it"), std::string::npos);
+  EXPECT_EQ(entered, 1);
+  sheet->removeFromSuperview();
+
+  // A disabled control gets nothing, whatever lies behind it.
+  auto send = kit::Button::buttonWithType(kit::ButtonType::System);
+  send->setFrame({20, 420, 100, 40});
+  send->setTitle_forState(std::string("发送"), kit::ControlStateNormal);
+  send->setEnabled(false);
+  screen->view()->addSubview(send);
+  EXPECT_NE(ScreenActions::tapText("发送").find("did not reach it"), std::string::npos);
+  EXPECT_NE(ScreenActions::tapText("没有").find("nothing visible shows \"没有\""), std::string::npos);
 }
 
 }  // namespace

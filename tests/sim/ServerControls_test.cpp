@@ -112,6 +112,8 @@ TEST_F(ServerControlsTest, FaultsAndFilesChangeOnlyTheNextReply) {
     ASSERT_TRUE(waitForReplies(static_cast<std::size_t>(i + 1)));
   }
   EXPECT_EQ(statuses, (std::vector<int>{503, 200, 200, 0, 200})) << "the drop gives no reply at all";
+  EXPECT_NE(bodies[0].find("<title>503 Service Unavailable</title>"), std::string::npos) << bodies[0];
+  EXPECT_EQ(bodies[0].find("PNG"), std::string::npos) << "the status comes with an error page, not the picture";
   EXPECT_EQ(bodies[1], R"({"errorCode":"7","errorMsg":"系统维护中"})");
   EXPECT_EQ(bodies[2], "{\"errorCode\":\"0\",\"content\":");
   EXPECT_EQ(bodies[4].substr(1, 3), "PNG") << "the fifth is the picture again";
@@ -126,6 +128,16 @@ TEST_F(ServerControlsTest, FaultsAndFilesChangeOnlyTheNextReply) {
   EXPECT_EQ(statuses.back(), 200);
   EXPECT_EQ(kit::percentDecode(sessionHeads.back()).value_or(""), "0000#您的账号已在其他设备登录");
   EXPECT_EQ(sessionHeads[4], "") << "only the faulted reply ends the session";
+}
+
+TEST_F(ServerControlsTest, AFileCanComeWithAStatus) {
+  const std::filesystem::path file = kit::Sandbox::tmp() / "busy.json";
+  std::ofstream(file) << R"({"errorCode":"0","content":{}})";
+  EXPECT_EQ(controls->replyWithFile("files", file, 500), "");
+  get(kIcon);
+  ASSERT_TRUE(waitForReplies(1));
+  EXPECT_EQ(statuses.front(), 500);
+  EXPECT_EQ(bodies.front(), R"({"errorCode":"0","content":{}})") << "the chosen body, not the error page";
 }
 
 TEST(ServerControlsLog, MasksKeysPasswordsAndTokensByName) {

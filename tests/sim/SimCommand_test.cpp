@@ -44,6 +44,32 @@ TEST(SimCommand, ReadsEachCommandsArguments) {
   EXPECT_FALSE(parsed("scroll 10 20").number.has_value());
   EXPECT_FALSE(parsed("refresh").number.has_value());
   EXPECT_EQ(parsed("refresh 3").number, 3);
+  EXPECT_FALSE(parsed("refresh 3").up);
+  auto up = parsed("refresh up");
+  EXPECT_TRUE(up.up);
+  EXPECT_FALSE(up.number.has_value());
+  EXPECT_EQ(parsed("refresh up 4").number, 4);
+  EXPECT_EQ(parsed("pop").kind, Kind::Pop);
+  const std::pair<const char*, const char*> boards[] = {
+      {"board collapse", "collapse"},
+      {"board forever", "forever"},
+      {"board strip", "strip"},
+      {"board countdown", "countdown"},
+  };
+  for (auto& [line, close] : boards) {
+    auto board = parsed(line);
+    EXPECT_EQ(board.kind, Kind::Board) << line;
+    EXPECT_EQ(board.board, close) << line;
+    EXPECT_FALSE(board.number.has_value()) << line;
+  }
+  EXPECT_EQ(parsed("board countdown 0").number, 0);
+  EXPECT_EQ(parsed("board countdown 12").number, 12);
+  EXPECT_EQ(parsed("back").kind, Kind::Back);
+
+  // In quotes "\n" is a line break; bare, the text stays as written.
+  EXPECT_EQ(parsed(R"(tap "考勤异常\n申请")").text, "考勤异常\n申请");
+  EXPECT_EQ(parsed(R"(tap "a\n\nb")").text, "a\n\nb");
+  EXPECT_EQ(parsed(R"(tap 考勤异常\n申请)").text, R"(考勤异常\n申请)");
 
   EXPECT_DOUBLE_EQ(parsed("wait 2.5").seconds, 2.5);
   EXPECT_DOUBLE_EQ(parsed("away 300").seconds, 300);
@@ -123,6 +149,12 @@ TEST(SimCommand, ReadsTheServerCommands) {
   EXPECT_EQ(reply.kind, Kind::ReplyWith);
   EXPECT_EQ(reply.message, "getUserInfo");
   EXPECT_EQ(reply.text, "replies/broken.json");
+  EXPECT_FALSE(reply.number.has_value());
+  auto withStatus = parsed("reply getUserInfo \"my replies/x.json\" status 500");
+  EXPECT_EQ(withStatus.text, "my replies/x.json");
+  EXPECT_EQ(withStatus.number, 500);
+  EXPECT_EQ(parsed("reply getUserInfo a.json status 599").number, 599);
+  EXPECT_EQ(parsed("reply getUserInfo a.json status 100").number, 100);
   EXPECT_EQ(parsed("hold msgBox/getMsgListByType").message, "msgBox/getMsgListByType");
   EXPECT_EQ(parsed("release getUserInfo").kind, Kind::Release);
   auto delay = parsed("delay getUserInfo 2.5");
@@ -198,6 +230,16 @@ TEST(SimCommand, RefusesMalformedLinesWithAReason) {
       {"fail getUserInfo logout", "usage: fail"},
       {"fail getUserInfo explode", "usage: fail"},
       {"reply getUserInfo", "usage: reply"},
+      {"reply getUserInfo a.json status 99", "usage: reply MESSAGE FILE [status N]"},
+      {"reply getUserInfo a.json status 600", "usage: reply MESSAGE FILE [status N]"},
+      {"reply getUserInfo a.json status x", "usage: reply MESSAGE FILE [status N]"},
+      {"refresh up x", "usage: refresh [up] [TAG]"},
+      {"board", "usage: board collapse|countdown [SECONDS]|forever|strip"},
+      {"board open", "usage: board"},
+      {"board countdown -1", "usage: board"},
+      {"board countdown 3 4", "usage: board"},
+      {"board forever 3", "usage: board"},
+      {"refresh down", "usage: refresh [up] [TAG]"},
       {"hold", "usage: hold"},
       {"release a b", "usage: release"},
       {"delay getUserInfo", "usage: delay"},
@@ -225,7 +267,7 @@ TEST(SimCommand, OnlyStepsThatActOnTheAppLetTimePass) {
   for (const char* line : {"screen", "shot a.png", "servers", "help", "quit", "# note", "photos /tmp", "hold a",
                            "delay a 1", "fail a drop", "reply a b.json", "log"})
     EXPECT_FALSE(parsed(line).actsOnApp()) << line;
-  for (const char* line : {"tap 首页", "back", "wait 1", "background", "network none", "push {}", "release a",
+  for (const char* line : {"tap 首页", "back", "pop", "refresh up", "board strip", "wait 1", "background", "network none", "push {}", "release a",
                            "clear", "open A", "swipe 首页 left", "drag 1,1 2,2", "pick 0 1", "photo 1", "scan a.png"})
     EXPECT_TRUE(parsed(line).actsOnApp()) << line;
 }

@@ -276,7 +276,8 @@ TEST_F(SimRun, AFailingStepEndsTheScriptWithStatusOne) {
   const std::pair<std::string, const char*> cases[] = {
       {kOnTheTabs + "tap 没有这个按钮\nscreen\n", "failed: nothing visible shows \"没有这个按钮\""},
       {"wait soon\n", "failed: usage: wait SECONDS"},
-      {kOnTheTabs + "back\n", "failed: nothing to go back from"},
+      {kOnTheTabs + "back\n", "failed: the navigation bar shows no back control (pop leaves without one)"},
+      {kOnTheTabs + "pop\n", "failed: nothing to go back from (the screen is at the root)"},
       {"wait 4\ndraw 0,9\n", "failed: usage: draw N,N,... (nodes 0 to 8)"},
   };
   int n = 0;
@@ -483,6 +484,156 @@ TEST_F(SimRun, AShakeOnTheRoomListOffersAFreeRoomThatBooksOnce) {
   EXPECT_TRUE(shows(steps.back(), "Label", "预定成功")) << run.output;
   const std::string log = run.output.substr(run.output.rfind("> log"));
   EXPECT_NE(log.find("shookReserve"), std::string::npos) << log;
+}
+
+TEST_F(SimRun, BackAsksTheScreensOwnQuestionWhilePopLeavesWithoutAsking) {
+  // The attendance entrance is a label in a view that takes the touch; the
+  // type picker's cover then closes with a touch at a free place.
+  const std::string edit =
+      "tap 我的考勤\nscroll 0 100\ntap \"考勤异常\\n申请\"\ntap 异常类型选择\npick 0 \"外出公干\"\n"
+      "drag 160,100 160,100 0.1\n";
+  const fs::path script = writeScript("back.ktlo", kOnTheTabs + edit + "back\nalert 取消\npop\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "tap \"考勤异常\\n申请\"").find("\"考勤异常申请\""), std::string::npos)
+      << run.output;
+  EXPECT_NE(stepOutput(run.output, "back").find("\"您有未保存信息，是否放弃编辑?\""), std::string::npos) << run.output;
+  const std::string stayed = stepOutput(run.output, "alert 取消");
+  EXPECT_NE(stayed.find("\"考勤异常申请\""), std::string::npos) << "cancelled, the screen stays: " << stayed;
+  const std::string popped = stepOutput(run.output, "pop");
+  EXPECT_EQ(popped.find("您有未保存信息"), std::string::npos) << popped;
+  EXPECT_NE(popped.find("\"我的考勤\""), std::string::npos) << "pop left without asking: " << popped;
+}
+
+TEST_F(SimRun, TheCarPoolListRefreshesLoadsItsNextPageAndItsSearchStripOpens) {
+  const fs::path script = writeScript(
+      "carpool.ktlo", kOnTheTabs + "scroll 0 200\ntap 员工拼车\nwait 1\nscroll 0 50\nrefresh\nrefresh up\nlog\n"
+                                   "tap 搜索起点/终点\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string log = stepOutput(run.output, "log");
+  EXPECT_NE(log.find(R"(listCarInfo user=zhangsan {"page":"2","publishType":"0"} -> 200)"), std::string::npos) << log;
+  EXPECT_NE(stepOutput(run.output, "tap 搜索起点/终点").find("\"输入起点/终点\" focused"), std::string::npos)
+      << run.output;
+}
+
+TEST_F(SimRun, OpenPushesTheToDoListWithoutTheTabBarOverItsBatchBar) {
+  const fs::path script = writeScript(
+      "todo.ktlo", kOnTheTabs + "open BackLogListViewController\nwait 1\nrefresh\nrefresh up\nlog\nback\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto opened = lastScreen(stepOutput(run.output, "wait 1"));
+  EXPECT_FALSE(shows(opened, "TabBar")) << run.output;
+  bool batchBarAtTheBottom = false;
+  for (const auto& v : opened)
+    if (v.className == "CheckControlBoard") batchBarAtTheBottom = v.frame.y() + v.frame.height() == 568;
+  EXPECT_TRUE(batchBarAtTheBottom) << run.output;
+  EXPECT_NE(stepOutput(run.output, "log").find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"2"})"),
+            std::string::npos)
+      << "the pull-up asked for the next page: " << run.output;
+  EXPECT_TRUE(shows(lastScreen(run.output), "TabBar")) << "back on the home page";
+}
+
+TEST_F(SimRun, TheBoardCountsDownAndClosesByItself) {
+  const fs::path script = writeScript("board.ktlo", kOnTheTabs + "board countdown 3\nwait 1\nwait 2.5\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "board countdown 3").find("Button (260, 6, 60, 60) \"3\" no-touch"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(stepOutput(run.output, "wait 1").find("Button (260, 6, 60, 60) \"2\" no-touch"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(shows(lastScreen(run.output), "WebView")) << "the board closed: " << run.output;
+}
+
+TEST_F(SimRun, TheBoardCollapsesIntoItsStripAtTheTop) {
+  // The close button shows only its picture: a finger at its place.
+  const fs::path script =
+      writeScript("collapse.ktlo", kOnTheTabs + "board collapse\nwait 1\ndrag 290,36 290,36 0.1\nwait 1.5\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The board slid up by all but its last 64 points: its strip lies at the
+  // top of the screen.
+  const auto collapsed = lastScreen(run.output);
+  bool strip = false;
+  for (const auto& v : collapsed)
+    if (v.className == "ImageView" && v.frame.height() == 64 && v.frame.width() == 320 && v.frame.y() == 0) strip = true;
+  EXPECT_TRUE(strip) << "the strip shows at the top: " << run.output.substr(run.output.rfind("> drag"));
+}
+
+TEST_F(SimRun, EveryAddressOfTheRunNamesItsOwnServer) {
+  // Another run holds the build's ports: this one listens elsewhere, and the
+  // log collector's requests still reach it.
+  ::setenv("KTLO_SETTING_ServerOuterBase", "http://127.0.0.1:0", 1);
+  ::setenv("KTLO_SETTING_ServerInnerBase", "http://127.0.0.1:0", 1);
+  const fs::path script = writeScript("addresses.ktlo", "wait 2\nlog all\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ::unsetenv("KTLO_SETTING_ServerOuterBase");
+  ::unsetenv("KTLO_SETTING_ServerInnerBase");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("outer server http://127.0.0.1:18080"), std::string::npos) << run.output;
+  const std::string log = stepOutput(run.output, "log all");
+  EXPECT_NE(log.find("POST /kaasdkservice/sdkdata/boot/configuration -> 200"), std::string::npos) << log;
+  EXPECT_NE(log.find("POST /kaalog/receiveMobileAppLog -> 200"), std::string::npos) << log;
+}
+
+TEST_F(SimRun, TheDumpReadsAPageAsItIsPaintedAfterItsScriptsChangedIt) {
+  // The announced board's page changes its link a moment after it loaded.
+  const fs::path page = writeScript("board.html", R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<a id="state" href="#">载入中</a>
+<script>
+window.addEventListener('load', function () {
+  setTimeout(function () { document.getElementById('state').textContent = '节目单已更新'; }, 200);
+});
+</script></body></html>)");
+  ::setenv("KTLO_SETTING_AnnualMeetingPage", ("file://" + page.string()).c_str(), 1);
+  const fs::path script = writeScript("page.ktlo", kOnTheTabs + "wait 1\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ::unsetenv("KTLO_SETTING_AnnualMeetingPage");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string step = stepOutput(run.output, "wait 1");
+  EXPECT_NE(step.find("WebPageElement (8, 12, 96, 19) \"节目单已更新\""), std::string::npos) << step;
+  EXPECT_EQ(step.find("载入中"), std::string::npos) << step;
+}
+
+TEST_F(SimRun, AFailedListShowsItsErrorBoardWhoseTextATapRetries) {
+  const fs::path script = writeScript(
+      "retry.ktlo", kOnTheTabs + "fail myTaskListSaf status 500\ntap 待办审批\nwait 3\n"
+                                 "tap \"小LO开小差了，请点击重试\"\nwait 1\nlog\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "wait 3").find("\"小LO开小差了，请点击重试\""), std::string::npos) << run.output;
+  const std::string log = stepOutput(run.output, "log");
+  const auto failed = log.find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"1"} -> 500)");
+  ASSERT_NE(failed, std::string::npos) << log;
+  EXPECT_NE(log.find(R"(myTaskListSaf user=zhangsan {"userName":"zhangsan","page":"1"} -> 200)", failed), std::string::npos)
+      << "the tap on the board's text asked again: " << log;
+  EXPECT_EQ(stepOutput(run.output, "wait 1").find("小LO开小差了"), std::string::npos) << run.output;
+}
+
+TEST_F(SimRun, TheBookingScreensPageBarsTurnOnATapAndBackAsksToReleaseTheRoom) {
+  // "返回修改时间" lies on the second page: it takes a tap once the first
+  // page's bar has turned the page.
+  const fs::path script = writeScript(
+      "booking.ktlo", kOnTheTabs + "tap 会议室预订\nwait 2\ntap 紫荆厅\nwait 2\ntap 填写会议信息\ntap 返回修改时间\nback\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(stepOutput(run.output, "back").find("\"返回会议室列表将释放已锁定会议室，是否继续？\""), std::string::npos)
+      << run.output;
+}
+
+TEST_F(SimRun, TheBoardClosesForGoodOnItsButtonAndCanStartAsItsStrip) {
+  const fs::path script = writeScript(
+      "forever.ktlo", kOnTheTabs + "board forever\nwait 1\ndrag 290,36 290,36 0.1\nwait 1\nboard strip\nboard collapse\n");
+  SimResult run = runSim({"--fresh", "--sandbox", sandbox.string(), "--signed-in", "--script", script.string()});
+  EXPECT_EQ(run.status, 1) << "the last board finds one laid already: " << run.output;
+  EXPECT_TRUE(shows(lastScreen(stepOutput(run.output, "board forever")), "WebView")) << run.output;
+  EXPECT_FALSE(shows(lastScreen(stepOutput(run.output, "wait 1", run.output.find("> drag"))), "WebView"))
+      << "closed for good: " << run.output;
+  const std::string strip = stepOutput(run.output, "board strip");
+  EXPECT_NE(strip.find("WebView (0, 0, 320, 504)"), std::string::npos) << strip;
+  EXPECT_NE(strip.find("ImageView (0, 504, 320, 64)"), std::string::npos) << "the strip below the shorter page: " << strip;
+  EXPECT_NE(run.output.find("failed: a board lies over the screen already"), std::string::npos) << run.output;
 }
 
 }  // namespace

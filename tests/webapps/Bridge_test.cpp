@@ -32,9 +32,9 @@ class Bridge : public ContainerTest {
       if (top && top->className() == "OpenScanViewController") return Effect::Scanner;
       return Effect::Pop;
     }
-    if (hasToast(PlatformForH5ViewController::kShareLimited)) return Effect::Limited;
+    if (hasToast("分享功能受限[112]")) return Effect::Limited;
     if (auto panel = c.sharePanel())
-      return panel->shareContent() == std::optional<std::string>(PlatformForH5ViewController::kShareContent)
+      return panel->shareContent() == std::optional<std::string>("岚迅LO-轻松办公·快乐生活")
                  ? Effect::SharePage
                  : Effect::ShareData;
     const bool shown = c.navigationItem()->rightBarButtonItem() == c.share();
@@ -117,7 +117,7 @@ TEST_F(Bridge, TheLandscapeContainerOnlyLeavesAndScans) {
     EXPECT_FALSE(web->navigateFromPage(ignored));
     EXPECT_EQ(c->navigationItem()->rightBarButtonItem(), right);
     EXPECT_FALSE(c->sharePanel());
-    EXPECT_FALSE(hasToast(PlatformForH5ViewController::kShareLimited));
+    EXPECT_FALSE(hasToast("分享功能受限[112]"));
   }
   EXPECT_FALSE(web->navigateFromPage("objc://openScannerOfH5Platform::/"));
   harness().advance(1);

@@ -5,7 +5,7 @@
 #include "ThirdFrame/KTLOShare/ShareView.h"
 #include "ui/Image.h"
 #include "ui/Painter.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 #include "webapps/KLONativeHeadH5ViewController.h"
 
 namespace {
@@ -15,7 +15,7 @@ class OnTheEngine : public h5test::ContainerTest {
   OnTheEngine() : ContainerTest(true) {}
   void SetUp() override {
     ContainerTest::SetUp();
-    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    ASSERT_TRUE(kit::WebEngine::shared() && kit::WebEngine::shared()->available());
   }
   std::string eval(PlatformForH5ViewController& c, const std::string& script) {
     return webOf(c)->stringByEvaluatingJavaScriptFromString(script);
@@ -108,7 +108,7 @@ TEST_F(OnTheEngine, ThePagesButtonsGoThroughTheBridge) {
     c->sharePanel()->removeFromSuperview();
     click(*c, "sharePage");
     ASSERT_TRUE(harness().pumpUntil([&] {
-      return c->sharePanel() && c->sharePanel()->shareContent() == std::optional<std::string>(PlatformForH5ViewController::kShareContent);
+      return c->sharePanel() && c->sharePanel()->shareContent() == std::optional<std::string>("岚迅LO-轻松办公·快乐生活");
     }, 10));
     EXPECT_EQ(c->sharePanel()->shareTitle(), "员工福利");
     EXPECT_EQ(c->sharePanel()->shareUrl(), url("/h5/welfare.html"));

@@ -54,7 +54,7 @@ TEST_F(HandOver, ARefusalShowsTheBoardAndTheServersMessage) {
   auto c = open("999", "PlatformForH5ViewController", false);
   ASSERT_TRUE(harness().pumpUntil([&] { return hasToast("该应用暂未开放，敬请期待"); }, 15));
   ASSERT_TRUE(kit::testing::UiDriver::findTag(PlatformForH5ViewController::kErrorBoardTag));
-  EXPECT_TRUE(kit::testing::UiDriver::findText(PlatformForH5ViewController::kRetryTip));
+  EXPECT_TRUE(kit::testing::UiDriver::findText("小LO开小差了，请点击重试"));
   // A tap on the board starts again from the probe.
   const auto before = server->requests().named("kloAskInfoTransfer").size();
   harness().advance(3.5);  // the toast goes first

@@ -124,8 +124,8 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
   auto torch = scanner->torchButton();
   auto camera = scanner->device();
   ASSERT_TRUE(camera);
-  const auto off = kit::Image::imageNamed(OpenScanViewController::kTorchOff);
-  const auto on = kit::Image::imageNamed(OpenScanViewController::kTorchOn);
+  const auto off = kit::Image::imageNamed("newbarcode_light_off.png");
+  const auto on = kit::Image::imageNamed("newbarcode_light_on.png");
   for (const auto& [mode, picture] : {std::pair{kit::TorchMode::On, on}, std::pair{kit::TorchMode::Off, off},
                                       std::pair{kit::TorchMode::On, on}}) {
     ASSERT_TRUE(UiDriver::tap(torch));
@@ -135,7 +135,7 @@ TEST_F(Scan, TheTorchTogglesAndIsOffWhenTheScannerLeaves) {
     EXPECT_FALSE(scanner->session()->isConfiguring());
   }
   // The album button leaves like back: the torch goes off, nothing is handed back.
-  ASSERT_TRUE(UiDriver::tap(UiDriver::findText(OpenScanViewController::kAlbumTitle)));
+  ASSERT_TRUE(UiDriver::tap(UiDriver::findText("从相册")));
   harness().advance(1);
   EXPECT_EQ(nav->topViewController(), container);
   EXPECT_EQ(camera->torchMode(), kit::TorchMode::Off);
@@ -165,7 +165,7 @@ TEST_F(Scan, RefusedCameraShowsTheMessageAndNeverCaptures) {
     EXPECT_FALSE(lookup->session());
     EXPECT_FALSE(lookup->preview());
     EXPECT_FALSE(lookup->imageView());
-    EXPECT_TRUE(UiDriver::findText(ScanViewController::kHint));
+    EXPECT_TRUE(UiDriver::findText("将二维码放在取景框内，即可自动扫描"));
     EXPECT_TRUE(kit::CaptureSession::runningSessions().empty());
     EXPECT_EQ(kit::CaptureSession::handFrameFile(testsupport::qrPicture("x", "refused")).sessions, 0);
     nav->popToRootViewControllerAnimated(false);
@@ -186,6 +186,8 @@ TEST_F(Scan, TheLookupAnswersTheServicesOwnCodesAndRefusesOthers) {
        "会议室 A-301 签到成功，会议 14:00 开始"},
       {"a code answered with a page", serviceCode("app/report"), Outcome::Page, url("/h5/report.html?from=scan")},
       {"a code the server does not know", serviceCode("nope"), Outcome::Alert, "未识别的二维码"},
+      // The host ends at the first "#": the rest, "#" and all, is the code.
+      {"a code holding a second \"#\"", serviceCode("note#2"), Outcome::Alert, "未识别的二维码"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,27 +217,30 @@ TEST_F(Scan, TheLookupAnswersTheServicesOwnCodesAndRefusesOthers) {
   }
 }
 
-TEST_F(Scan, AFailedLookupLeavesTheScannerScanning) {
+TEST_F(Scan, AFailedLookupSaysSoAndLeavesTheScannerScanning) {
   struct Case {
     const char* what;
+    const char* message;  // the step whose reply goes wrong
     loopback::Reply reply;
-    std::optional<std::string> toast;
+    std::string toast;
   };
+  const std::string failed = "小LO开小差了，请稍后再试.\n（错误码：1113）";
   const std::vector<Case> cases = {
-      {"the request fails", loopback::Reply::text("down", "text/plain", 500), std::nullopt},
-      {"a reply without content", loopback::Reply::json(kit::Value::dictionary({{"errorCode", kit::Value("0")}})),
-       std::string(ScanViewController::kNoContent)},
+      {"the lookup answers 500", "scan", loopback::Reply::text("down", "text/plain", 500), failed},
+      {"the lookup gets no reply", "scan", loopback::Reply::dropped(), failed},
+      {"the token step fails", "getRandomToken", loopback::Reply::text("down", "text/plain", 503), failed},
+      {"an unreadable reply", "scan", loopback::Reply::text("<html>", "text/html"), "服务器数据异常（1111）"},
+      {"a reply without content", "scan", loopback::Reply::json(kit::Value::dictionary({{"errorCode", kit::Value("0")}})),
+       "服务器数据异常（1112）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto scanner = openLookupScanner();
     ASSERT_TRUE(scanner);
-    server->script("scan", c.reply);
+    server->script(c.message, c.reply);
     show(serviceCode("asset/NB-20931"));
+    ASSERT_TRUE(harness().pumpUntil([&] { return hasToast(c.toast); }, 10));
     ASSERT_TRUE(harness().pumpUntil([&] { return scanner->session()->isRunning(); }, 10));
-    if (c.toast) {
-      EXPECT_TRUE(hasToast(*c.toast));
-    }
     EXPECT_FALSE(scanner->imageView()->isHidden());
     EXPECT_EQ(nav->topViewController(), scanner);
     // The next code is looked up as the first was.

@@ -73,28 +73,42 @@ TEST_F(Trust, OnlyAProofOfTheTicketTrustsThePage) {
 }
 
 TEST_F(Trust, TrustEndsWhenThePageLeavesTheHandedOverOrigin) {
-  auto container = open("201");
-  ASSERT_TRUE(container->jsAvailable());
-  auto web = webOf(*container);
-  ASSERT_TRUE(definedUserName(*web));
+  const std::string outerPort = std::to_string(server->port(loopback::ListenerKind::Outer));
+  struct Case {
+    const char* what;
+    std::string elsewhere;
+  };
+  // The same server under another host name, port or scheme is another origin.
+  const std::vector<Case> cases = {
+      {"another host name", "http://localhost:" + outerPort + "/h5/report.html"},
+      {"another port", server->baseUrl(loopback::ListenerKind::Inner) + "/h5/report.html"},
+      {"another scheme", "https://127.0.0.1:" + outerPort + "/h5/report.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto container = open("201");
+    ASSERT_TRUE(container);
+    ASSERT_TRUE(container->jsAvailable());
+    auto web = webOf(*container);
+    ASSERT_TRUE(definedUserName(*web));
 
-  // The same server under another host name is another origin.
-  const std::string elsewhere =
-      "http://localhost:" + std::to_string(server->port(loopback::ListenerKind::Outer)) + "/h5/report.html";
-  const auto scriptsBefore = web->evaluatedScripts().size();
-  ASSERT_TRUE(web->navigateFromPage(elsewhere));
-  ASSERT_TRUE(pageShown(*container, "/h5/report.html"));
-  EXPECT_FALSE(container->jsAvailable());
-  for (std::size_t i = scriptsBefore; i < web->evaluatedScripts().size(); ++i)
-    EXPECT_NE(web->evaluatedScripts()[i].rfind("function getUsername()", 0), 0u);
-  web->navigateFromPage("objc://openScannerOfH5Platform::/");
-  harness().advance(1);
-  EXPECT_EQ(nav->topViewController(), container);
+    const auto scriptsBefore = web->evaluatedScripts().size();
+    ASSERT_TRUE(web->navigateFromPage(c.elsewhere));
+    ASSERT_TRUE(harness().pumpUntil([&] { return web->currentURL() == c.elsewhere && !web->isLoading(); }, 30));
+    web->navigateFromPage("objc://openScannerOfH5Platform::/");
+    harness().advance(1);
+    ASSERT_EQ(nav->topViewController()->className(), "PlatformForH5ViewController") << "no scanner";
+    EXPECT_FALSE(container->jsAvailable());
+    for (std::size_t i = scriptsBefore; i < web->evaluatedScripts().size(); ++i)
+      EXPECT_NE(web->evaluatedScripts()[i].rfind("function getUsername()", 0), 0u);
 
-  // Coming back does not bring it back: only a new hand-over does.
-  ASSERT_TRUE(web->navigateFromPage(url("/h5/welfare.html")));
-  ASSERT_TRUE(pageShown(*container, "/h5/welfare.html"));
-  EXPECT_FALSE(container->jsAvailable());
+    // Coming back does not bring it back: only a new hand-over does.
+    ASSERT_TRUE(web->navigateFromPage(url("/h5/welfare.html")));
+    ASSERT_TRUE(pageShown(*container, "/h5/welfare.html"));
+    EXPECT_FALSE(container->jsAvailable());
+    nav->popToRootViewControllerAnimated(false);
+    harness().advance(1);
+  }
 }
 
 TEST_F(Trust, TheUserNameScriptEscapesTheName) {

@@ -3,15 +3,20 @@
 #include <iostream>
 #include <memory>
 
+#include "benefits/AnnualMeetingViewController.h"
 #include "device/CaptureSession.h"
 #include "device/PhotoGridView.h"
+#include "foundation/Calendar.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Strings.h"
+#include "foundation/UserDefaults.h"
 #include "testing/ScrollDriver.h"
 #include "testing/UiDriver.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
+#include "ui/DatePicker.h"
 #include "ui/GestureLockView.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/PickerView.h"
 #include "ui/RefreshView.h"
@@ -43,9 +48,11 @@ std::shared_ptr<kit::NavigationController> visibleNavigation(std::shared_ptr<kit
   return nullptr;
 }
 
-std::shared_ptr<kit::RefreshView> headerOf(kit::ScrollView& view) {
+// The refresh header (or the load-more footer) riding on the scroll view.
+std::shared_ptr<kit::RefreshView> refreshViewOf(kit::ScrollView& view, bool header) {
   for (auto& sub : view.subviews())
-    if (auto refresh = std::dynamic_pointer_cast<kit::RefreshView>(sub); refresh && refresh->isHeader()) return refresh;
+    if (auto refresh = std::dynamic_pointer_cast<kit::RefreshView>(sub); refresh && refresh->isHeader() == header)
+      return refresh;
   return nullptr;
 }
 
@@ -80,7 +87,35 @@ std::string rowText(kit::PickerView& picker, long row, long component) {
   return "";
 }
 
+// The rows of a date-and-time picker's day wheel that lie in the year of
+// the date it shows; every row for another wheel.
+std::pair<long, long> dateRowsOfShownYear(kit::PickerView& picker, int component, long rows) {
+  std::pair<long, long> all{0, rows - 1};
+  auto* date = dynamic_cast<kit::DatePicker*>(picker.superview());
+  if (!date || date->pickerView().get() != &picker || component != 0 ||
+      date->datePickerMode() != kit::DatePickerMode::DateAndTime)
+    return all;
+  const kit::Calendar calendar(date->effectiveTimeZone(), date->effectiveLocale());
+  kit::DateComponents yearStart, yearEnd;
+  yearStart.year = yearEnd.year = calendar.component(kit::CalendarUnit::Year, date->date());
+  yearStart.month = yearStart.day = 1;
+  yearEnd.month = 12, yearEnd.day = 31;
+  auto from = calendar.dateFromComponents(yearStart), to = calendar.dateFromComponents(yearEnd);
+  if (!from || !to) return all;
+  return {date->rowsForDate(*from).front(), date->rowsForDate(*to).front()};
+}
+
 }  // namespace
+
+std::string ScreenActions::tapText(const std::string& text) {
+  auto view = UiDriver::findText(text);
+  if (!view) {
+    if (UiDriver::tapSegmentTitled(text)) return "";
+    return "nothing visible shows \"" + text + "\"";
+  }
+  if (UiDriver::fingerOn(*view)) return "";
+  return "\"" + text + "\" shows, but the tap did not reach it (covered, or nothing there takes touches)";
+}
 
 std::string ScreenActions::clearField() {
   auto* responder = kit::Responder::currentFirstResponder();
@@ -108,6 +143,7 @@ std::string ScreenActions::openScreen(const std::string& className, const kit::V
   if (!screen && keys.isDictionary()) {
     screen = registry.createAs<kit::ViewController>(className, "initWithDictionary:", {keys});
     if (auto top = screen ? topScreen() : nullptr; top && visibleNavigation(top)) {
+      screen->setHidesBottomBarWhenPushed(true);
       visibleNavigation(top)->pushViewController_animated(screen, true);
       return "";
     }
@@ -118,6 +154,8 @@ std::string ScreenActions::openScreen(const std::string& className, const kit::V
   auto top = topScreen();
   if (!top) return "no screen is showing";
   if (auto nav = visibleNavigation(top)) {
+    // The app hides the tab bar under every screen it pushes.
+    screen->setHidesBottomBarWhenPushed(true);
     nav->pushViewController_animated(screen, true);
     return "";
   }
@@ -144,9 +182,14 @@ std::string ScreenActions::pick(int component, std::optional<long> row, const st
   long target = row.value_or(-1);
   const long rows = picker.numberOfRowsInComponent(component);
   if (!row) {
-    for (long r = 0; r < rows && target < 0; ++r)
+    // A date row's text names no year ("1月2日 周六" comes back every few
+    // years): it means the date in the year the wheel shows.
+    auto [first, last] = dateRowsOfShownYear(picker, component, rows);
+    for (long r = first; r <= last && target < 0; ++r)
       if (rowText(picker, r, component) == text) target = r;
-    if (target < 0) return "no row of component " + std::to_string(component) + " reads \"" + text + "\"";
+    if (target < 0)
+      return "no row of component " + std::to_string(component) + " reads \"" + text + "\"" +
+             (first > 0 || last < rows - 1 ? " in the year the wheel shows" : "");
   }
   if (target >= rows) return "component " + std::to_string(component) + " has " + std::to_string(rows) + " rows";
   if (!kit::testing::ScrollDriver::spinPicker(picker, component, target))
@@ -174,6 +217,32 @@ std::string ScreenActions::tapPhoto(int number) {
 }
 
 std::string ScreenActions::goBack() {
+  auto window = kit::Application::shared().keyWindow();
+  if (!window || !window->rootViewController()) return "no screen is showing";
+  auto nav = visibleNavigation(topScreen());
+  if (!nav || nav->isNavigationBarHidden()) return "no navigation bar shows (pop leaves without one)";
+  auto& bar = *nav->navigationBar();
+  // A finger takes the left-most control of the bar: the screen's own left
+  // item where it has one, else the bar's back button.
+  std::vector<std::shared_ptr<kit::View>> controls;
+  if (auto button = bar.backButton()) controls.push_back(button);
+  if (auto item = bar.topItem())
+    for (auto& left : item->leftBarButtonItems())
+      if (auto view = left->barView()) controls.push_back(view);
+  std::shared_ptr<kit::View> leftMost;
+  double leftX = 0;
+  for (auto& view : controls) {
+    if (!UiDriver::isOnScreen(*view) || view->isHidden() || view->alpha() <= 0.01) continue;
+    const double x = view->convertRect_toView(view->bounds(), nullptr).x();
+    if (leftMost && x >= leftX) continue;
+    leftMost = view;
+    leftX = x;
+  }
+  if (!leftMost) return "the navigation bar shows no back control (pop leaves without one)";
+  return UiDriver::tap(leftMost) ? "" : "the back control did not take the tap";
+}
+
+std::string ScreenActions::popScreen() {
   auto window = kit::Application::shared().keyWindow();
   if (!window || !window->rootViewController()) return "no screen is showing";
   auto top = topScreen();
@@ -208,7 +277,8 @@ std::string ScreenActions::switchTab(std::optional<int> index, const std::string
   return "";
 }
 
-std::string ScreenActions::pullToRefresh(std::optional<int> tag) {
+std::string ScreenActions::pullToRefresh(std::optional<int> tag, bool up) {
+  const char* what = up ? "load-more footer" : "pull-to-refresh header";
   std::shared_ptr<kit::ScrollView> target;
   std::string error;
   if (tag) {
@@ -216,15 +286,17 @@ std::string ScreenActions::pullToRefresh(std::optional<int> tag) {
     if (!target) return error;
   } else {
     for (auto& view : UiDriver::findAll<kit::ScrollView>())
-      if (headerOf(*view)) {
+      if (refreshViewOf(*view, !up)) {
         target = view;
         break;
       }
-    if (!target) return "no visible list has a pull-to-refresh header";
+    if (!target) return std::string("no visible list has a ") + what;
   }
-  auto header = headerOf(*target);
-  if (!header) return "the scroll view has no pull-to-refresh header";
-  if (!ScrollDriver::pullDown(*target, header->threshold() + 10)) return "the pull did not reach the list";
+  auto refresh = refreshViewOf(*target, !up);
+  if (!refresh) return std::string("the scroll view has no ") + what;
+  const double past = refresh->threshold() + 10;
+  if (!(up ? ScrollDriver::pullUp(*target, past) : ScrollDriver::pullDown(*target, past)))
+    return "the pull did not reach the list";
   return "";
 }
 
@@ -243,6 +315,41 @@ std::string ScreenActions::scroll(kit::Point offset, std::optional<int> tag) {
     if (!target) return "no visible view scrolls";
   }
   if (!ScrollDriver::scrollBy(*target, offset)) return "the drag did not reach the scroll view";
+  return "";
+}
+
+std::string ScreenActions::layBoard(BoardClose close, const std::string& page, std::optional<int> seconds) {
+  auto window = kit::Application::shared().keyWindow();
+  auto host = window ? window->rootViewController() : nullptr;
+  if (!host) return "no screen is showing";
+  for (const auto& child : host->childViewControllers())
+    if (std::dynamic_pointer_cast<AnnualMeetingViewController>(child)) return "a board lies over the screen already";
+  if (seconds) {
+    auto& defaults = kit::UserDefaults::standardUserDefaults();
+    kit::Value config = defaults.objectForKey(AnnualMeetingViewController::kConfigKey);
+    if (!config.isDictionary()) config = kit::Value::dictionary();
+    config.set("duration", kit::Value(std::to_string(*seconds)));
+    defaults.setObject_forKey(config, AnnualMeetingViewController::kConfigKey);
+  }
+  auto board = AnnualMeetingViewController::make<AnnualMeetingViewController>();
+  host->addChildViewController(board);
+  board->view()->setFrame(host->view()->bounds());
+  host->view()->addSubview(board->view());
+  switch (close) {
+    case BoardClose::Collapse:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCollapse);
+      break;
+    case BoardClose::Countdown:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCountdown);
+      break;
+    case BoardClose::Forever:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kForever);
+      break;
+    case BoardClose::Strip:
+      board->loadYEARView_isNeedErp_dismissType(page, true, AnnualMeetingViewController::kCollapse);
+      board->showAdInTopConfig();
+      break;
+  }
   return "";
 }
 

@@ -51,7 +51,8 @@ std::string ServerControls::endSession(const std::string& message, const std::st
   return "";
 }
 
-std::string ServerControls::replyWithFile(const std::string& message, const std::filesystem::path& file) {
+std::string ServerControls::replyWithFile(const std::string& message, const std::filesystem::path& file,
+                                          std::optional<int> status) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return "cannot read " + file.string();
   std::ostringstream bytes;
@@ -60,6 +61,7 @@ std::string ServerControls::replyWithFile(const std::string& message, const std:
   fault.body = bytes.str();
   const std::string type = loopback::DemoFiles::contentTypeOf(file.filename().string());
   fault.contentType = type == "application/octet-stream" ? "application/json;charset=UTF-8" : type;
+  fault.status = status;
   server_.faultNext(message, fault);
   return "";
 }

@@ -28,13 +28,17 @@ class ServerControls {
  public:
   explicit ServerControls(loopback::Server& server) : server_(server) {}
 
-  // The next reply of the message: HTTP status, dropped, an error code, a
-  // session-ending header. "" or why not.
+  // The next reply of the message: HTTP status (with the server's error
+  // page), dropped, an error code, a session-ending header. A status, an
+  // error code or a file answers in the route's place, so the server's
+  // state stays as it was. "" or why not.
   std::string failWithStatus(const std::string& message, int status);
   std::string drop(const std::string& message);
   std::string failWithErrorCode(const std::string& message, int code, const std::string& text);
   std::string endSession(const std::string& message, const std::string& text);
-  std::string replyWithFile(const std::string& message, const std::filesystem::path& file);
+  // The file in place of the body, with the status when one is given.
+  std::string replyWithFile(const std::string& message, const std::filesystem::path& file,
+                            std::optional<int> status = std::nullopt);
 
   void hold(const std::string& message);
   // Opens the oldest held gate of the message not yet open.

@@ -14,7 +14,7 @@ using Kind = SimCommand::Kind;
 const std::map<std::string, Kind>& kindsByName() {
   static const std::map<std::string, Kind> kinds = {
       {"screen", Kind::Screen},   {"tap", Kind::Tap},         {"tag", Kind::Tag},
-      {"type", Kind::Type},       {"back", Kind::Back},       {"tab", Kind::Tab},
+      {"type", Kind::Type},       {"back", Kind::Back},       {"pop", Kind::Pop},       {"tab", Kind::Tab},
       {"refresh", Kind::Refresh}, {"scroll", Kind::Scroll},   {"alert", Kind::Alert},
       {"wait", Kind::Wait},       {"network", Kind::Network}, {"push", Kind::Push},
       {"push-tap", Kind::PushTap}, {"message", Kind::Message}, {"draw", Kind::Draw}, {"background", Kind::Background},
@@ -28,7 +28,7 @@ const std::map<std::string, Kind>& kindsByName() {
       {"delay", Kind::Delay},     {"log", Kind::Log},       {"map", Kind::Map},
       {"unbind", Kind::Unbind},
       {"beacon", Kind::Beacon},   {"heading", Kind::Heading},
-      {"shake", Kind::Shake},
+      {"shake", Kind::Shake},     {"board", Kind::Board},
   };
   return kinds;
 }
@@ -40,10 +40,13 @@ std::string trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-// A text argument: the rest of the line, without the quotes around it.
+// A text argument: the rest of the line, without the quotes around it; in
+// quotes "\n" is a line break (a label of two lines).
 std::string textArgument(const std::string& rest) {
-  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
-  return rest;
+  if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return rest;
+  std::string text = rest.substr(1, rest.size() - 2);
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
 }
 
 std::vector<std::string> words(const std::string& rest) {
@@ -171,6 +174,7 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
     case Kind::Nothing:
     case Kind::Screen:
     case Kind::Back:
+    case Kind::Pop:
     case Kind::Background:
     case Kind::Foreground:
     case Kind::Servers:
@@ -214,6 +218,15 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       }
       return true;
     }
+    case Kind::Board: {
+      constexpr const char* usage = "board collapse|countdown [SECONDS]|forever|strip";
+      if (w.empty() || (w[0] != "collapse" && w[0] != "countdown" && w[0] != "forever" && w[0] != "strip"))
+        return need(false, usage);
+      c.board = w[0];
+      if (w.size() == 1) return true;
+      c.number = w.size() == 2 && w[0] == "countdown" ? integer(w[1]) : std::nullopt;
+      return need(c.number && *c.number >= 0, usage);
+    }
     case Kind::Photos:
       c.text = textArgument(rest);
       return need(!c.text.empty(), "photos DIR");
@@ -227,9 +240,15 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       return need(parseFault(c, rest), "fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT");
     case Kind::ReplyWith: {
       auto [message, file] = firstWord(rest);
+      // "... status N" at the end: the file comes with that HTTP status.
+      if (w.size() >= 4 && w[w.size() - 2] == "status") {
+        c.number = integer(w.back());
+        if (!c.number || *c.number < 100 || *c.number > 599) return need(false, "reply MESSAGE FILE [status N]");
+        file = trim(file.substr(0, file.rfind("status")));
+      }
       c.message = message;
       c.text = textArgument(file);
-      return need(!c.message.empty() && !c.text.empty(), "reply MESSAGE FILE");
+      return need(!c.message.empty() && !c.text.empty(), "reply MESSAGE FILE [status N]");
     }
     case Kind::Hold:
     case Kind::Release:
@@ -263,10 +282,16 @@ bool parseArguments(SimCommand& c, const std::string& rest, std::string& error) 
       if (c.number && *c.number < 0) return need(false, "tab N|TITLE (N from 0)");
       if (!c.number) c.text = textArgument(rest);
       return true;
-    case Kind::Refresh:
-      if (w.empty()) return true;
-      c.number = w.size() == 1 ? integer(w[0]) : std::nullopt;
-      return need(c.number.has_value(), "refresh [TAG]");
+    case Kind::Refresh: {
+      std::size_t at = 0;
+      if (!w.empty() && w[0] == "up") {
+        c.up = true;
+        at = 1;
+      }
+      if (w.size() == at) return true;
+      c.number = w.size() == at + 1 ? integer(w[at]) : std::nullopt;
+      return need(c.number.has_value(), "refresh [up] [TAG]");
+    }
     case Kind::Scroll: {
       std::optional<double> dx = w.size() >= 2 ? decimal(w[0]) : std::nullopt;
       std::optional<double> dy = w.size() >= 2 ? decimal(w[1]) : std::nullopt;
@@ -381,13 +406,16 @@ bool parseSimCommand(const std::string& line, SimCommand& command, std::string& 
 const char* simCommandHelp() {
   return "commands:\n"
          "  screen                 print the screen\n"
-         "  tap TEXT               tap the first visible view showing TEXT (\"quotes\" keep spaces)\n"
-         "  tag N                  tap the view with tag N\n"
+         "  tap TEXT               a finger on the first visible view showing TEXT (\"quotes\" keep\n"
+         "                         spaces; in them \\n is a line break): whatever lies there takes it\n"
+         "  tag N                  a finger on the view with tag N\n"
          "  type TEXT              type into the focused field\n"
          "  clear                  empty the focused field\n"
-         "  back                   pop the top screen, or dismiss the presented one\n"
+         "  back                   tap the navigation bar's back control (the screen's own left item)\n"
+         "  pop                    pop the top screen, or dismiss the presented one, asking it nothing\n"
          "  tab N|TITLE            switch tab (0-based, or by its title)\n"
          "  refresh [TAG]          pull to refresh the first list with a refresh header\n"
+         "  refresh up [TAG]       pull up the first list with a load-more footer (the next page)\n"
          "  scroll DX DY [TAG]     scroll the first (or the tagged) scroll view\n"
          "  open CLASS [JSON]      open a registered screen on the selected tab, setting the keys\n"
          "  swipe TEXT|tag N DIR   swipe the view left, right, up or down\n"
@@ -410,13 +438,16 @@ const char* simCommandHelp() {
          "  background | foreground | away SECONDS\n"
          "  shot FILE              picture of the screen as PNG\n"
          "  fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT\n"
-         "                         the next reply to MESSAGE fails so\n"
-         "  reply MESSAGE FILE     the next reply to MESSAGE is the file\n"
+         "                         the next reply to MESSAGE fails so (a status with an error page)\n"
+         "  reply MESSAGE FILE [status N]  the next reply to MESSAGE is the file (with HTTP status N)\n"
          "  hold MESSAGE           the next reply to MESSAGE waits for release\n"
          "  release MESSAGE        lets the oldest held reply to MESSAGE go\n"
          "  delay MESSAGE SECONDS  the next reply to MESSAGE comes SECONDS on the clock after its request\n"
          "  log [all]              what the server received since the last log (or all it kept)\n"
          "  unbind shopping|wallet the signed-in employee's account is unbound, as the personnel website does\n"
+         "  board collapse|countdown [S]|forever|strip\n"
+         "                         lay the annual-meeting board over the tabs with that close\n"
+         "                         (a countdown of S seconds), or starting collapsed as the strip\n"
          "  servers | help | quit\n"
          "every step that acts on the app lets 0.5 s pass on the clock, then prints the screen\n";
 }

@@ -3,17 +3,18 @@
 // anything runs, so a script with a typo fails at that step with a reason
 // and the application is not touched.
 //
-//   screen | tap TEXT | tag N | type TEXT | clear | back | tab N|TITLE
-//   open CLASS [JSON] | refresh [TAG] | scroll DX DY [TAG]
+//   screen | tap TEXT | tag N | type TEXT | clear | back | pop | tab N|TITLE
+//   open CLASS [JSON] | refresh [up] [TAG] | scroll DX DY [TAG]
 //   swipe TEXT|tag N left|right|up|down | drag X,Y X,Y ... [SECONDS]
 //   pick COMPONENT ROW|"TEXT" | photos DIR | photo N
 //   alert BUTTON | wait SECONDS | network none|wifi|cellular|2g|3g|4g
 //   push JSON | push-tap JSON | message JSON | draw N,N,...
 //   background | foreground | away SECONDS | shot FILE
-//   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE
+//   fail MESSAGE status N|drop|errorcode N [TEXT]|logout TEXT | reply MESSAGE FILE [status N]
 //   hold MESSAGE | release MESSAGE | delay MESSAGE SECONDS | log [all]
 //   unbind shopping|wallet
 //   map LAT LNG | beacon MAJOR MINOR RSSI | heading DEGREES
+//   board collapse|countdown [SECONDS]|forever|strip
 //   servers | help | quit
 //
 // TEXT is the rest of the line; put it in double quotes to keep spaces at
@@ -35,6 +36,7 @@ struct SimCommand {
     Tag,
     Type,
     Back,
+    Pop,
     Tab,
     Refresh,
     Scroll,
@@ -72,6 +74,7 @@ struct SimCommand {
     Beacon,
     Heading,
     Shake,
+    Board,
   };
   enum class Fault { Status, Drop, ErrorCode, Logout };
 
@@ -80,7 +83,7 @@ struct SimCommand {
   // text, photos' folder, scan's picture, reply's file, fail's error or logout text
   std::string text;
   // tag, tab by index, the tag of refresh/scroll/swipe, pick's component,
-  // photo's number, fail's status or error code
+  // photo's number, fail's status or error code, reply's status, board's countdown
   std::optional<int> number;
   std::optional<long> row;         // pick by row
   std::string message;             // fail, reply, hold, release, delay: the message name; unbind: the account
@@ -96,6 +99,8 @@ struct SimCommand {
   std::vector<kit::Point> points;  // drag: window points
   kit::testing::SwipeDirection direction = kit::testing::SwipeDirection::Left;
   bool all = false;                // log all
+  bool up = false;                 // refresh up: the load-more footer
+  std::string board;               // board: collapse, countdown, forever or strip
 
   // Whether the command acts on the application (and so lets a moment
   // pass and prints the screen afterwards).

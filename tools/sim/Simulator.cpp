@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "benefits/AnnualMeetingViewController.h"
 #include "device/LocationSource.h"
 #include "device/PhotoLibrary.h"
 #include "foundation/BuildSettings.h"
@@ -53,10 +54,32 @@ constexpr const char* kSandboxMark = ".ktlo-sim";
 // The embedded server keeps this many requests for "log".
 constexpr std::size_t kKeptRequests = 500;
 
-constexpr const char* kOuterServerSettings[] = {
-    "AnalyticsCollectorBase", "PXLoginMonitorHost", "PXLoginTestHost",          "PXLoginQRCodePrefix",
-    "ShareDefaultUrl",        "InstallManifestUrl", "SafeVerificationReturnUrl", "AnnualMeetingPage",
-};
+// The build's own settings, as its file has them (before any override).
+kit::Value settingsFile() {
+  std::ifstream in(kit::BuildSettings::filePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  kit::Value settings = kit::Value::fromJSON(text.str());
+  return settings.isDictionary() ? settings : kit::Value::dictionary();
+}
+
+// The text with each of the hosts (host:port) it names moved to another,
+// in one pass, so a host moved to is not moved again.
+std::string withHostsMoved(const std::string& text, const std::vector<std::pair<std::string, std::string>>& moves) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    bool moved = false;
+    for (const auto& [from, to] : moves) {
+      if (from.empty() || text.compare(at, from.size(), from) != 0) continue;
+      out += to;
+      at += from.size();
+      moved = true;
+      break;
+    }
+    if (!moved) out += text[at++];
+  }
+  return out;
+}
 
 // One of the deployed beacons (the build's proximity UUID), its distance
 // estimated from the strength as a phone would (-59 dBm at one metre).
@@ -169,14 +192,26 @@ bool Simulator::startServer(std::string& error) {
   kit::BuildSettings::override("ServerInnerBase", inner);
   kit::HttpClient::setDefaultTrust(kit::TlsTrust::caFile(server_->certificatePath()));
   kit::BuildSettings::override("PXLoginAccountHost", hostAndPort(server_->baseUrl(loopback::ListenerKind::Https)));
-  // The other settings that name the outer server (the log collector, the
-  // share and install pages) follow it too.
-  const std::string from = hostAndPort(configuredOuter), to = hostAndPort(outer);
-  if (from == to) return true;
-  for (const char* name : kOuterServerSettings) {
+  // Every other setting that names one of the build's servers (the log
+  // collector, the sign-in monitor, the share, install and risk pages, the
+  // chat services on the TLS port) names this run's, so a second simulator
+  // on the machine never reaches the first one's server.
+  const kit::Value file = settingsFile();
+  const std::string https = hostAndPort(server_->baseUrl(loopback::ListenerKind::Https));
+  const std::vector<std::pair<std::string, std::string>> moves = {
+      {hostAndPort(configuredOuter), hostAndPort(outer)},
+      {hostAndPort(file["ServerOuterBase"].asString()), hostAndPort(outer)},
+      {hostAndPort(configuredInner), hostAndPort(inner)},
+      {hostAndPort(file["ServerInnerBase"].asString()), hostAndPort(inner)},
+      {configuredAccounts, https},
+      {file["PXLoginAccountHost"].asString(), https},
+  };
+  for (const auto& name : file.asDictionary().keys()) {
+    if (name == "ServerOuterBase" || name == "ServerInnerBase" || name == "PXLoginAccountHost") continue;
     auto value = kit::BuildSettings::find(name);
-    if (auto at = value ? value->find(from) : std::string::npos; at != std::string::npos)
-      kit::BuildSettings::override(name, value->replace(at, from.size(), to));
+    if (!value) continue;
+    const std::string moved = withHostsMoved(*value, moves);
+    if (moved != *value) kit::BuildSettings::override(name, moved);
   }
   return true;
 }
@@ -323,13 +358,11 @@ std::string Simulator::perform(const SimCommand& c) {
       printServers();
       return "";
     case Kind::Tap:
-      if (UiDriver::tapText(c.text)) return "";
-      return UiDriver::findText(c.text) ? "\"" + c.text + "\" shows, but the tap did not reach it"
-                                        : "nothing visible shows \"" + c.text + "\"";
+      return ScreenActions::tapText(c.text);
     case Kind::Tag: {
       auto view = UiDriver::findTag(*c.number);
       if (!view) return "nothing visible has tag " + std::to_string(*c.number);
-      return UiDriver::tap(view) ? "" : "the view with tag " + std::to_string(*c.number) + " did not take the tap";
+      return UiDriver::fingerOn(*view) ? "" : "the view with tag " + std::to_string(*c.number) + " did not take the tap";
     }
     case Kind::Type:
       return UiDriver::type(c.text) ? "" : "no text input has the focus, or it refused the text";
@@ -366,10 +399,12 @@ std::string Simulator::perform(const SimCommand& c) {
       return performOnServer(c);
     case Kind::Back:
       return ScreenActions::goBack();
+    case Kind::Pop:
+      return ScreenActions::popScreen();
     case Kind::Tab:
       return ScreenActions::switchTab(c.number, c.text);
     case Kind::Refresh:
-      return ScreenActions::pullToRefresh(c.number);
+      return ScreenActions::pullToRefresh(c.number, c.up);
     case Kind::Scroll:
       return ScreenActions::scroll(c.offset, c.number);
     case Kind::Alert:
@@ -399,6 +434,17 @@ std::string Simulator::perform(const SimCommand& c) {
       return "";
     case Kind::Draw:
       return ScreenActions::drawGesture(c.nodes);
+    case Kind::Board: {
+      using Close = ScreenActions::BoardClose;
+      const Close close = c.board == "collapse"    ? Close::Collapse
+                          : c.board == "countdown" ? Close::Countdown
+                          : c.board == "forever"   ? Close::Forever
+                                                   : Close::Strip;
+      // The announced page, else the demo page of this run's server.
+      std::string page = kit::BuildSettings::get(AnnualMeetingViewController::kPageSetting);
+      if (page.empty()) page = kit::BuildSettings::get("ServerOuterBase") + "/advert/annualMeeting.html";
+      return ScreenActions::layBoard(close, page, c.number);
+    }
     case Kind::Shake:
       if (app.applicationState() != kit::Application::State::Active) return "the app is not active";
       app.shake();
@@ -439,7 +485,7 @@ std::string Simulator::performOnServer(const SimCommand& c) {
       }
       return "";
     case Kind::ReplyWith:
-      return controls_->replyWithFile(c.message, c.text);
+      return controls_->replyWithFile(c.message, c.text, c.number);
     case Kind::Hold:
       controls_->hold(c.message);
       return "";
@@ -483,7 +529,20 @@ void Simulator::printServers() const {
             << kit::BuildSettings::get("ServerInnerBase") << "\nsandbox " << options_.sandbox.string() << "\n";
 }
 
+namespace {
+
+// The texts of the pages on the page engine as it paints them now: a
+// page's scripts change it after it loaded, and the dump and the picture
+// show the same moment.
+void readPagesAgain() {
+  for (auto& web : UiDriver::findAll<kit::WebView>())
+    if (web->usesPageEngine()) web->mirrorPageElements();
+}
+
+}  // namespace
+
 void Simulator::printScreen() const {
+  readPagesAgain();
   const double elapsed = kit::Clock::nowSeconds() - startTime_;
   std::ostringstream head;
   head << "--- t+" << std::fixed << std::setprecision(1) << elapsed << "s, app "
@@ -501,6 +560,7 @@ void Simulator::printScreen() const {
 
 std::string Simulator::shoot(const std::filesystem::path& file) const {
   if (!kit::Application::shared().keyWindow()) return "no window to picture";
+  readPagesAgain();
   if (!kit::ScreenPicture::writePNG(file, kit::Screen::scale())) return "could not write " + file.string();
   return "";
 }

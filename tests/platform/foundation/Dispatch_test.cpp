@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -29,21 +31,33 @@ TEST(Dispatch, SerialQueueRunsInOrderAndKnowsItsThread) {
 TEST(Dispatch, OperationQueueNeverRunsMoreThanItsCap) {
   kit::OperationQueue queue(4);
   std::atomic<int> running{0}, peak{0}, done{0};
+  // The first four operations wait for each other, so four run at once.
+  std::mutex mutex;
+  std::condition_variable met;
+  int arrived = 0;
+  bool allMet = true;
   for (int i = 0; i < 20; ++i) {
     queue.addOperation([&] {
       int now = ++running;
       int seen = peak.load();
       while (now > seen && !peak.compare_exchange_weak(seen, now)) {
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (++arrived <= 4) {
+          met.notify_all();
+          // Bounded only so a queue that runs fewer fails instead of hanging.
+          if (!met.wait_for(lock, std::chrono::seconds(30), [&] { return arrived >= 4; })) allMet = false;
+        }
+      }
       --running;
       ++done;
     });
   }
   queue.waitUntilAllOperationsAreFinished();
   EXPECT_EQ(done.load(), 20);
-  EXPECT_LE(peak.load(), 4);
-  EXPECT_GE(peak.load(), 2);
+  EXPECT_TRUE(allMet) << "four operations ran at once";
+  EXPECT_EQ(peak.load(), 4);
 }
 
 TEST(Dispatch, CancelledOperationsNeverStart) {

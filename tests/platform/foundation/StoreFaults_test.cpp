@@ -46,8 +46,10 @@ TEST_F(StoreFaults, PreferencesReportAFailedSaveKeepTheChangeAndSaveItLater) {
     SCOPED_TRACE(fault.what);
     const std::string name = "lisi" + std::to_string(++n);
     fault.inject(faulty);
-    d.setObject_forKey(Value(name), "userName");
-    EXPECT_FALSE(d.synchronize()) << "a failed save is not reported as done";
+    // The defaults of each round: a reset frees the ones before.
+    auto& current = UserDefaults::standardUserDefaults();
+    current.setObject_forKey(Value(name), "userName");
+    EXPECT_FALSE(current.synchronize()) << "a failed save is not reported as done";
     faulty.crash();
     UserDefaults::resetStandardUserDefaultsForTesting();
     auto& reread = UserDefaults::standardUserDefaults();

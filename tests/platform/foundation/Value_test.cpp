@@ -81,6 +81,16 @@ TEST(Value, JsonNestingIsBoundedWithAReason) {
   for (Value v = deepest; v.isArray(); v = v.count() ? v.asArray()[0] : Value()) ++depth;
   EXPECT_EQ(depth, Value::kMaxJSONDepth);
 
+  // A long list of shallow records is well within the bound.
+  std::string rows = "{\"list\":[";
+  for (int i = 0; i < 2000; ++i) rows += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"tags\":[1]}";
+  rows += "]}";
+  error.clear();
+  Value many = Value::fromJSON(rows, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  ASSERT_EQ(many["list"].count(), 2000u);
+  EXPECT_EQ(many["list"].asArray()[1999]["id"].asInteger(), 1999);
+
   const std::string brackets(5000, '[');
   Value text = Value::fromJSON("{\"t\":\"" + brackets + "\\\"\"}");
   EXPECT_EQ(text["t"].asString(), brackets + "\"");

@@ -118,8 +118,8 @@ TEST_F(GameTest, TheConfigurationGivesTheEntryTheOrientationAndTheViewSize) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text ? c.text : "no file");
-    std::filesystem::remove(resources / ConfigParser::kFileName);
-    if (c.text) writeResource(ConfigParser::kFileName, c.text);
+    std::filesystem::remove(resources / "config.json");
+    if (c.text) writeResource("config.json", c.text);
     ConfigParser::purge();
     auto& config = ConfigParser::getInstance();
     EXPECT_EQ(config.getEntryFile(), c.entry);

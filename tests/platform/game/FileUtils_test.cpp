@@ -20,6 +20,11 @@ class ScriptPathTest : public GameTest {
     outside = kit::testing::AppHarness::shared().sandbox() / "outside.js";
     ASSERT_TRUE(FileSystem::shared().writeAtomically(outside, "ran.push('outside');"));
     std::filesystem::create_symlink(outside, resources / "link.js");
+    // Folders beside the two roots whose names begin with theirs.
+    for (const auto& sibling : {documents.string() + "-x", resources.string() + "-x"}) {
+      std::filesystem::create_directories(sibling);
+      ASSERT_TRUE(FileSystem::shared().writeAtomically(sibling + "/beside.js", "ran.push('beside');"));
+    }
     eval("var ran = [];");
   }
   std::filesystem::path outside;
@@ -43,6 +48,8 @@ TEST_F(ScriptPathTest, ScriptsRunOnlyFromTheResourcesAndDocuments) {
       {documents + "/../outside.js", "", "'..'"},
       {outside.string(), "", "outside the game's resources and Documents"},
       {"/etc/passwd", "", "outside the game's resources and Documents"},
+      {documents + "-x/beside.js", "", "outside the game's resources and Documents"},
+      {res + "-x/beside.js", "", "outside the game's resources and Documents"},
       {"link.js", "", "outside the game's resources"},
       {"", "", "empty"},
       {"missing.js", "", "no such file"},

@@ -57,7 +57,7 @@ TEST(Reachability, EveryProbeReportsTheSetStatusAndEachChangeIsAnnounced) {
     ASSERT_EQ(announcements.seen.size(), before + 1);
     const auto& n = announcements.seen.back();
     EXPECT_EQ(n.object.asInteger(-1), static_cast<int>(c.status));
-    EXPECT_EQ(n.userInfo[Reachability::kStatusKey].asInteger(-1), static_cast<int>(c.status));
+    EXPECT_EQ(n.userInfo["status"].asInteger(-1), static_cast<int>(c.status));
     EXPECT_EQ(n.userInfo[Reachability::kLinkKey].asInteger(-1), c.link);
   }
   EXPECT_GE(announcements.seen.size(), 6u);

@@ -2,6 +2,11 @@
 // testing, tags and the order of subviews.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/Log.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
@@ -191,3 +196,21 @@ TEST(ViewTree, RecognisersFollowTheirViewAndForgetOneThatIsGone) {
   second.reset();
   EXPECT_EQ(tap->view(), nullptr);
 }
+
+#ifndef NDEBUG
+TEST(ViewTree, AViewDestroyedOffTheMainThreadIsReported) {
+  std::vector<std::string> reports;
+  Log::setSink([&](Log::Level, std::string_view category, std::string_view message) {
+    if (category == "ui.view.offMainThread") reports.emplace_back(message);
+  });
+  make({0, 0, 10, 10}).reset();
+  EXPECT_TRUE(reports.empty()) << "on the main thread nothing is said";
+  auto doomed = make({0, 0, 10, 10});
+  doomed->addSubview(make({0, 0, 5, 5}));
+  std::thread worker([v = std::move(doomed)]() mutable { v.reset(); });
+  worker.join();
+  Log::setSink(nullptr);
+  ASSERT_EQ(reports.size(), 2u) << "the view and its subview";
+  EXPECT_EQ(reports[0], "a view was destroyed off the main thread");
+}
+#endif

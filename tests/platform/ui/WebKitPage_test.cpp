@@ -17,7 +17,7 @@
 #include "testing/AppHarness.h"
 #include "ui/Image.h"
 #include "ui/Painter.h"
-#include "ui/WebKitEngine.h"
+#include "ui/WebEngine.h"
 #include "ui/WebView.h"
 
 using kit::testing::AppHarness;
@@ -95,7 +95,7 @@ class WebKitPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
-    ASSERT_TRUE(kit::WebKitEngine::shared().available());
+    ASSERT_TRUE(kit::WebEngine::shared() && kit::WebEngine::shared()->available());
     kit::WebView::addCaughtScheme("objc");
     web = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
     journal = std::make_shared<Journal>();
@@ -231,7 +231,7 @@ TEST_F(WebKitPageTest, WebViewsShareOneWebProcess) {
   open("/a");
   auto webProcesses = [] {
     int n = 0;
-    for (int pid : kit::WebKitEngine::shared().helperProcessIds()) {
+    for (int pid : kit::WebEngine::shared()->helperProcessIds()) {
       std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
       std::string name;
       std::getline(comm, name);

@@ -13,8 +13,10 @@
 #include <fstream>
 #include <thread>
 
+#include "foundation/BuildSettings.h"
 #include "foundation/Sandbox.h"
 #include "testing/AppHarness.h"
+#include "tests/support/MappedLibraries.h"
 #include "ui/WebView.h"
 
 using kit::testing::AppHarness;
@@ -79,7 +81,9 @@ struct WebProbe : kit::WebViewDelegate {
   void webViewDidFinishLoad(kit::WebView& w) override { j.push_back("finish " + w.currentURL()); }
   void webView_didFailLoadWithError(kit::WebView&, const kit::WebError& e) override {
     j.push_back("fail " + std::to_string(e.code));
+    lastError = e;
   }
+  kit::WebError lastError;
   bool settled() const {
     return !j.empty() && (j.back().rfind("finish", 0) == 0 || j.back().rfind("fail", 0) == 0);
   }
@@ -203,4 +207,59 @@ TEST(WebView, ScriptsGoToTheEvaluatorTheTestsProvide) {
   web->setScriptEvaluator([](kit::WebView&, const std::string&) { return std::string("own"); });
   EXPECT_EQ(web->stringByEvaluatingJavaScriptFromString("x()"), "own");
   EXPECT_EQ(web->evaluatedScripts(), (std::vector<std::string>{"document.title", "document.title", "x()"}));
+}
+
+TEST(WebView, TheInProcessLoaderLoadsNoEngineLibraries) {
+  auto& h = AppHarness::shared();
+  PageServer server;
+  auto web = std::make_shared<kit::WebView>();
+  auto probe = std::make_shared<WebProbe>();
+  web->setDelegate(probe);
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, server.url("/page")));
+  ASSERT_TRUE(h.pumpUntil([&] { return probe->settled(); }));
+  ASSERT_EQ(probe->j.back(), "finish " + server.url("/page"));
+  for (const auto& library : testsupport::kPageEngineLibraries) EXPECT_FALSE(testsupport::libraryMapped(library)) << library;
+  EXPECT_FALSE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary));
+  EXPECT_TRUE(testsupport::libraryMapped("libcurl.so")) << "the check sees what is loaded";
+}
+
+TEST(WebView, WithoutTheEnginesModuleEveryLoadFailsWithTheReasonAndNothingFallsBack) {
+  auto& h = AppHarness::shared();
+  PageServer server;
+  const auto folder = kit::Sandbox::tmp() / "no-modules";
+  std::filesystem::create_directories(folder);
+  kit::BuildSettings::override("EngineModuleFolder", folder.string());
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
+  auto web = std::make_shared<kit::WebView>(kit::Rect(0, 64, 320, 504));
+  kit::WebView::setPageEngine(kit::WebView::PageEngine::InProcess);
+  auto probe = std::make_shared<WebProbe>();
+  web->setDelegate(probe);
+  const std::string why = "the page engine could not be loaded: the engine module libkit_webkit.so is not in " +
+                          folder.string();
+
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, server.url("/page")));
+  EXPECT_TRUE(web->isLoading());
+  ASSERT_TRUE(h.pumpUntil([&] { return probe->settled(); }));
+  EXPECT_EQ(probe->j, (std::vector<std::string>{"should " + server.url("/page") + " 5", "start", "fail -1008"}));
+  EXPECT_EQ(probe->lastError.localizedDescription, why);
+  EXPECT_EQ(probe->lastError.failingURL, server.url("/page"));
+  EXPECT_FALSE(web->isLoading());
+  EXPECT_EQ(server.hits(), 0) << "the in-process loader does not stand in";
+  EXPECT_FALSE(web->canGoBack());
+
+  // Given HTML fails the same way, and so does the next view.
+  probe->j.clear();
+  web->loadHTMLString_baseURL("<p>办公</p>", std::nullopt);
+  ASSERT_TRUE(h.pumpUntil([&] { return probe->settled(); }));
+  EXPECT_EQ(probe->j, (std::vector<std::string>{"should about:blank 5", "start", "fail -1008"}));
+  EXPECT_EQ(web->pageText(), "");
+  for (const auto& library : testsupport::kPageEngineLibraries) EXPECT_FALSE(testsupport::libraryMapped(library)) << library;
+
+  // A refused load asks and stops there.
+  probe->j.clear();
+  probe->refuseSchemes = {"http"};
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, server.url("/page")));
+  h.pump();
+  EXPECT_EQ(probe->j, (std::vector<std::string>{"should " + server.url("/page") + " 5"}));
+  EXPECT_FALSE(web->isLoading());
 }
