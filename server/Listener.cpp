@@ -9,9 +9,10 @@
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
+#include <vector>
 
-#include "server/ReplyGate.h"
 #include "server/SocketScan.h"
 
 namespace loopback {
@@ -38,6 +39,17 @@ constexpr std::size_t kMaxPathLength = 2000;
 constexpr time_t kIdleSeconds = 2;
 constexpr time_t kReadSeconds = 5;
 constexpr std::size_t kWorkers = 32;
+// Each read waiting at most five seconds does not bound a header sent a
+// byte at a time: a whole header (or TLS handshake) must arrive within
+// this long, counted while nothing the client sent lies unread (the
+// connection may wait for a worker meanwhile). The connections are looked
+// at every half second.
+constexpr auto kHeaderTime = std::chrono::seconds(5);
+constexpr auto kHeaderWatchStep = std::chrono::milliseconds(500);
+
+// The HTTP library listens with a backlog of 5, which refuses or delays
+// connections when many arrive at once.
+constexpr int kBacklog = 1024;
 
 // Set while a routed request is answered on this worker: the library's error
 // hook then leaves the route's own error replies alone. The logger, which
@@ -116,7 +128,8 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
   http->Patch(any, serveBody);
   http->Delete(any, serveBody);
   http->Options(any, serve);
-  http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+  http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    headerArrived(request.remote_port);
     if (request.path.size() > kMaxPathLength) {
       response.status = 414;
       return httplib::Server::HandlerResponse::Handled;
@@ -132,6 +145,7 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
       }));
   http->set_logger([this](const httplib::Request& request, const httplib::Response&) {
     tRouted = false;
+    replied(request.remote_port);
     if (tCloseAfterReply) {
       tCloseAfterReply = false;
       drop(request);
@@ -146,9 +160,11 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
   http->set_tcp_nodelay(true);
   // The library's default also sets SO_REUSEPORT, which would let a second
   // server share a fixed port and take half its connections.
-  http->set_socket_options([](int sock) {
+  auto listening = std::make_shared<int>(-1);
+  http->set_socket_options([listening](int sock) {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    *listening = sock;
   });
 
   int bound = -1;
@@ -157,18 +173,21 @@ bool Listener::start(const std::string& host, int port, const Tls* tls, std::siz
   } else if (http->bind_to_port(host, port)) {
     bound = port;
   }
-  if (bound <= 0) {
+  // Listening again on a listening socket sets its backlog anew.
+  if (bound <= 0 || *listening < 0 || ::listen(*listening, kBacklog) != 0) {
     error = "cannot listen on " + host + ":" + std::to_string(port);
     return false;
   }
   {
     std::lock_guard lock(mutex_);
     stopRequested_ = false;
+    connections_.clear();
   }
   http_ = std::move(http);
   port_ = bound;
   httplib::Server* server = http_.get();
   thread_ = std::thread([server] { server->listen_after_bind(); });
+  headerWatch_ = std::thread([this] { watchHeaders(); });
   // stop() is only safe once the library runs its accept loop.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!http_->is_running() && std::chrono::steady_clock::now() < deadline) {
@@ -189,6 +208,7 @@ void Listener::stop() {
     stopRequested_ = true;
   }
   stopping_.notify_all();
+  if (headerWatch_.joinable()) headerWatch_.join();
   http_->stop();
   SocketScan::shutDownAccepted(port_);
   if (thread_.joinable()) thread_.join();
@@ -220,9 +240,17 @@ void Listener::serve(const httplib::Request& request, httplib::Response& respons
 
 void Listener::serveBody(const httplib::Request& request, httplib::Response& response,
                          const httplib::ContentReader& reader) {
-  std::string body;
+  // A body announced over the limit is refused unread (the library would
+  // read it all to throw it away).
   bool tooLarge = false;
-  const bool whole = reader([&](const char* data, std::size_t length) {
+  if (const auto length = request.get_header_value("Content-Length"); !length.empty()) {
+    unsigned long long announced = 0;
+    const auto [end, failure] = std::from_chars(length.data(), length.data() + length.size(), announced);
+    tooLarge = failure == std::errc::result_out_of_range ||
+               (failure == std::errc() && end == length.data() + length.size() && announced > maxBodyBytes_);
+  }
+  std::string body;
+  const bool whole = !tooLarge && reader([&](const char* data, std::size_t length) {
     if (length > maxBodyBytes_ - body.size()) {
       tooLarge = true;
       return false;
@@ -230,10 +258,9 @@ void Listener::serveBody(const httplib::Request& request, httplib::Response& res
     body.append(data, length);
     return true;
   });
-  // The library's own mutable request, handed on as const.
-  auto& mutableRequest = const_cast<httplib::Request&>(request);
-  mutableRequest.body = std::move(body);
   if (!whole || tooLarge) {
+    // What was read of a refused body is given back at once, not recorded.
+    std::string().swap(body);
     tRouted = true;
     const int status = tooLarge || response.status == 413 ? 413 : 400;
     response.status = status;
@@ -249,6 +276,8 @@ void Listener::serveBody(const httplib::Request& request, httplib::Response& res
     tCloseAfterReply = true;
     return;
   }
+  // The library's own mutable request, handed on as const.
+  const_cast<httplib::Request&>(request).body = std::move(body);
   serve(request, response);
 }
 
@@ -296,6 +325,46 @@ void Listener::waitGate(const ReplyGate* gate) {
   for (double waited = 0; waited < kMostSeconds && !gate->waitOpen(kStep); waited += kStep) {
     std::lock_guard lock(mutex_);
     if (stopRequested_) return;
+  }
+}
+
+void Listener::headerArrived(int peerPort) {
+  std::lock_guard lock(mutex_);
+  Connection& connection = connections_[peerPort];
+  connection.serving = true;
+  connection.marked = std::chrono::steady_clock::now();
+}
+
+void Listener::replied(int peerPort) {
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(mutex_);
+  connections_[peerPort] = Connection{now, false, now};
+}
+
+void Listener::watchHeaders() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_.wait_for(lock, kHeaderWatchStep, [this] { return stopRequested_; })) {
+    lock.unlock();
+    const auto scanned = std::chrono::steady_clock::now();
+    const std::vector<SocketScan::Accepted> open = SocketScan::accepted(port_);
+    lock.lock();
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int> late;
+    std::map<int, Connection> seen;
+    for (const auto& connection : open) {
+      auto known = connections_.find(connection.peerPort);
+      Connection state = known != connections_.end() ? known->second : Connection{now, false, now};
+      if (connection.unread > 0 && !state.serving) state.since = now;
+      if (!state.serving && now - state.since > kHeaderTime) late.push_back(connection.peerPort);
+      seen[connection.peerPort] = state;
+    }
+    // A connection marked while the scan ran is kept for the next one.
+    for (const auto& [peer, state] : connections_)
+      if (!seen.count(peer) && state.marked >= scanned) seen[peer] = state;
+    connections_ = std::move(seen);
+    lock.unlock();
+    for (int peer : late) SocketScan::shutDownConnection(port_, peer);
+    lock.lock();
   }
 }
 

@@ -4,7 +4,9 @@
 // at once. It never calls back after stop() has returned.
 #include <condition_variable>
 #include <filesystem>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,7 +29,8 @@ class Listener {
   // Answers a request that reached a route.
   using Handler = std::function<Reply(HttpRequest& request)>;
   // Answers a request the HTTP layer itself refused (malformed, body too
-  // large, ...) with that status; the request holds what could be read.
+  // large, ...) with that status; the request holds what could be read of
+  // its head, never a refused body.
   using FaultHandler = std::function<Reply(HttpRequest& request, int status)>;
 
   struct Tls {
@@ -59,6 +62,10 @@ class Listener {
   void waitDelay(double seconds);
   void waitGate(const ReplyGate* gate);
   void drop(const httplib::Request& request);
+  // Ends the connections whose request header has taken too long to come.
+  void watchHeaders();
+  void headerArrived(int peerPort);
+  void replied(int peerPort);
 
   ListenerKind kind_;
   Handler handler_;
@@ -72,6 +79,16 @@ class Listener {
   std::mutex mutex_;
   std::condition_variable stopping_;
   bool stopRequested_ = false;
+
+  // The connections open on the port, by the peer's port: since when the
+  // header of their next request is awaited, or whether one is being served.
+  struct Connection {
+    std::chrono::steady_clock::time_point since;
+    bool serving = false;
+    std::chrono::steady_clock::time_point marked;  // last changed by a worker
+  };
+  std::map<int, Connection> connections_;
+  std::thread headerWatch_;
 };
 
 }  // namespace loopback

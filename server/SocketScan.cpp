@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -58,6 +59,19 @@ int shutDownWhere(const std::function<bool(int local, int peer)>& matches) {
 }
 
 }  // namespace
+
+std::vector<SocketScan::Accepted> SocketScan::accepted(int localPort) {
+  std::vector<Accepted> out;
+  for (int fd : openDescriptors()) {
+    int local = 0;
+    int peer = 0;
+    if (!connectionPorts(fd, local, peer) || local != localPort) continue;
+    int unread = 0;
+    if (::ioctl(fd, FIONREAD, &unread) != 0) unread = 0;
+    out.push_back({peer, unread});
+  }
+  return out;
+}
 
 bool SocketScan::shutDownConnection(int localPort, int peerPort) {
   return shutDownWhere([&](int local, int peer) { return local == localPort && peer == peerPort; }) > 0;

@@ -167,7 +167,64 @@ GTlsCertificate* trustedAuthority() {
   return nullptr;
 }
 
+// Making an engine view and dropping it leaves memory behind in GTK and the
+// engine (style and font contexts, windows, handlers) however it is
+// dropped, tens of kilobytes each time. A closed page's view is parked on a
+// blank page instead, and the next page takes it.
+struct ParkedView {
+  GtkWidget* window;
+  WebKitWebView* view;
+  WebKitUserContentManager* content;
+  bool blank = false;  // the blank page has loaded: ready for the next page
+  // The page that took the view before the blank page had loaded; it
+  // begins once that load is over.
+  WebKitPage* taker = nullptr;
+};
+constexpr std::size_t kMostParked = 4;
+constexpr const char* kBlank = "about:blank";
+
+std::vector<ParkedView*>& parkedViews() {
+  static auto* views = new std::vector<ParkedView*>;
+  return *views;
+}
+
+void destroyView(GtkWidget* window, WebKitUserContentManager* content) {
+  gtk_widget_destroy(window);
+  g_object_unref(content);
+}
+
 }  // namespace
+
+struct ParkedSignals {
+  // Nothing but the blank page loads in a parked view.
+  static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                               ParkedView*) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    const char* uri = nullptr;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+      WebKitNavigationAction* action =
+          webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    }
+    if (uri && std::strcmp(uri, kBlank) == 0)
+      webkit_policy_decision_use(decision);
+    else
+      webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  static void loadChanged(WebKitWebView*, WebKitLoadEvent event, ParkedView* parked) {
+    if (event == WEBKIT_LOAD_FINISHED) blankLoaded(parked);
+  }
+  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char*, GError*, ParkedView* parked) {
+    blankLoaded(parked);
+    return TRUE;
+  }
+  static void blankLoaded(ParkedView* parked) {
+    parked->blank = true;
+    if (parked->taker) parked->taker->settled();
+  }
+  static GtkWidget* create(WebKitWebView*, WebKitNavigationAction*, ParkedView*) { return nullptr; }
+};
 
 struct WebKitPageSignals {
   static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -214,7 +271,16 @@ WebKitPage::WebKitPage(Events events, Size size, const std::vector<std::string>&
     : events_(std::move(events)), schemes_(caughtSchemes) {
   for (auto& s : schemes_) s = lowercase(s);
   auto& engine = WebKitEngine::shared();
-  auto* content = webkit_user_content_manager_new();
+  // A view whose blank page has loaded, else one still loading it.
+  ParkedView* parked = nullptr;
+  auto& parkedList = parkedViews();
+  auto ready = std::find_if(parkedList.begin(), parkedList.end(), [](ParkedView* p) { return p->blank; });
+  if (ready == parkedList.end()) ready = parkedList.begin();
+  if (ready != parkedList.end()) {
+    parked = *ready;
+    parkedList.erase(ready);
+  }
+  auto* content = parked ? parked->content : webkit_user_content_manager_new();
   std::string script = kBridgeScript;
   const std::string marker = "__SCHEMES__";
   script.replace(script.find(marker), marker.size(), schemeListLiteral(schemes_));
@@ -224,20 +290,25 @@ WebKitPage::WebKitPage(Events events, Size size, const std::vector<std::string>&
   webkit_user_script_unref(userScript);
   g_signal_connect(content, (std::string("script-message-received::") + kBridgeHandler).c_str(),
                    G_CALLBACK(WebKitPageSignals::message), this);
-  webkit_user_content_manager_register_script_message_handler(content, kBridgeHandler);
+  if (!parked) webkit_user_content_manager_register_script_message_handler(content, kBridgeHandler);
   content_ = content;
 
+  if (parked) {
+    view_ = parked->view;
+    window_ = parked->window;
+    resize(size);
+    parked->taker = this;
+    settling_ = parked;
+    if (parked->blank) settled();
+    return;
+  }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", engine.anchorView(),
                                             "user-content-manager", content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(WebKitPageSignals::decidePolicy), this);
-  g_signal_connect(view, "load-changed", G_CALLBACK(WebKitPageSignals::loadChanged), this);
-  g_signal_connect(view, "load-failed", G_CALLBACK(WebKitPageSignals::loadFailed), this);
-  g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(WebKitPageSignals::tlsErrors), this);
-  g_signal_connect(view, "create", G_CALLBACK(WebKitPageSignals::create), this);
   view_ = view;
+  connectView();
 
   GtkWidget* window = gtk_offscreen_window_new();
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
@@ -246,14 +317,64 @@ WebKitPage::WebKitPage(Events events, Size size, const std::vector<std::string>&
   gtk_widget_show_all(window);
 }
 
+void WebKitPage::connectView() {
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(WebKitPageSignals::decidePolicy), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(WebKitPageSignals::loadChanged), this);
+  g_signal_connect(view_, "load-failed", G_CALLBACK(WebKitPageSignals::loadFailed), this);
+  g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(WebKitPageSignals::tlsErrors), this);
+  g_signal_connect(view_, "create", G_CALLBACK(WebKitPageSignals::create), this);
+}
+
+void WebKitPage::settled() {
+  auto* parked = static_cast<ParkedView*>(settling_);
+  settling_ = nullptr;
+  g_signal_handlers_disconnect_by_data(parked->view, parked);
+  delete parked;
+  // The view's earlier pages stay in its history, out of this page's reach.
+  historyBase_ = webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(viewOf(view_)));
+  if (historyBase_) g_object_ref(historyBase_);
+  connectView();
+  // Not from inside the blank page's load signal: its end could cancel it.
+  if (pendingBegin_) post([](WebKitPage& page) { page.beginPending(); });
+}
+
+void WebKitPage::beginPending() {
+  auto begin = std::move(pendingBegin_);
+  pendingBegin_ = nullptr;
+  if (!begin || pendingGeneration_ != loadGeneration_) return;
+  begin();
+  if (pendingTimeout_ > 0) armTimeout(pendingTimeout_);
+}
+
 WebKitPage::~WebKitPage() {
   *alive_ = false;
   disarmTimeout();
   g_signal_handlers_disconnect_by_data(view_, this);
   g_signal_handlers_disconnect_by_data(content_, this);
-  webkit_web_view_stop_loading(viewOf(view_));
-  gtk_widget_destroy(GTK_WIDGET(window_));
-  g_object_unref(content_);
+  if (historyBase_) g_object_unref(historyBase_);
+  auto* view = viewOf(view_);
+  auto* content = WEBKIT_USER_CONTENT_MANAGER(content_);
+  if (auto* parked = static_cast<ParkedView*>(settling_)) {
+    // Still loading the blank page: back to the parked views as it was.
+    webkit_user_content_manager_remove_all_scripts(content);
+    parked->taker = nullptr;
+    parkedViews().push_back(parked);
+    return;
+  }
+  // A view still loading could report that load to the next page.
+  if (webkit_web_view_is_loading(view) || parkedViews().size() >= kMostParked) {
+    webkit_web_view_stop_loading(view);
+    destroyView(GTK_WIDGET(window_), content);
+    return;
+  }
+  auto* parked = new ParkedView{GTK_WIDGET(window_), view, content};
+  webkit_user_content_manager_remove_all_scripts(content);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(ParkedSignals::decidePolicy), parked);
+  g_signal_connect(view, "load-changed", G_CALLBACK(ParkedSignals::loadChanged), parked);
+  g_signal_connect(view, "load-failed", G_CALLBACK(ParkedSignals::loadFailed), parked);
+  g_signal_connect(view, "create", G_CALLBACK(ParkedSignals::create), parked);
+  webkit_web_view_load_uri(view, kBlank);
+  parkedViews().push_back(parked);
 }
 
 void WebKitPage::post(std::function<void(WebKitPage&)> task) {
@@ -282,6 +403,12 @@ void WebKitPage::startLoad(std::function<void()> begin, double timeoutSeconds) {
   WebKitEngine::shared().whenCookiesReady([alive, this, generation, begin = std::move(begin), timeoutSeconds] {
     auto a = alive.lock();
     if (!a || !*a || generation != loadGeneration_) return;
+    if (settling_) {
+      pendingBegin_ = begin;
+      pendingTimeout_ = timeoutSeconds;
+      pendingGeneration_ = generation;
+      return;
+    }
     begin();
     if (timeoutSeconds > 0) armTimeout(timeoutSeconds);
   });
@@ -325,6 +452,7 @@ void WebKitPage::loadData(const Bytes& data, const std::string& mimeType, const 
 void WebKitPage::stop() {
   ++loadGeneration_;  // a load still waiting for its cookies does not start
   disarmTimeout();
+  if (settling_) return;  // nothing of this page's is loading yet
   webkit_web_view_stop_loading(viewOf(view_));
 }
 
@@ -340,8 +468,21 @@ void WebKitPage::goForward() {
   startLoad([this] { webkit_web_view_go_forward(viewOf(view_)); }, 0);
 }
 
-bool WebKitPage::canGoBack() const { return webkit_web_view_can_go_back(viewOf(view_)); }
-bool WebKitPage::canGoForward() const { return webkit_web_view_can_go_forward(viewOf(view_)); }
+bool WebKitPage::canGoBack() const {
+  if (settling_ || !webkit_web_view_can_go_back(viewOf(view_))) return false;
+  if (!historyBase_) return true;
+  auto* list = webkit_web_view_get_back_forward_list(viewOf(view_));
+  const void* current = webkit_back_forward_list_get_current_item(list);
+  const void* back = webkit_back_forward_list_get_back_item(list);
+  return current != historyBase_ && back != historyBase_;
+}
+
+bool WebKitPage::canGoForward() const {
+  if (settling_ || !webkit_web_view_can_go_forward(viewOf(view_))) return false;
+  if (!historyBase_) return true;
+  auto* list = webkit_web_view_get_back_forward_list(viewOf(view_));
+  return webkit_back_forward_list_get_current_item(list) != historyBase_;
+}
 
 std::string WebKitPage::uri() const {
   const char* u = webkit_web_view_get_uri(viewOf(view_));

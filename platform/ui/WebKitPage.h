@@ -68,6 +68,11 @@ class WebKitPage final : public WebEnginePage {
 
   // Signal handlers.
   friend struct WebKitPageSignals;
+  friend struct ParkedSignals;
+  void connectView();
+  // The view taken over has loaded its blank page: this page's own begin.
+  void settled();
+  void beginPending();
   bool decide(void* decision, int type);
   void loadChanged(int event);
   void loadFailed(const std::string& url, long code);
@@ -79,6 +84,15 @@ class WebKitPage final : public WebEnginePage {
   void* window_ = nullptr;  // GtkWidget*, the offscreen window
   void* view_ = nullptr;    // WebKitWebView*
   void* content_ = nullptr;  // WebKitUserContentManager*
+  // The current history item when the view was taken over from a closed
+  // page: it and what lies before it are not this page's.
+  void* historyBase_ = nullptr;  // WebKitBackForwardListItem*
+  // The taken-over view while it still loads its blank page, and the load
+  // asked for meanwhile.
+  void* settling_ = nullptr;
+  std::function<void()> pendingBegin_;
+  double pendingTimeout_ = 0;
+  std::uint64_t pendingGeneration_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   unsigned timeoutSource_ = 0;
   std::uint64_t loadGeneration_ = 0;

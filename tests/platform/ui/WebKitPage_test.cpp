@@ -275,3 +275,39 @@ TEST_F(WebKitPageTest, HttpsPagesLoadOnlyUnderTheTrustGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page closed after some history hands its engine view to the next page
+// made: that page starts with no history of its own, hears nothing of the
+// closed page's loads, and keeps its own history from its first page.
+TEST_F(WebKitPageTest, APageMadeAfterAnotherClosedStartsWithNoHistory) {
+  open("/a");
+  open("/b");
+  ASSERT_TRUE(web->canGoBack());
+  web.reset();
+
+  auto next = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
+  auto heard = std::make_shared<Journal>();
+  next->setDelegate(heard);
+  EXPECT_FALSE(next->canGoBack());
+  EXPECT_FALSE(next->canGoForward());
+  next->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/c")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return heard->has("finish " + pages.url("/c")); }, 30))
+      << testing::PrintToString(heard->lines);
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"should " + pages.url("/c"), "start", "finish " + pages.url("/c")}));
+  EXPECT_EQ(next->stringByEvaluatingJavaScriptFromString("document.title"), "第三页");
+  EXPECT_FALSE(next->canGoBack()) << "the closed page's history reaches the next page";
+  EXPECT_FALSE(next->canGoForward());
+
+  next->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/a")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return heard->has("finish " + pages.url("/a")); }, 30));
+  ASSERT_TRUE(next->canGoBack());
+  next->goBack();
+  ASSERT_TRUE(AppHarness::shared().pumpUntil(
+      [&] { return next->stringByEvaluatingJavaScriptFromString("document.title") == "第三页"; }, 30));
+  EXPECT_FALSE(next->canGoBack());
+  EXPECT_TRUE(next->canGoForward());
+}
+
+}  // namespace
