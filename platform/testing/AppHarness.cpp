@@ -74,11 +74,16 @@ bool AppHarness::holdsFor(const std::function<bool()>& condition, double realSec
   return !serveUntil([&] { return !condition(); }, realSeconds);
 }
 
-void AppHarness::tearDown() {
-  // The screens go on this thread, and no worker runs past main's return
-  // nor writes into the sandbox as it is removed.
+void AppHarness::endTest() {
   if (Application::shared().hasLaunched()) Application::shared().terminate();
   WorkerThreads::stopAll();
+  pump();
+}
+
+void AppHarness::tearDown() {
+  // No worker runs past main's return nor writes into the sandbox as it is
+  // removed.
+  endTest();
   if (std::getenv("KTLO_KEEP_SANDBOX")) return;
   FileSystem::real().removeAll(sandbox_);
 }

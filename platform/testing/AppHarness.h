@@ -46,8 +46,11 @@ class AppHarness {
     holdsFor([] { return true; }, realSeconds);
   }
 
-  // Terminates the application if launched, joins every worker thread and
-  // removes the sandbox unless KTLO_KEEP_SANDBOX is set.
+  // After each test, so the next one of a run that holds them all starts
+  // with no application launched: terminates it if launched (its screens go
+  // on this thread) and joins every worker thread.
+  void endTest();
+  // endTest, then removes the sandbox unless KTLO_KEEP_SANDBOX is set.
   void tearDown();
 
  private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
@@ -424,6 +425,12 @@ void WebKitPage::loadChanged(int event) {
     }
     case WEBKIT_LOAD_FINISHED:
       disarmTimeout();
+      if (!tlsRetry_.empty()) {
+        post([url = std::exchange(tlsRetry_, {})](WebKitPage& page) {
+          webkit_web_view_load_uri(viewOf(page.view_), url.c_str());
+        });
+        break;
+      }
       if (failed_) break;
       post([](WebKitPage& page) {
         if (page.events_.finished) page.events_.finished();
@@ -470,9 +477,9 @@ bool WebKitPage::tlsFailed(const std::string& url, void* certificate) {
   if (authority) g_object_unref(authority);
   failed_ = true;
   if (trusted) {
-    // Loading again from inside the failure signal can be cancelled by the
-    // failing load's own end; start it once the signal has returned.
-    post([url](WebKitPage& page) { webkit_web_view_load_uri(viewOf(page.view_), url.c_str()); });
+    // Loading again before the failing load has ended gets the new load
+    // cancelled by that end: start it once the load has finished.
+    tlsRetry_ = url;
     return true;
   }
   WebError error = WebError::withCode(WebError::kSecureConnectionFailed, url);

@@ -90,6 +90,9 @@ class WebKitPage {
   std::uint64_t loadGeneration_ = 0;
   bool timedOut_ = false;
   bool failed_ = false;
+  // A page whose certificate the app trusts, loaded again once the load
+  // that failed on it has finished.
+  std::string tlsRetry_;
   bool committedOnce_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The main of every test program: each TEST runs as its own process with a
-// fresh sandbox and a manual clock. A request for a missing resource fails
-// the test that made it.
+// fresh sandbox and a manual clock; a run of several in one process ends
+// each test with the application terminated and the workers joined. A
+// request for a missing resource fails the test that made it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,12 @@
 #include "ui/Placeholders.h"
 
 namespace {
+
+// A run of several tests in one process: each leaves no application
+// launched and no worker running for the next.
+class EndEachTest final : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { kit::testing::AppHarness::shared().endTest(); }
+};
 
 }  // namespace
 
@@ -23,6 +30,7 @@ int main(int argc, char** argv) {
   kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
   });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndEachTest);
   int result = RUN_ALL_TESTS();
   // Also after a mere listing of the tests, which ctest's discovery runs.
   kit::testing::AppHarness::shared().tearDown();
