@@ -14,6 +14,7 @@ namespace kit {
 namespace {
 
 thread_local const void* tCurrentQueue = nullptr;
+std::atomic<std::size_t> gWorkerTasks{0};
 
 class MainQueue final : public DispatchQueue {
  public:
@@ -147,6 +148,7 @@ class WorkerQueue final : public DispatchQueue {
     {
       std::lock_guard lock(core->mutex);
       core->queue.push_back(std::move(task));
+      ++gWorkerTasks;
       // Workers that ended while a drain was under way take no more work.
       for (auto it = core->threads.begin(); it != core->threads.end();) {
         if (it->ended->load()) {
@@ -189,6 +191,8 @@ class WorkerQueue final : public DispatchQueue {
         core->queue.pop_front();
       }
       task();
+      task = nullptr;
+      --gWorkerTasks;
     }
     tCurrentQueue = nullptr;
   }
@@ -212,6 +216,8 @@ DispatchQueue& DispatchQueue::global(Priority priority) {
       new WorkerQueue("global.low", 4), new WorkerQueue("global.background", 2)};
   return *queues[static_cast<int>(priority)];
 }
+
+std::size_t DispatchQueue::workerTasksUnderWay() { return gWorkerTasks.load(); }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::serial(std::string label) {
   return std::make_shared<WorkerQueue>(std::move(label), 1);

@@ -411,6 +411,8 @@ void WebKitPage::loadChanged(int event) {
     case WEBKIT_LOAD_STARTED:
       failed_ = false;
       timedOut_ = false;
+      tlsRetry_.clear();
+      tlsFailure_.clear();
       post([](WebKitPage& page) {
         if (page.events_.started) page.events_.started();
       });
@@ -428,6 +430,15 @@ void WebKitPage::loadChanged(int event) {
       if (!tlsRetry_.empty()) {
         post([url = std::exchange(tlsRetry_, {})](WebKitPage& page) {
           webkit_web_view_load_uri(viewOf(page.view_), url.c_str());
+        });
+        break;
+      }
+      if (!tlsFailure_.empty()) {
+        // Told once the load is over, so a load started from the failure
+        // is not cancelled by the failed one's end.
+        WebError error = WebError::withCode(WebError::kSecureConnectionFailed, std::exchange(tlsFailure_, {}));
+        post([error](WebKitPage& page) {
+          if (page.events_.failed) page.events_.failed(error);
         });
         break;
       }
@@ -478,14 +489,11 @@ bool WebKitPage::tlsFailed(const std::string& url, void* certificate) {
   failed_ = true;
   if (trusted) {
     // Loading again before the failing load has ended gets the new load
-    // cancelled by that end: start it once the load has finished.
+    // cancelled by that end: start it once that load has finished.
     tlsRetry_ = url;
     return true;
   }
-  WebError error = WebError::withCode(WebError::kSecureConnectionFailed, url);
-  post([error](WebKitPage& page) {
-    if (page.events_.failed) page.events_.failed(error);
-  });
+  tlsFailure_ = url;
   return true;
 }
 

@@ -90,9 +90,10 @@ class WebKitPage {
   std::uint64_t loadGeneration_ = 0;
   bool timedOut_ = false;
   bool failed_ = false;
-  // A page whose certificate the app trusts, loaded again once the load
-  // that failed on it has finished.
+  // After a certificate failure, once the failed load has finished: the
+  // page loaded again (its certificate is trusted) or the failure told.
   std::string tlsRetry_;
+  std::string tlsFailure_;
   bool committedOnce_ = false;
 };
 
