@@ -22,6 +22,7 @@
 #include "analytics/KLAUtil.h"
 #include "foundation/RunLoop.h"
 #include "foundation/TextForms.h"
+#include "foundation/WorkerThreads.h"
 
 namespace {
 
@@ -51,7 +52,14 @@ std::atomic<pid_t> gMainThreadId{0};
 std::atomic<std::uint32_t> gTakenSignals{0};
 int gNotePipe[2] = {-1, -1};  // signal handler -> writer thread
 int gAckPipe[2] = {-1, -1};   // writer thread -> signalled thread
-std::once_flag gWriterOnce;
+// The write end of the note pipe while the writer runs, else -1: what the
+// signal handler reads.
+std::atomic<int> gNoteWrite{-1};
+// The writer thread, joined by WorkerThreads::stopAll (which closes the
+// note pipe, so the writer's read ends); install() starts it again.
+std::mutex gWriterMutex;
+std::thread* gWriter = nullptr;
+std::once_flag gEnlistOnce;
 // Set on the threads that write a crash's row: a crash there is not waited for.
 thread_local bool tHandlingCrash = false;
 
@@ -152,12 +160,13 @@ void signalHandler(int signo) {
     errno = savedErrno;
     return;
   }
-  if (!tHandlingCrash && gNotePipe[1] >= 0) {
+  const int noteWrite = gNoteWrite.load();
+  if (!tHandlingCrash && noteWrite >= 0) {
     SignalNote note{};
     note.signo = signo;
     note.onMainThread = currentThreadId() == gMainThreadId.load() ? 1 : 0;
     note.frameCount = ::backtrace(note.frames, kSignalFramesTaken);
-    if (::write(gNotePipe[1], &note, sizeof note) == static_cast<ssize_t>(sizeof note)) {
+    if (::write(noteWrite, &note, sizeof note) == static_cast<ssize_t>(sizeof note)) {
       char ack = 0;
       while (::read(gAckPipe[0], &ack, 1) < 0 && errno == EINTR) {
       }
@@ -197,12 +206,37 @@ void writerLoop() {
   }
 }
 
+void closePipes() {
+  for (int* fd : {&gNotePipe[0], &gNotePipe[1], &gAckPipe[0], &gAckPipe[1]}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
+
+bool stopWriter() {
+  std::lock_guard lock(gWriterMutex);
+  if (!gWriter) return false;
+  // The writer reads to the end of the pipe, then its loop ends.
+  gNoteWrite.store(-1);
+  ::close(gNotePipe[1]);
+  gNotePipe[1] = -1;
+  gWriter->join();
+  delete gWriter;
+  gWriter = nullptr;
+  closePipes();
+  return true;
+}
+
 void startWriter() {
+  std::call_once(gEnlistOnce, [] { kit::WorkerThreads::enlist(stopWriter); });
+  std::lock_guard lock(gWriterMutex);
+  if (gWriter) return;
   if (::pipe2(gNotePipe, O_CLOEXEC) != 0 || ::pipe2(gAckPipe, O_CLOEXEC) != 0) {
-    gNotePipe[1] = -1;
+    closePipes();
     return;
   }
-  std::thread(writerLoop).detach();
+  gWriter = new std::thread(writerLoop);
+  gNoteWrite.store(gNotePipe[1]);
 }
 
 }  // namespace
@@ -220,11 +254,12 @@ const std::vector<int>& KLAUncaughtExceptionHandler::handledSignals() {
 }
 
 void KLAUncaughtExceptionHandler::install() {
+  // Started again after the program's end stopped it (a later launch).
+  startWriter();
   if (gInstalled.exchange(true)) return;
   // backtrace() loads its unwinder on first use; not inside a signal handler.
   void* warmUp[2];
   ::backtrace(warmUp, 2);
-  std::call_once(gWriterOnce, startWriter);
   if (kit::RunLoop::isMainThread()) gMainThreadId.store(currentThreadId());
   std::terminate_handler previous = std::set_terminate(terminateHandler);
   if (previous != terminateHandler) gPreviousTerminate = previous;

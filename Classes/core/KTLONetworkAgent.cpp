@@ -52,7 +52,8 @@ void setParameters(kit::HttpRequest& http, std::int32_t serializerType, const ki
 }  // namespace
 
 KTLONetworkAgent& KTLONetworkAgent::sharedInstance() {
-  // Kept for the process: its worker may still run while static destructors do.
+  // Kept for the process (a static's destructor may still cancel through it);
+  // its client's worker is joined by WorkerThreads::stopAll at the end.
   static KTLONetworkAgent* agent = new KTLONetworkAgent();
   return *agent;
 }

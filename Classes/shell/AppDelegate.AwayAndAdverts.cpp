@@ -8,6 +8,7 @@
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/KTLOChainRequest.h"
+#include "core/KTLONetworkAgent.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "core/KTLOVersionCompare.h"
@@ -181,6 +182,8 @@ void AppDelegate::alertView_clickedButtonAtIndex(kit::AlertView& alert, long but
 void AppDelegate::applicationWillResignActive(kit::Application&) {
   if (!defaults().objectForKey("changeItems").isNil()) kit::NotificationCenter::defaultCenter().post("upAppList");
 }
+
+void AppDelegate::applicationWillTerminate(kit::Application&) { KTLONetworkAgent::sharedInstance().cancelAllRequests(); }
 
 void AppDelegate::applicationDidEnterBackground(kit::Application&) {
   KTLOBaseUtilityHelper::addClickEventWithID("1_APP结束");

@@ -168,6 +168,9 @@ class AppDelegate : public kit::Responder,
   void applicationDidEnterBackground(kit::Application& app) override;
   void applicationWillEnterForeground(kit::Application& app) override;
   void applicationDidBecomeActive(kit::Application& app) override;
+  // The process ends: the requests under way are cancelled through the
+  // agent, so none is left in its record once their transfers are stopped.
+  void applicationWillTerminate(kit::Application& app) override;
   void beginBackgroundTask();
   void endBackgroundTask();
   void feedBackInfoInBackGround();

@@ -1,7 +1,5 @@
 #include "PageQueryTask.h"
 
-#include <thread>
-
 #include "DbResource.h"
 #include "data/Database.h"
 
@@ -10,7 +8,10 @@ void PageQueryTask::setupThread_dbParam(std::string sql, std::shared_ptr<kit::Da
   dataQueue_.clear();
   sql_ = std::move(sql);
   db_ = std::move(db);
-  std::thread([self = shared_from_this()] { self->run(); }).detach();
+  // A queue of its own, so a long query holds up no other; the queue joins
+  // its thread, and the program's end waits for the query.
+  queue_ = kit::DispatchQueue::serial("PageQueryTask");
+  queue_->async([self = shared_from_this()] { self->run(); });
 }
 
 void PageQueryTask::run() {

@@ -51,10 +51,13 @@ ManagedObjectContext::ManagedObjectContext(std::shared_ptr<PersistentStoreCoordi
 
 ManagedObjectContext::~ManagedObjectContext() {
   std::vector<std::shared_ptr<ManagedObject>> alive;
-  for (auto& [key, weak] : registered_)
-    if (auto object = weak.lock()) alive.push_back(std::move(object));
-  for (auto& object : alive) object->context_ = nullptr;
-  registered_.clear();
+  {
+    std::lock_guard lock(registeredMutex_);
+    for (auto& [key, weak] : registered_)
+      if (auto object = weak.lock()) alive.push_back(std::move(object));
+    for (auto& object : alive) object->context_ = nullptr;
+    registered_.clear();
+  }
 }
 
 // ---- change tracking -----------------------------------------------------------
@@ -65,12 +68,16 @@ void ManagedObjectContext::objectWasUpdated(ManagedObject& object) {
 }
 
 void ManagedObjectContext::forget(const ManagedObject& object) {
+  std::lock_guard lock(registeredMutex_);
   auto found = registered_.find(keyOf(object));
   if (found != registered_.end() && found->second.expired()) registered_.erase(found);
 }
 
 void ManagedObjectContext::detach(ManagedObject& object) {
-  registered_.erase(keyOf(object));
+  {
+    std::lock_guard lock(registeredMutex_);
+    registered_.erase(keyOf(object));
+  }
   object.state_ = ManagedObject::State::Detached;
   object.context_ = nullptr;
 }
@@ -95,7 +102,10 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertNewObjectForEntityFor
   const std::int64_t number = ++insertions_;
   std::shared_ptr<ManagedObject> object(new ManagedObject(model_, entity, this, -number));
   object->state_ = ManagedObject::State::Inserted;
-  registered_[keyOf(*object)] = object;
+  {
+    std::lock_guard lock(registeredMutex_);
+    registered_[keyOf(*object)] = object;
+  }
   inserted_[number] = object;
   if (error) error->reset();
   return object;
@@ -142,10 +152,14 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::objectForRow(const EntityDe
                                                                   const Statement& row) {
   const std::int64_t key = row.columnInt64(0);
   std::shared_ptr<ManagedObject> object;
-  if (auto found = registered_.find({&entity, key}); found != registered_.end()) object = found->second.lock();
+  {
+    std::lock_guard lock(registeredMutex_);
+    if (auto found = registered_.find({&entity, key}); found != registered_.end()) object = found->second.lock();
+  }
   if (object && object->state_ != ManagedObject::State::Clean) return object;
   if (!object) {
     object.reset(new ManagedObject(model_, &entity, this, key));
+    std::lock_guard lock(registeredMutex_);
     registered_[{&entity, key}] = object;
   }
   const auto& attributes = entity.attributes();
@@ -301,6 +315,7 @@ std::optional<StoreError> ManagedObjectContext::save() {
     object->state_ = ManagedObject::State::Clean;
   }
   for (auto& [object, primaryKey] : newKeys) {
+    std::lock_guard lock(registeredMutex_);
     registered_.erase(keyOf(*object));
     object->primaryKey_ = primaryKey;
     object->committed_ = object->values_;

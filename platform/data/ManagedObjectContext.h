@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -88,6 +89,9 @@ class ManagedObjectContext {
 
   std::shared_ptr<PersistentStoreCoordinator> coordinator_;
   std::shared_ptr<const ManagedObjectModel> model_;
+  // An object's last owner may let it go on any thread, and it then leaves
+  // this list from there: the list has a lock of its own.
+  std::mutex registeredMutex_;
   std::map<Key, std::weak_ptr<ManagedObject>> registered_;
   std::map<std::int64_t, std::shared_ptr<ManagedObject>> inserted_;  // by insertion number
   std::map<Key, std::shared_ptr<ManagedObject>> updated_;

@@ -1,15 +1,20 @@
 #include "foundation/Dispatch.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <optional>
 
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
+#include "foundation/WorkerThreads.h"
 
 namespace kit {
 
 namespace {
 
 thread_local const void* tCurrentQueue = nullptr;
+std::atomic<std::size_t> gWorkerTasks{0};
 
 class MainQueue final : public DispatchQueue {
  public:
@@ -37,24 +42,22 @@ class MainQueue final : public DispatchQueue {
 
 // A pool of worker threads fed from one queue; serial queues have one worker.
 // The workers share the queue's state, so a task may drop the last owner of
-// its own queue: the workers then drain what is left and end by themselves.
+// its own queue: the workers then drain what is left and end by themselves,
+// adopted by WorkerThreads, which joins them. The queue is enlisted there too:
+// the program's end drains it and joins its workers, and work given after
+// that starts them again.
 class WorkerQueue final : public DispatchQueue {
  public:
   WorkerQueue(std::string label, int workers) : DispatchQueue(std::move(label)), core_(std::make_shared<Core>()) {
     core_->workers = workers;
+    token_ = WorkerThreads::enlist([weak = std::weak_ptr<Core>(core_)] {
+      auto core = weak.lock();
+      return core && drainAndJoin(core, false);
+    });
   }
   ~WorkerQueue() override {
-    std::vector<std::thread> threads;
-    {
-      std::lock_guard lock(core_->mutex);
-      core_->stopping = true;
-      threads.swap(core_->threads);
-    }
-    core_->cv.notify_all();
-    for (auto& t : threads) {
-      if (t.get_id() == std::this_thread::get_id()) t.detach();
-      else if (t.joinable()) t.join();
-    }
+    WorkerThreads::leave(token_);
+    drainAndJoin(core_, true);
   }
 
   void async(Task task) override { enqueue(core_, std::move(task)); }
@@ -80,34 +83,95 @@ class WorkerQueue final : public DispatchQueue {
   }
 
  private:
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> ended;
+  };
   struct Core {
     std::mutex mutex;
     std::condition_variable cv;
     std::deque<Task> queue;
-    std::vector<std::thread> threads;
+    std::vector<Worker> threads;
     int workers = 1;
     int idle = 0;
-    int live = 0;  // workers that have not ended, joined or not
-    bool stopping = false;
+    int live = 0;  // workers that have not left their loop, owned or adopted
+    bool stopping = false;  // workers drain the queue and end
+    bool closed = false;    // the queue object is gone
   };
 
+  // Stops the workers once the queue is drained and joins them; one on this
+  // very thread (its own task let the queue go) is adopted instead. Unless
+  // closed, the queue takes work again after.
+  static bool drainAndJoin(const std::shared_ptr<Core>& core, bool close) {
+    std::vector<Worker> threads;
+    {
+      std::lock_guard lock(core->mutex);
+      core->stopping = true;
+      if (close) core->closed = true;
+      threads.swap(core->threads);
+    }
+    core->cv.notify_all();
+    for (auto& w : threads) {
+      if (w.thread.get_id() == std::this_thread::get_id()) {
+        WorkerThreads::adopt(std::move(w.thread), w.ended);
+      } else {
+        WorkerThreads::waitFor([&] { return w.ended->load(); });
+        w.thread.join();
+      }
+    }
+    if (!close) {
+      std::lock_guard lock(core->mutex);
+      if (core->closed) return !threads.empty();
+      core->stopping = false;
+      // Work that came while the workers were ending is not left behind.
+      if (!core->queue.empty() && core->threads.empty()) startWorker(core);
+    }
+    return !threads.empty();
+  }
+
+  static void startWorker(const std::shared_ptr<Core>& core) {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    ++core->live;
+    std::thread thread([core, ended] {
+      work(core);
+      ended->store(true);
+    });
+    core->threads.push_back({std::move(thread), std::move(ended)});
+  }
+
   // A task that arrives after the queue object is gone (a delayed one) is
-  // run by a worker still draining, or by one started just for it.
+  // run by a worker still draining, or by one started just for it, which
+  // WorkerThreads adopts.
   static void enqueue(const std::shared_ptr<Core>& core, Task task) {
+    std::vector<Worker> ended;
+    std::optional<Worker> orphan;
     {
       std::lock_guard lock(core->mutex);
       core->queue.push_back(std::move(task));
-      if (core->stopping) {
+      ++gWorkerTasks;
+      // Workers that ended while a drain was under way take no more work.
+      for (auto it = core->threads.begin(); it != core->threads.end();) {
+        if (it->ended->load()) {
+          ended.push_back(std::move(*it));
+          it = core->threads.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      if (core->closed) {
         if (core->live == 0) {
-          ++core->live;
-          std::thread([core] { work(core); }).detach();
+          core->stopping = true;
+          startWorker(core);
+          orphan = std::move(core->threads.back());
+          core->threads.pop_back();
         }
       } else if (static_cast<int>(core->threads.size()) < core->workers && core->idle == 0) {
-        ++core->live;
-        core->threads.emplace_back([core] { work(core); });
+        startWorker(core);
       }
     }
     core->cv.notify_one();
+    for (auto& w : ended) w.thread.join();
+    if (orphan) WorkerThreads::adopt(std::move(orphan->thread), orphan->ended);
   }
 
   static void work(std::shared_ptr<Core> core) {
@@ -127,11 +191,14 @@ class WorkerQueue final : public DispatchQueue {
         core->queue.pop_front();
       }
       task();
+      task = nullptr;
+      --gWorkerTasks;
     }
     tCurrentQueue = nullptr;
   }
 
   std::shared_ptr<Core> core_;
+  std::uint64_t token_ = 0;
 };
 
 }  // namespace
@@ -142,12 +209,15 @@ DispatchQueue& DispatchQueue::main() {
 }
 
 DispatchQueue& DispatchQueue::global(Priority priority) {
-  // Leaked on purpose: workers may still run while static destructors do.
+  // Never destroyed (a static's destructor may still give them work); their
+  // workers are joined by WorkerThreads::stopAll at the program's end.
   static WorkerQueue* queues[4] = {
       new WorkerQueue("global.high", 4), new WorkerQueue("global.default", 4),
       new WorkerQueue("global.low", 4), new WorkerQueue("global.background", 2)};
   return *queues[static_cast<int>(priority)];
 }
+
+std::size_t DispatchQueue::workerTasksUnderWay() { return gWorkerTasks.load(); }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::serial(std::string label) {
   return std::make_shared<WorkerQueue>(std::move(label), 1);

@@ -25,6 +25,10 @@ class DispatchQueue {
   // before its thread ends.
   static std::shared_ptr<DispatchQueue> serial(std::string label);
 
+  // Tasks queued or running on the global and serial queues of the process
+  // (not the main queue): work that will still post its result back.
+  static std::size_t workerTasksUnderWay();
+
   virtual void async(Task task) = 0;
   // Runs the task on the queue and waits for it. On the queue's own thread
   // (where the phone would deadlock) it runs inline.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "foundation/RunLoop.h"
+#include "foundation/WorkerThreads.h"
 #include "net/CurlTransfer.h"
 #include "net/HttpClientCore.h"
 #include "net/TransferSink.h"
@@ -174,7 +175,7 @@ void HttpClientCore::run() {
     bool slotFreed = false;
     {
       std::lock_guard lock(mutex);
-      if (stopping) break;
+      if (stopping || halted) break;
       toStop.swap(stops);
     }
     for (auto& op : toStop) {
@@ -240,30 +241,58 @@ void HttpClientCore::run() {
   }
   for (auto& [easy, entry] : active) curl_multi_remove_handle(multi, easy);
   for (CURL* easy : spare) curl_easy_cleanup(easy);
+  std::lock_guard lock(mutex);
+  running = 0;
+  stops.clear();
+}
+
+void HttpClientCore::startWorker() {
+  std::lock_guard workerLock(workerMutex);
+  if (worker.joinable()) return;
+  {
+    std::lock_guard lock(mutex);
+    if (stopping) return;
+    halted = false;
+  }
+  // Joined by stopWorker before the core can go, so this may be held bare.
+  worker = std::thread([this] { run(); });
+}
+
+bool HttpClientCore::stopWorker(bool close) {
+  std::lock_guard workerLock(workerMutex);
+  std::list<std::shared_ptr<HttpOperation>> left;
+  {
+    std::lock_guard lock(mutex);
+    if (close) stopping = true;
+    halted = true;
+    left.swap(ops);
+    for (auto& op : left) op->state_ = HttpOperation::State::Cancelled;
+  }
+  for (auto& op : left) op->sink_->close();
+  wake();
+  const bool was = worker.joinable();
+  if (was) worker.join();
+  return was;
 }
 
 // ---- HttpClient ---------------------------------------------------------------
 
 HttpClient::HttpClient(int maxConcurrentOperations)
     : core_(std::make_shared<HttpClientCore>(maxConcurrentOperations)) {
-  worker_ = std::thread([core = core_] { core->run(); });
+  token_ = WorkerThreads::enlist([weak = std::weak_ptr<HttpClientCore>(core_)] {
+    auto core = weak.lock();
+    return core && core->stopWorker(false);
+  });
 }
 
 HttpClient::~HttpClient() {
-  std::list<std::shared_ptr<HttpOperation>> left;
-  {
-    std::lock_guard lock(core_->mutex);
-    core_->stopping = true;
-    left.swap(core_->ops);
-    for (auto& op : left) op->state_ = HttpOperation::State::Cancelled;
-  }
-  for (auto& op : left) op->sink_->close();
-  core_->wake();
-  if (worker_.joinable()) worker_.join();
+  WorkerThreads::leave(token_);
+  core_->stopWorker(true);
 }
 
 HttpClient& HttpClient::shared() {
-  // Leaked on purpose: its worker may still run while static destructors do.
+  // Never destroyed (a static's destructor may still send); its worker is
+  // joined by WorkerThreads::stopAll at the program's end.
   static HttpClient* client = new HttpClient(kUnlimited);
   return *client;
 }
@@ -314,8 +343,12 @@ std::shared_ptr<HttpOperation> HttpClient::start(HttpRequest request, std::share
     if (accepted) core_->ops.push_back(op);
     else op->state_ = HttpOperation::State::Cancelled;
   }
-  if (accepted) core_->wake();
-  else op->sink_->close();
+  if (accepted) {
+    core_->startWorker();
+    core_->wake();
+  } else {
+    op->sink_->close();
+  }
   return op;
 }
 

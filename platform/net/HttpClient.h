@@ -5,12 +5,14 @@
 // the main run loop, whichever thread started the request.
 //
 // The client owns its worker; destroying it cancels what is queued or
-// running (no callback follows). Operations may outlive their client.
+// running (no callback follows). Operations may outlive their client. The
+// worker starts with the first request, and WorkerThreads::stopAll (the
+// program's end) cancels what is under way and joins it.
 #include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
+#include <cstdint>
 
 #include "net/HttpOperation.h"
 #include "net/HttpRequest.h"
@@ -64,7 +66,7 @@ class HttpClient {
 
  private:
   std::shared_ptr<HttpClientCore> core_;
-  std::thread worker_;
+  std::uint64_t token_ = 0;
 };
 
 }  // namespace kit

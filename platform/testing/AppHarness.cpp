@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -10,6 +11,8 @@
 #include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "foundation/WorkerThreads.h"
+#include "ui/Application.h"
 
 namespace kit::testing {
 
@@ -48,18 +51,39 @@ void AppHarness::pump() {
   }
 }
 
-bool AppHarness::pumpUntil(const std::function<bool()>& condition, double realSeconds) {
+namespace {
+// Serves the main loop until done answers true or the time is up; answers
+// whether done did.
+bool serveUntil(const std::function<bool()>& done, double realSeconds) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
   RunLoop& loop = RunLoop::main();
   for (;;) {
-    pump();
-    if (condition()) return true;
+    AppHarness::shared().pump();
+    if (done()) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
     loop.runOnce(0.005);
   }
 }
+}  // namespace
+
+bool AppHarness::pumpUntil(const std::function<bool()>& condition, double realSeconds) {
+  return serveUntil(condition, std::max(realSeconds, kHangGuardSeconds));
+}
+
+bool AppHarness::holdsFor(const std::function<bool()>& condition, double realSeconds) {
+  return !serveUntil([&] { return !condition(); }, realSeconds);
+}
+
+void AppHarness::endTest() {
+  if (Application::shared().hasLaunched()) Application::shared().terminate();
+  WorkerThreads::stopAll();
+  pump();
+}
 
 void AppHarness::tearDown() {
+  // No worker runs past main's return nor writes into the sandbox as it is
+  // removed.
+  endTest();
   if (std::getenv("KTLO_KEEP_SANDBOX")) return;
   FileSystem::real().removeAll(sandbox_);
 }

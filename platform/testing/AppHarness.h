@@ -28,11 +28,29 @@ class AppHarness {
   void advance(double seconds);
   // Runs what has been posted to the main loop so far.
   void pump();
-  // Serves the main loop until the condition holds or realSeconds of real
-  // time pass (replies from the loopback servers arrive in real time).
-  bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 5.0);
+  // Real seconds past which a wait is taken for a hang.
+  static constexpr double kHangGuardSeconds = 90.0;
 
-  // Removes the sandbox unless KTLO_KEEP_SANDBOX is set.
+  // Serves the main loop until the condition holds: the event the test
+  // waits for (replies from the loopback servers arrive in real time). The
+  // deadline only guards against a hang, so a busy machine does not fail a
+  // test: the longer of realSeconds and kHangGuardSeconds. False past it.
+  bool pumpUntil(const std::function<bool()>& condition, double realSeconds = kHangGuardSeconds);
+  // Serves the main loop while the condition holds, for realSeconds at most:
+  // for a test that checks that nothing (more) comes meanwhile. Answers
+  // whether it held throughout.
+  bool holdsFor(const std::function<bool()>& condition, double realSeconds);
+  // Serves the main loop for realSeconds (a thread that is to find it
+  // turning, as the application's does).
+  void serveFor(double realSeconds) {
+    holdsFor([] { return true; }, realSeconds);
+  }
+
+  // After each test, so the next one of a run that holds them all starts
+  // with no application launched: terminates it if launched (its screens go
+  // on this thread) and joins every worker thread.
+  void endTest();
+  // endTest, then removes the sandbox unless KTLO_KEEP_SANDBOX is set.
   void tearDown();
 
  private:

@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Strings.h"
+#include "foundation/WorkerThreads.h"
 #include "ui/Placeholders.h"
 #include "ui/PlayerViewController.h"
 #include "ui/Window.h"
@@ -134,6 +135,10 @@ void Application::terminate() {
   tasks_.clear();
   state_ = State::Inactive;
   updateSuspension();
+  // The screens went above, on this (the main) thread; what the workers
+  // still hold is drained and their threads joined before the statics die.
+  delegate.reset();
+  WorkerThreads::stopAll();
 }
 
 // ---- windows ----------------------------------------------------------------------

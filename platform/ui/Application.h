@@ -149,7 +149,8 @@ class Application : public Responder {
   void enterBackground();  // resigns first when active
   void enterForeground();  // background -> inactive -> active
   // Will terminate (delegate, then the notification); then the launch is
-  // over: the delegate is released and launch() may run again.
+  // over: the delegate is released and launch() may run again. Last, every
+  // worker thread is stopped and joined (WorkerThreads::stopAll).
   void terminate();
 
   // ---- windows

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
@@ -551,6 +552,8 @@ void WebKitPage::loadChanged(int event) {
     case WEBKIT_LOAD_STARTED:
       failed_ = false;
       timedOut_ = false;
+      tlsRetry_.clear();
+      tlsFailure_.clear();
       post([](WebKitPage& page) {
         if (page.events_.started) page.events_.started();
       });
@@ -565,6 +568,21 @@ void WebKitPage::loadChanged(int event) {
     }
     case WEBKIT_LOAD_FINISHED:
       disarmTimeout();
+      if (!tlsRetry_.empty()) {
+        post([url = std::exchange(tlsRetry_, {})](WebKitPage& page) {
+          webkit_web_view_load_uri(viewOf(page.view_), url.c_str());
+        });
+        break;
+      }
+      if (!tlsFailure_.empty()) {
+        // Told once the load is over, so a load started from the failure
+        // is not cancelled by the failed one's end.
+        WebError error = WebError::withCode(WebError::kSecureConnectionFailed, std::exchange(tlsFailure_, {}));
+        post([error](WebKitPage& page) {
+          if (page.events_.failed) page.events_.failed(error);
+        });
+        break;
+      }
       if (failed_) break;
       post([](WebKitPage& page) {
         if (page.events_.finished) page.events_.finished();
@@ -611,15 +629,12 @@ bool WebKitPage::tlsFailed(const std::string& url, void* certificate) {
   if (authority) g_object_unref(authority);
   failed_ = true;
   if (trusted) {
-    // Loading again from inside the failure signal can be cancelled by the
-    // failing load's own end; start it once the signal has returned.
-    post([url](WebKitPage& page) { webkit_web_view_load_uri(viewOf(page.view_), url.c_str()); });
+    // Loading again before the failing load has ended gets the new load
+    // cancelled by that end: start it once that load has finished.
+    tlsRetry_ = url;
     return true;
   }
-  WebError error = WebError::withCode(WebError::kSecureConnectionFailed, url);
-  post([error](WebKitPage& page) {
-    if (page.events_.failed) page.events_.failed(error);
-  });
+  tlsFailure_ = url;
   return true;
 }
 

@@ -98,6 +98,10 @@ class WebKitPage final : public WebEnginePage {
   std::uint64_t loadGeneration_ = 0;
   bool timedOut_ = false;
   bool failed_ = false;
+  // After a certificate failure, once the failed load has finished: the
+  // page loaded again (its certificate is trusted) or the failure told.
+  std::string tlsRetry_;
+  std::string tlsFailure_;
   bool committedOnce_ = false;
 };
 

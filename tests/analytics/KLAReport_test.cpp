@@ -259,7 +259,7 @@ TEST_F(KLAReportTest, OverlappingBatchAndIntervalPassesSendEachRowOnce) {
   ASSERT_EQ(waitFor(1, "kaalog/receiveMobileAppLog").size(), 1u) << "the batch pass's first chunk is held";
   KLAReport::startIntervalReport(60);
   // The interval pass has had every chance to send while the first chunk is held.
-  harness().pumpUntil([&] { return server->requests().named("kaalog/receiveMobileAppLog").size() > 1; }, 1);
+  harness().holdsFor([&] { return server->requests().named("kaalog/receiveMobileAppLog").size() <= 1; }, 1);
   gate->open();
   ASSERT_TRUE(waitForEmpty("KLALOG"));
   ASSERT_TRUE(harness().pumpUntil(

@@ -37,7 +37,7 @@ void startLibrary() {
 // Keeps the main loop turning, as the application's does, while a
 // background thread crashes.
 void serveMainLoop() {
-  harness().pumpUntil([] { return false; }, 10);
+  harness().serveFor(10);
 }
 
 struct Death {

@@ -113,7 +113,7 @@ TEST_F(CarPoolTest, APageThatComesBackAfterASwitchIsNotAddedToTheNewerList) {
   choose(*screen, 1);  // the passenger list loads now
   ASSERT_TRUE(answered("listCarInfo", 2));
   gate->open();
-  harness().pumpUntil([] { return false; }, 0.5);
+  harness().serveFor(0.5);
   EXPECT_EQ(screen->qingqiuArray().size(), 5u);
   EXPECT_TRUE(screen->luxianArray().empty());
 
@@ -125,7 +125,7 @@ TEST_F(CarPoolTest, APageThatComesBackAfterASwitchIsNotAddedToTheNewerList) {
   pull(*screen->header());
   ASSERT_TRUE(answered("listCarInfo", 4));
   late->open();
-  harness().pumpUntil([] { return false; }, 0.3);
+  harness().serveFor(0.3);
   EXPECT_EQ(screen->qingqiuArray().size(), 5u);
 }
 

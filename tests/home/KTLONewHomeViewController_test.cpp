@@ -293,7 +293,7 @@ TEST_F(ClockInTest, OnCellularDataNothingIsSent) {
   tapDial();
   EXPECT_TRUE(hasToast("请确认当前网络为公司内网哦"));
   expectControlsEnabled();
-  harness().pumpUntil([] { return false; }, 0.3);
+  harness().serveFor(0.3);
   EXPECT_EQ(count("daKaLog"), 0u);
   EXPECT_TRUE(kit::SystemSound::played().empty());
   kit::Reachability::setNetworkStatus(kit::NetworkStatus::ReachableViaWiFi);
@@ -422,7 +422,7 @@ TEST_F(MigrationTest, ServerWithoutSettingsIsSeededFromTheDeviceSettings) {
   ASSERT_TRUE(waitForReplies("msgBox/getSetting", 2));
   EXPECT_EQ(d.stringForKey("initSwitch"), std::optional<std::string>("THECLOSED"));
   page->viewDidAppear(false);
-  harness().pumpUntil([] { return false; }, 0.3);
+  harness().serveFor(0.3);
   EXPECT_EQ(count("msgBox/getSetting"), 2u) << "THECLOSED stops the check";
   EXPECT_EQ(count("msgBox/initSetting"), 1u);
 }

@@ -354,7 +354,7 @@ TEST_F(WeChatSignInTest, TokenReplyFaults) {
   grant("CODE-LOST");
   harness().pump();
   ASSERT_GE(server->requests().waitForNamed(before + 1, loopback::ChatAppServices::kTokenMessage).size(), before + 1);
-  EXPECT_FALSE(harness().pumpUntil([&] { return recorder->logins.size() > reported; }, 0.5));
+  EXPECT_TRUE(harness().holdsFor([&] { return recorder->logins.size() == reported; }, 0.5));
   EXPECT_EQ(sender()->access_token(), token);
   server->scripts().clear(loopback::ChatAppServices::kTokenMessage);
 }

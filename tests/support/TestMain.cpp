@@ -1,6 +1,8 @@
 // The main of every test program: each TEST runs as its own process with a
-// fresh sandbox and a manual clock. A request for a missing resource, or a
-// view destroyed off the main thread, fails the test that made it.
+// fresh sandbox and a manual clock; a run of several in one process ends
+// each test with the application terminated and the workers joined. A
+// request for a missing resource, or a view destroyed off the main thread,
+// fails the test that made it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,12 @@
 #include "ui/ViewThreadCheck.h"
 
 namespace {
+
+// A run of several tests in one process: each leaves no application
+// launched and no worker running for the next.
+class EndEachTest final : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { kit::testing::AppHarness::shared().endTest(); }
+};
 
 }  // namespace
 
@@ -26,6 +34,7 @@ int main(int argc, char** argv) {
     if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
     if (category == kit::kLogViewOffMainThread) ADD_FAILURE() << "view destroyed off the main thread: " << message;
   });
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndEachTest);
   int result = RUN_ALL_TESTS();
   // Also after a mere listing of the tests, which ctest's discovery runs.
   kit::testing::AppHarness::shared().tearDown();

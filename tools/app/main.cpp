@@ -16,8 +16,10 @@
 
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "foundation/WorkerThreads.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppMain.h"
+#include "ui/Application.h"
 #include "ui/ViewController.h"
 #include "ui/WebView.h"
 #include "ui/Window.h"
@@ -55,11 +57,17 @@ int main(int argc, char** argv) {
   kit::WebView::setPageEngine(kit::WebView::PageEngine::WebKit);
   bool report = false;
   for (int i = 1; i < argc; ++i) report = report || std::strcmp(argv[i], "--first-screen-report") == 0;
-  auto app = AppMain::launch();
-  if (!app) {
-    std::fprintf(stderr, "ktlo-app: the application did not launch\n");
-    return 1;
+  int status = 0;
+  {
+    auto app = AppMain::launch();
+    if (!app) {
+      std::fprintf(stderr, "ktlo-app: the application did not launch\n");
+      return 1;
+    }
+    status = report ? reportFirstScreen(*app) : AppMain::runUntilTerminated();
+    if (kit::Application::shared().hasLaunched()) kit::Application::shared().terminate();
   }
-  if (report) return reportFirstScreen(*app);
-  return AppMain::runUntilTerminated();
+  // The screens went above, on this thread; no worker runs past main's return.
+  kit::WorkerThreads::stopAll();
+  return status;
 }

@@ -6,6 +6,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "loginsdk/PXLoginServiceBase.h"
 #include "foundation/Clock.h"
+#include "foundation/Dispatch.h"
 #include "foundation/RunLoop.h"
 #include "ui/WebView.h"
 #include "net/HttpClient.h"
@@ -14,10 +15,19 @@ namespace {
 
 using steady = std::chrono::steady_clock;
 
-// Work handed to other threads (background queues) posts back within this.
+// What the toolkit's own threads post back arrives within this; work on
+// our background queues is waited for as it stands (workerBusy).
 constexpr double kQuietSeconds = 0.03;
 
 double since(steady::time_point start) { return std::chrono::duration<double>(steady::now() - start).count(); }
+
+// Work on the background queues, which will post its result back; the
+// login SDK's exchanges among it are the network's (and may be held).
+bool workerBusy() {
+  const std::size_t tasks = kit::DispatchQueue::workerTasksUnderWay();
+  const int exchanges = PXLoginServiceBase::exchangesUnderWay();
+  return tasks > static_cast<std::size_t>(std::max(0, exchanges));
+}
 
 }  // namespace
 
@@ -51,7 +61,7 @@ bool MainLoopPump::settle() {
   auto lastActivity = steady::now();
   for (;;) {
     const bool ran = loop.runOnce(0.005);
-    if (ran || networkBusy()) lastActivity = steady::now();
+    if (ran || networkBusy() || workerBusy()) lastActivity = steady::now();
     if (since(lastActivity) >= kQuietSeconds) return true;
     if (since(start) > kNetworkPatience) return false;
   }

@@ -25,8 +25,9 @@ class MainLoopPump {
     std::function<void(double now)> reached;
   };
 
-  // Real seconds a step may wait for the network before it goes on.
-  static constexpr double kNetworkPatience = 15;
+  // Real seconds a step may wait for the network before it goes on: a
+  // guard against a request that never ends, long enough for a busy machine.
+  static constexpr double kNetworkPatience = 60;
 
   explicit MainLoopPump(kit::ManualClock& clock) : clock_(clock) {}
   void setHolds(Holds holds) { holds_ = std::move(holds); }
@@ -35,7 +36,8 @@ class MainLoopPump {
   // started a request, waits for the replies first.
   void advance(double seconds);
   // Serves the main loop (the clock standing still) until no request is in
-  // flight and nothing has run for a moment of real time. False when the
+  // flight, no background-queue work is under way and nothing has run for a
+  // moment of real time. False when the
   // network was still busy after kNetworkPatience.
   bool settle();
 

@@ -20,6 +20,7 @@
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
 #include "foundation/Value.h"
+#include "foundation/WorkerThreads.h"
 #include "net/HttpClient.h"
 #include "net/Reachability.h"
 #include "net/TlsTrust.h"
@@ -129,6 +130,10 @@ const char* stateName(kit::Application::State state) {
 Simulator::Simulator(SimOptions options) : options_(std::move(options)) {}
 
 Simulator::~Simulator() {
+  // The screens go here, on the main thread, and every worker is joined
+  // (what is in flight is cancelled) before the server and the statics go.
+  if (kit::Application::shared().hasLaunched()) kit::Application::shared().terminate();
+  kit::WorkerThreads::stopAll();
   if (server_) server_->stop();
 }
 

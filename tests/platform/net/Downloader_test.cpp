@@ -162,7 +162,7 @@ TEST(Downloader, ACancelledDownloadReportsNothingAndLeavesNoFile) {
   EXPECT_FALSE(Downloader::shared().isRunning("I9"));
   hold.open();
   ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return providerDone.load() && partialFiles() == 0; }, 5));
-  AppHarness::shared().pumpUntil([] { return false; }, 0.2);
+  AppHarness::shared().serveFor(0.2);
   EXPECT_EQ(report->finished + report->failed, 0);
   EXPECT_EQ(report->lastReceived, 8);
 }

@@ -51,8 +51,7 @@ HttpResponse fetch(HttpClient& client, HttpRequest request) {
 }
 
 bool pumpWhile(const std::function<bool()>& stillTrue, double seconds) {
-  AppHarness::shared().pumpUntil([&] { return !stillTrue(); }, seconds);
-  return stillTrue();
+  return AppHarness::shared().holdsFor(stillTrue, seconds);
 }
 
 // What the server last saw.

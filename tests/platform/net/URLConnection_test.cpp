@@ -139,7 +139,7 @@ TEST(URLConnection, CancelFromAnotherThreadEndsEveryLaterCallback) {
   const int callsBefore = recorder->calls;
   hold.open();
   ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return providerDone.load(); }, 5));
-  AppHarness::shared().pumpUntil([] { return false; }, 0.2);
+  AppHarness::shared().serveFor(0.2);
   EXPECT_EQ(recorder->calls, callsBefore);
   EXPECT_EQ(recorder->body, "first");
 }

@@ -193,7 +193,7 @@ TEST(WebView, StoppingALoadReportsItCancelled) {
   h.pump();
   EXPECT_EQ(probe->j.back(), "fail -999");
   EXPECT_FALSE(web->isLoading());
-  h.pumpUntil([] { return false; }, 0.2);
+  h.serveFor(0.2);
   EXPECT_EQ(probe->j.back(), "fail -999") << "no late finish";
 }
 
