@@ -427,7 +427,7 @@ TEST_F(CarPoolTest, AnActionAnsweredUnderTheEditFormLeavesTheFormAndIsNotSentAga
     ASSERT_TRUE(form);
     gate->open();
     ASSERT_TRUE(answered(c.message, 1));
-    harness().pumpUntil([] { return false; }, 0.5);
+    harness().serveFor(0.5);
     EXPECT_EQ(nav->topViewController(), form) << "the success pops the detail, not the form over it";
 
     // Back on the detail: it fetches the entry; the action is not sent twice.
