@@ -150,7 +150,7 @@ TEST_F(DaKaTest, LeavingWhileTheClockInRunsCancelsItQuietly) {
   harness().pump();
   gate->open();
   harness().advance(1);
-  atttest::waitFor([] { return false; });  // any late report would have come by now
+  harness().serveFor(1);  // any late report would have come by now
   for (const auto& toast : UiDriver::toasts()) EXPECT_EQ(toast.label.find("打卡"), std::string::npos) << toast.label;
   EXPECT_FALSE(hasToast("小LO开小差了，请稍后再试.\n（错误码：0702）"));
   EXPECT_TRUE(kit::SystemSound::played().empty());
