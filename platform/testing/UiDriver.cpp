@@ -252,18 +252,20 @@ std::shared_ptr<View> UiDriver::findAccessibilityIdentifier(const std::string& i
 
 bool UiDriver::tap(const std::shared_ptr<View>& view) { return view && tap(*view); }
 
-bool UiDriver::tap(View& view) {
-  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
+std::pair<std::shared_ptr<View>, std::shared_ptr<Window>> UiDriver::touchAtCentre(View& view) {
+  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return {};
   auto at = screenCentre(view);
-  if (!at) return false;
+  if (!at) return {};
   auto w = windowAt(at->second, visibleWindowsTopFirst());
-  if (!w) return false;
+  if (!w) return {};
   const Point p = inWindow(*w, at->second);
-  if (!TouchDelivery::begin(*w, p)) return false;
+  if (!TouchDelivery::begin(*w, p)) return {};
   auto touched = TouchDelivery::touchedView();
   TouchDelivery::end(*w, p);
-  return touchReached(touched, view);
+  return {touched, w};
 }
+
+bool UiDriver::tap(View& view) { return touchReached(touchAtCentre(view).first, view); }
 
 bool UiDriver::tapText(const std::string& text) {
   auto v = findText(text);
@@ -276,15 +278,7 @@ bool UiDriver::tapText(const std::string& text) {
 }
 
 bool UiDriver::fingerOn(View& view) {
-  if (Application::shared().isIgnoringInteractionEvents() || !isOnScreen(view)) return false;
-  auto at = screenCentre(view);
-  if (!at) return false;
-  auto w = windowAt(at->second, visibleWindowsTopFirst());
-  if (!w) return false;
-  const Point p = inWindow(*w, at->second);
-  if (!TouchDelivery::begin(*w, p)) return false;
-  auto touched = TouchDelivery::touchedView();
-  TouchDelivery::end(*w, p);
+  auto [touched, w] = touchAtCentre(view);
   if (!touched || touched.get() == w.get() || touched->window() != view.window()) return false;
   if (touched->isDescendantOfView(&view)) return true;
   // A control that refused the touch did not get it, whatever lies under it.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Geometry.h"
@@ -142,6 +143,9 @@ class UiDriver {
 
  private:
   static std::vector<std::shared_ptr<Window>> visibleWindowsTopFirst();
+  // A finger put down and lifted at the centre of the view's visible part:
+  // the view it touched and the window it landed in (both null where none).
+  static std::pair<std::shared_ptr<View>, std::shared_ptr<Window>> touchAtCentre(View& view);
 };
 
 }  // namespace kit::testing
