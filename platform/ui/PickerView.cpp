@@ -215,6 +215,10 @@ void PickerView::tileWheel(long component) {
     }
     const double top = middleTop + static_cast<double>(r - w.selected) * w.rowHeight;
     v->setFrame({column.x(), top, column.width(), w.rowHeight});
+    // As on a turning wheel, rows fade as they leave the middle, so the row
+    // the edge cuts through shows faint rather than cut off.
+    const double away = std::abs(top + w.rowHeight / 2 - h / 2) / (h / 2);
+    v->setAlpha(1 - kEdgeFade * std::min(1.0, away));
   }
   w.shown = std::move(keep);
 }

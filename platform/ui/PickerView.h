@@ -62,6 +62,8 @@ class PickerViewDelegate {
 class PickerView : public View {
  public:
   static constexpr double kDefaultRowHeight = 32;
+  // How much of a row's opacity is lost at the wheel's edge.
+  static constexpr double kEdgeFade = 0.7;
   static constexpr double kComponentSpacing = 5;
   static constexpr double kDefaultHeight = 216;
 
