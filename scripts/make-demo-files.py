@@ -19,8 +19,11 @@ from pictures import CLEAR, WHITE, bust, disc, near_segment, png, repo_root, rin
 MARKS = {
     "kaoqin": ((0x2E, 0xCC, 0x71), lambda x, y: ring(50, 50, 28, 7, x, y) or near_segment(x, y, (50, 50), (50, 30), 7)
                or near_segment(x, y, (50, 50), (64, 58), 7)),
-    "daiban": ((0xE6, 0x7E, 0x22), lambda x, y: any(near_segment(x, y, (40, yy), (72, yy), 6) for yy in (32, 50, 68))
-               or any(disc(28, yy, 5, x, y) for yy in (32, 50, 68))),
+    # A clipboard drawn as an outline: the grid's white badge number sits in
+    # the middle of this icon and must not fall on white marks.
+    "daiban": ((0xE6, 0x7E, 0x22), lambda x, y: any(near_segment(x, y, a, b, 6) for a, b in (
+        ((26, 26), (74, 26)), ((26, 26), (26, 80)), ((74, 26), (74, 80)), ((26, 80), (74, 80))))
+               or 38 <= x + 0.5 <= 62 and 16 <= y + 0.5 <= 30),
     "huiyishi": ((0x34, 0x98, 0xDB), lambda x, y: near_segment(x, y, (26, 40), (74, 40), 8)
                  or near_segment(x, y, (32, 40), (32, 72), 6) or near_segment(x, y, (68, 40), (68, 72), 6)),
     "xiujia": ((0x1A, 0xBC, 0x9C), lambda x, y: disc(50, 42, 18, x, y) and not disc(58, 36, 16, x, y)

@@ -26,8 +26,11 @@ def outer_ring(x, y):
 
 
 def clock_button(x, y):
+    # An outline with a faint fill: a brighter fill would leave the white
+    # caption on a pale ground.
     inside = 4 <= x < 161 and 4 <= y < 74
-    return (255, 255, 255, 70) if inside else CLEAR
+    edge = inside and not (8 <= x < 157 and 8 <= y < 70)
+    return (255, 255, 255, 220) if edge else (255, 255, 255, 30) if inside else CLEAR
 
 
 def plus(x, y):

@@ -25,12 +25,12 @@ def skin_pictures(folder, colour):
     # Top bar, 320 x 70 points: the accent colour darkening downwards.
     png(os.path.join(folder, "na_background@2x.png"), 640, 140,
               lambda x, y: mix(colour, darker, y / 139) + (255,))
-    # Home header, 320 x 135 points: a diagonal wash of the colour that stays
-    # deep enough everywhere for the header's white texts (the dial's time,
-    # state and button) to read.
-    soft = mix(colour, (255, 255, 255), 0.25)
+    # Home header, 320 x 135 points: a diagonal wash of the colour deepening
+    # towards the dial at the right, so the header's thin white texts (the
+    # dial's "--:--", state and button) keep their contrast in every skin.
+    deep = mix(colour, (0, 0, 0), 0.2)
     png(os.path.join(folder, "home@2x.png"), 640, 270,
-              lambda x, y: mix(colour, soft, (x / 639 + y / 269) / 2) + (255,))
+              lambda x, y: mix(colour, deep, (x / 639 + y / 269) / 2) + (255,))
     # Tab bar, 320 x 49 points: pale tint under a 1-point line of the colour.
     png(os.path.join(folder, "tab_background@2x.png"), 640, 98,
               lambda x, y: (colour if y < 2 else pale) + (255,))

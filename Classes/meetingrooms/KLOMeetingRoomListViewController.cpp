@@ -105,6 +105,11 @@ void KLOMeetingRoomListViewController::viewDidLoad() {
   footer_->setScrollView(listTableView_);
   footer_->setDelegate(std::weak_ptr<kit::RefreshViewDelegate>(self));
   createEachEntryForFunction();
+  // The floating shake button stands over the table's foot: the last rows
+  // scroll up clear of it, so no row's time stays under it.
+  kit::EdgeInsets inset = listTableView_->contentInset();
+  inset.bottom = std::max(0.0, listTableView_->frame().maxY() - shakeButton_->frame().minY());
+  listTableView_->setContentInset(inset);
   becomeFirstResponder();
   KTLOBaseUtilityHelper::showGifImageLoadingOnView(view());
   startLocating();

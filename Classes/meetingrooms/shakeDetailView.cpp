@@ -9,6 +9,7 @@
 #include "shell/UILabelCustomer.h"
 #include "shell/warningColumn.h"
 #include "ui/Application.h"
+#include "ui/AttributedString.h"
 #include "ui/Button.h"
 #include "ui/Font.h"
 #include "ui/GestureRecognizer.h"
@@ -20,6 +21,9 @@
 #include "ui/Window.h"
 
 namespace {
+
+constexpr double kBadgeSize = 30;
+constexpr double kBadgeClearance = 2;
 
 kit::Color hex(const char* text) { return KTLOBaseUtilityHelper::colorWithHexString(std::string(text)); }
 std::string textOf(const kit::Value& v) { return KTLONetworkUtilityHelper::textOf(v).value_or(""); }
@@ -88,16 +92,32 @@ void shakeDetailView::build() {
 
   retainLab_ = UILabelCustomer::labelWithFrame_title_fontSize_andTextColor(kit::Rect(0, 140, w, 30),
                                                                            std::string(kRemainText), 14, ink);
-  addSubview(retainLab_);
-  // The badge stands over the blanks between "剩余" and "个".
+  // The badge stands over the blanks between "剩余" and "个". Eight blanks of
+  // this font are narrower than the badge, so they are spaced out until the
+  // badge clears both characters by kBadgeClearance.
   const kit::Font font = kit::Font::systemFontOfSize(14);
-  const double line = kit::TextMeasure::sizeWithFont(kRemainText, font).width;
-  const double head = kit::TextMeasure::sizeWithFont("剩余", font).width;
-  const double blanks = kit::TextMeasure::sizeWithFont("        ", font).width;
-  const double badgeX = (w - line) / 2 + head + (blanks - 30) / 2;
-  retaincountBtn_ = cardButton(kit::Rect(badgeX, 140, 30, 30), "0", hex("#ffffff"));
+  const std::string head = "剩余", blanks = "        ";
+  const double blanksWidth = kit::TextMeasure::sizeWithFont(blanks, font).width;
+  const double wanted = kBadgeSize + 2 * kBadgeClearance;
+  kit::TextAttributes plain;
+  plain.font = font;
+  plain.foregroundColor = ink;
+  kit::AttributedString remain(kRemainText, plain);
+  if (blanksWidth < wanted) {
+    kit::TextAttributes spaced;
+    spaced.kern = (wanted - blanksWidth) / static_cast<double>(blanks.size());
+    remain.addAttributes_range(spaced, {2, blanks.size()});  // after the two characters of "剩余"
+  }
+  retainLab_->setAttributedText(remain);
+  addSubview(retainLab_);
+  const double line = kit::TextMeasure::sizeOfText(remain, {w, 30}).width;
+  const double headWidth = kit::TextMeasure::sizeWithFont(head, font).width;
+  const double tailWidth = kit::TextMeasure::sizeWithFont(std::string(kRemainText).substr(head.size() + blanks.size()), font).width;
+  const double gap = line - headWidth - tailWidth;
+  const double badgeX = (w - line) / 2 + headWidth + (gap - kBadgeSize) / 2;
+  retaincountBtn_ = cardButton(kit::Rect(badgeX, 140, kBadgeSize, kBadgeSize), "0", hex("#ffffff"));
   retaincountBtn_->titleLabel()->setFont(kit::Font::systemFontOfSize(12));
-  retaincountBtn_->layer().cornerRadius = 15;
+  retaincountBtn_->layer().cornerRadius = kBadgeSize / 2;
   retaincountBtn_->setBackgroundColor(PublicMethods::getSkinColor());
   retaincountBtn_->setUserInteractionEnabled(false);
   addSubview(retaincountBtn_);

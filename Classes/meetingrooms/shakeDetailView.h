@@ -47,6 +47,7 @@ class shakeDetailView : public kit::View {
   const std::shared_ptr<kit::Label>& timeLab() const { return timeLab_; }
   const std::shared_ptr<kit::Label>& meetroomInfoLab() const { return meetroomInfoLab_; }
   const std::shared_ptr<kit::Button>& retaincountBtn() const { return retaincountBtn_; }
+  const std::shared_ptr<kit::Label>& retainLab() const { return retainLab_; }
   const std::shared_ptr<kit::Button>& confirmBtn() const { return confirmBtn_; }
   const std::shared_ptr<kit::Button>& cancleBtn() const { return cancleBtn_; }
 

@@ -13,6 +13,7 @@ TextAttributes TextAttributes::mergedWith(const TextAttributes& o) const {
   if (o.underlineColor) out.underlineColor = o.underlineColor;
   if (o.strikethroughStyle) out.strikethroughStyle = o.strikethroughStyle;
   if (o.paragraphStyle) out.paragraphStyle = o.paragraphStyle;
+  if (o.kern) out.kern = o.kern;
   return out;
 }
 

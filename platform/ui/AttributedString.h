@@ -46,6 +46,7 @@ struct TextAttributes {
   std::optional<Color> underlineColor;
   std::optional<int> strikethroughStyle;
   std::optional<ParagraphStyle> paragraphStyle;
+  std::optional<double> kern;  // extra advance after each character, points
 
   // The attributes of other where it sets them, these elsewhere.
   TextAttributes mergedWith(const TextAttributes& other) const;

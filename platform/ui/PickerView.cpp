@@ -215,6 +215,11 @@ void PickerView::tileWheel(long component) {
     }
     const double top = middleTop + static_cast<double>(r - w.selected) * w.rowHeight;
     v->setFrame({column.x(), top, column.width(), w.rowHeight});
+    // As on a turning wheel, rows fade as they leave the middle, so the row
+    // the edge cuts through shows faint rather than cut off.
+    const double away = std::abs(top + w.rowHeight / 2 - h / 2) / (h / 2);
+    const double inside = (std::min(h, top + w.rowHeight) - std::max(0.0, top)) / w.rowHeight;
+    v->setAlpha((1 - kEdgeFade * std::min(1.0, away)) * std::clamp(inside, 0.0, 1.0));
   }
   w.shown = std::move(keep);
 }

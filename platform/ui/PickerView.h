@@ -62,6 +62,9 @@ class PickerViewDelegate {
 class PickerView : public View {
  public:
   static constexpr double kDefaultRowHeight = 32;
+  // How much of a row's opacity is lost at the wheel's edge; a row the
+  // edge cuts through loses as much again as it is cut.
+  static constexpr double kEdgeFade = 0.7;
   static constexpr double kComponentSpacing = 5;
   static constexpr double kDefaultHeight = 216;
 

@@ -73,6 +73,8 @@ PangoAttrList* attributeList(const AttributedString& text) {
       }
     }
     if (a.strikethroughStyle && *a.strikethroughStyle != 0) insert(list, pango_attr_strikethrough_new(TRUE), from, to);
+    if (a.kern && *a.kern != 0)
+      insert(list, pango_attr_letter_spacing_new(static_cast<int>(*a.kern * PANGO_SCALE)), from, to);
   }
   return list;
 }

@@ -9,7 +9,9 @@
 #include "tests/home/HomePageSupport.h"
 #include "ui/AlertView.h"
 #include "ui/Application.h"
+#include "server/Server.h"
 #include "ui/Font.h"
+#include "ui/Image.h"
 #include "ui/TouchDelivery.h"
 
 namespace home {
@@ -323,6 +325,31 @@ TEST_F(GridTest, HowManyItemsFitDependsOnTheScreensHeight) {
     }
   }
   kit::DeviceProfile::current().setScreenSize(320, 568);
+}
+
+// The grid's badge number is white, centred on the icon: the demo icons of
+// the items that fetch one keep the number's place free of white marks.
+TEST(GridIcons, TheDemoBadgeIconsLeaveTheNumbersPlaceClear) {
+  const auto folder = loopback::ServerOptions::defaultDataFolder() / "files" / "static" / "appicon";
+  for (const char* name : {"daiban.png", "daiban@3x.png"}) {
+    auto icon = kit::Image::imageWithContentsOfFile(folder / name);
+    ASSERT_TRUE(icon) << name;
+    const int w = icon->pixelWidth(), h = icon->pixelHeight();
+    auto white = [&](int x, int y) {
+      const auto p = icon->pixelAt(x, y);
+      return p.a > 0x80 && p.r > 0xE0 && p.g > 0xE0 && p.b > 0xE0;
+    };
+    // A bold 13-point digit on a 25-point icon covers about the middle third
+    // across and the middle two fifths down.
+    int inside = 0, outside = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool middle = x >= w * 0.32 && x < w * 0.68 && y >= h * 0.30 && y < h * 0.72;
+        (middle ? inside : outside) += white(x, y) ? 1 : 0;
+      }
+    EXPECT_EQ(inside, 0) << name << ": white marks where the number shows";
+    EXPECT_GT(outside, 0) << name << ": the icon keeps its mark";
+  }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "meetingrooms/CustomBookingTimeView.h"
 #include "meetingrooms/GraphicTestView.h"
 #include "ui/GraphicsContext.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Painter.h"
 #include "ui/TouchDelivery.h"
 
 namespace {
@@ -250,6 +252,41 @@ TEST(BookingDialViews, ClockDrawsTheRingBookedSpansAndTheClosedHour) {
   EXPECT_NEAR(arcs[4]->endAngle, 3 * kPi, 1e-5) << "the closed hour runs to the nine-o'clock position";
   EXPECT_EQ(d.clock->tipsLabel()->text(), "您将预定");
   EXPECT_FALSE(d.clock->showTimeScope());
+}
+
+// The chosen range as drawn over the face on a 320-point screen: a band on
+// the clock ring (radius 107, 27 thick) and one on the face's outer track
+// (radius 131, 23 thick), with the balls centred on that track.
+TEST(BookingDialViews, TheChoiceIsDrawnOnTheRingAndOnTheFacesOuterTrack) {
+  Dial d({}, "9:00-10:00");
+  ASSERT_EQ(d.dial->radius(), 107);
+  ASSERT_EQ(d.dial->scaleTroughRadius(), 131);
+  ASSERT_EQ(d.dial->troughCapRadius(), 11.5);
+  const double scale = 2;
+  auto picture = kit::Painter::render(*d.root, scale);
+  auto colourAt = [&](double angle, double r) {
+    return picture->pixelAt(static_cast<int>((131 + r * std::cos(angle)) * scale),
+                            static_cast<int>((131 + r * std::sin(angle)) * scale));
+  };
+  // "#8257ff", the choice's colour.
+  auto chosen = [](kit::Image::RGBA p) { return std::abs(p.r - 0x82) < 12 && std::abs(p.g - 0x57) < 12 && p.b > 0xF0; };
+  const double middle = past("9:00", 30);
+  for (double r : {82.0, 94.0, 105.0, 110.0, 120.0, 129.5}) EXPECT_TRUE(chosen(colourAt(middle, r))) << "r " << r;
+  for (double r : {76.0, 133.0}) EXPECT_FALSE(chosen(colourAt(middle, r))) << "r " << r;
+  // Away from the choice, the face's own track lies where the band runs.
+  const double free = past("15:00", 0);
+  const auto white = kit::Image::RGBA{0xFF, 0xFF, 0xFF, 0xFF};
+  for (double r : {110.0, 120.0, 129.5}) {
+    const auto p = colourAt(free, r);
+    EXPECT_TRUE(p.a > 0 && p != white) << "the face's track at r " << r;
+  }
+  EXPECT_EQ(colourAt(free, 133).a, 0) << "nothing of the face beyond the track";
+  // Each ball's centre is on the middle of the track.
+  for (const auto* ball : {d.dial->startBall().get(), d.dial->endBall().get()}) {
+    const kit::Rect f = ball->frame();
+    EXPECT_NEAR(std::hypot(f.midX() - 131, f.midY() - 131), 131 - 11.5, 0.01);
+    EXPECT_NEAR(f.width(), 23, 0.01);
+  }
 }
 
 }  // namespace

@@ -138,6 +138,26 @@ TEST_F(RoomListTest, SlotsOpenedNearTheListsBottomEdgeAreScrolledIntoView) {
   EXPECT_LE(opened.maxY(), top + visible + 0.5) << "its slots are scrolled into view";
 }
 
+// The floating shake button stands over the table's foot: scrolled to its
+// end, the list shows its last room's free time clear of the button.
+TEST_F(RoomListTest, TheLastRoomsTimeScrollsClearOfTheShakeButton) {
+  auto list = openList();
+  auto table = list->listTableView();
+  const long last = table->numberOfRowsInSection(0) - 1;
+  ASSERT_GE(last, 1);
+  const kit::Rect button = list->shakeButton()->frame();
+  ASSERT_EQ(button.width(), 51);
+  ASSERT_EQ(button.height(), 64);
+  ASSERT_LT(button.minY(), table->frame().maxY()) << "the button floats over the table";
+  table->setContentOffset(table->maximumContentOffset());
+  harness().pump();
+  auto cell = row(list, last);
+  ASSERT_TRUE(cell && cell->freeTime());
+  const kit::Rect time = cell->freeTime()->convertRect_toView(cell->freeTime()->bounds(), list->view().get());
+  EXPECT_LE(time.maxY(), button.minY()) << "the last room's time stays under the shake button";
+  EXPECT_LE(time.maxY(), table->frame().maxY()) << "and above the toolbar";
+}
+
 TEST_F(RoomListTest, AReusedRowShowsOnlyItsOwnRoomsSlots) {
   auto list = openList();
   ASSERT_TRUE(openSlots(list, 0));

@@ -4,6 +4,8 @@
 // messages. The test clock stands on a Monday at 17:00 China time.
 #include "tests/meetingrooms/BookingScreenSupport.h"
 
+#include <cstdlib>
+
 #include "core/KTLOChainRequest.h"
 #include "meetingrooms/KLOMeetingRoomListViewController.h"
 #include "meetingrooms/LoadingView.h"
@@ -16,6 +18,7 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Painter.h"
 #include "ui/RefreshHeaderView.h"
 #include "ui/Window.h"
 
@@ -219,6 +222,34 @@ TEST_F(ShakeTest, TheCloseButtonsTakeTheOverlayOffAndAShakeElsewhereDoesNothing)
   ASSERT_TRUE(onWindow());
   ASSERT_TRUE(UiDriver::tap(page().loadingView()->cancleBtn()));
   EXPECT_FALSE(onWindow());
+}
+
+// The count's 30-point badge over "剩余        个空闲会议室": the drawn card
+// has none of the line's grey ink under the badge or within a point of it,
+// and the line's ink shows on both sides of it.
+TEST_F(ShakeTest, TheCountsBadgeCoversNoneOfTheLinesCharacters) {
+  auto card = shakeDetailView::initWithFrame_withDetailInfo(kit::Rect(0, 0, 260, 290), kit::Value());
+  card->showSDetailWithInfo(kit::Value::dictionary({{"meetCount", kit::Value(2)}}));
+  const kit::Rect badge = card->retaincountBtn()->frame();
+  ASSERT_EQ(badge.width(), 30);
+  ASSERT_EQ(badge.height(), 30);
+  ASSERT_EQ(card->retainLab()->text(), "剩余        个空闲会议室");
+  const double scale = 2;
+  auto picture = kit::Painter::render(*card, scale);
+  const kit::Rect line = card->retainLab()->frame();
+  // The line's ink is "#4c4c4c", antialiased towards the white card.
+  auto inkIn = [&](double from, double to) {
+    int ink = 0;
+    for (int x = static_cast<int>(from * scale); x < static_cast<int>(to * scale); ++x)
+      for (int y = static_cast<int>(line.minY() * scale); y < static_cast<int>(line.maxY() * scale); ++y) {
+        const auto p = picture->pixelAt(x, y);
+        if (p.r < 0xB0 && std::abs(p.r - p.b) < 16 && std::abs(p.g - p.b) < 16) ++ink;
+      }
+    return ink;
+  };
+  EXPECT_EQ(inkIn(badge.minX() - 1, badge.maxX() + 1), 0) << "the badge covers a character";
+  EXPECT_GT(inkIn(line.minX(), badge.minX() - 1), 0) << "\"剩余\" is drawn before the badge";
+  EXPECT_GT(inkIn(badge.maxX() + 1, line.maxX()), 0) << "\"个空闲会议室\" is drawn after it";
 }
 
 TEST_F(ShakeTest, TheCardShowsTodayWithTheMonthAndDayAndTheTimesWithoutSeconds) {

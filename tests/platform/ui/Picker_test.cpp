@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/DateFormatter.h"
@@ -8,6 +9,8 @@
 #include "testing/UiDriver.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
+#include "ui/Image.h"
+#include "ui/Painter.h"
 #include "ui/PickerView.h"
 #include "ui/TextMeasure.h"
 
@@ -216,4 +219,50 @@ TEST(DatePicker, CountDownWheelsSetTheDuration) {
   EXPECT_EQ(f.picker->countDownDuration(), 5400);
   EXPECT_EQ(f.title(1, 30), "30 分钟");
   EXPECT_EQ(f.changes, 2);
+}
+
+// A wheel taller than a whole number of rows (the car-pool form's 246
+// points) cuts its outermost rows; they stay shown, drawn faint, while the
+// chosen row reads at full strength.
+TEST(DatePicker, TheRowsTheEdgesCutThroughShowFaintAndTheChosenRowDark) {
+  std::shared_ptr<kit::View> root = kit::View::make(Rect{0, 0, 320, 568});
+  auto picker = kit::View::make<DatePicker>(Rect{0, 322, 320, 246});
+  root->addSubview(picker);
+  picker->setBackgroundColor(kit::Color::whiteColor());
+  picker->setTimeZone(kit::TimeZone::timeZoneWithName("Asia/Shanghai"));
+  picker->setLocale(kit::Locale("zh_CN"));
+  picker->setDatePickerMode(DatePickerMode::DateAndTime);
+  picker->setDate(at("2026-01-05 17:00"));
+  auto& wheels = *picker->pickerView();
+  wheels.layoutIfNeeded();
+  const long today = picker->rowsForDate(at("2026-01-05 17:00"))[0];
+  const auto shown = wheels.visibleRowsInComponent(0);
+  ASSERT_FALSE(shown.empty());
+  auto top = wheels.viewForRow_forComponent(shown.front(), 0);
+  ASSERT_TRUE(top);
+  ASSERT_LT(top->frame().minY(), 0) << "the top row is cut by the edge";
+  ASSERT_GT(top->frame().maxY(), 0) << "and still shown";
+  const double scale = 2;
+  auto picture = kit::Painter::render(wheels, scale);
+  // The darkest channel of the day wheel's pixels in a band of points.
+  auto darkest = [&](double fromY, double toY) {
+    const Rect column = wheels.rectForComponent(0);
+    int dark = 255;
+    for (int y = static_cast<int>(fromY * scale); y < static_cast<int>(toY * scale); ++y)
+      for (int x = static_cast<int>(column.minX() * scale); x < static_cast<int>(column.maxX() * scale); ++x) {
+        const auto p = picture->pixelAt(x, y);
+        // Over the white form: a clear pixel is white.
+        const int ink = std::min({int(p.r), int(p.g), int(p.b)});
+        dark = std::min(dark, 255 - int(p.a) * (255 - ink) / 255);
+      }
+    return dark;
+  };
+  auto middle = wheels.viewForRow_forComponent(today, 0);
+  ASSERT_TRUE(middle);
+  EXPECT_LT(darkest(middle->frame().minY(), middle->frame().maxY()), 0x60) << "the chosen day reads dark";
+  EXPECT_GT(darkest(0, top->frame().maxY()), 0x90) << "the cut row at the top shows faint";
+  auto bottom = wheels.viewForRow_forComponent(shown.back(), 0);
+  ASSERT_TRUE(bottom);
+  ASSERT_GT(bottom->frame().maxY(), wheels.bounds().height());
+  EXPECT_GT(darkest(bottom->frame().minY(), wheels.bounds().height()), 0x90) << "so does the cut row at the bottom";
 }
