@@ -19,6 +19,15 @@ inline bool libraryMapped(const std::string& fileName) {
   return false;
 }
 
+// A sanitizer build loads the page engine's libraries at start (see the
+// top CMakeLists.txt), so there what is mapped says nothing of loading on
+// first use.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kPageEngineLoadsOnFirstUse = false;
+#else
+inline constexpr bool kPageEngineLoadsOnFirstUse = true;
+#endif
+
 // The page engine's libraries and the game's script engine's.
 inline const std::vector<std::string> kPageEngineLibraries{"libwebkit2gtk-4.1.so", "libjavascriptcoregtk-4.1.so",
                                                            "libgtk-3.so", "libsoup-3.0.so"};
