@@ -175,6 +175,11 @@ struct ParkedView {
   GtkWidget* window;
   WebKitWebView* view;
   WebKitUserContentManager* content;
+  // The closed page's load is being stopped: the blank page is asked for
+  // only once the engine has ended it, so nothing of it reaches the next
+  // page.
+  bool stopping = false;
+  bool blankAsked = false;
   bool blank = false;  // the blank page has loaded: ready for the next page
   // The page that took the view before the blank page had loaded; it
   // begins once that load is over.
@@ -212,16 +217,46 @@ struct ParkedSignals {
       webkit_policy_decision_ignore(decision);
     return TRUE;
   }
+  // The closed page's own load ends here, never as the blank page's.
   static void loadChanged(WebKitWebView*, WebKitLoadEvent event, ParkedView* parked) {
-    if (event == WEBKIT_LOAD_FINISHED) blankLoaded(parked);
+    if (event == WEBKIT_LOAD_FINISHED && parked->blankAsked) blankLoaded(parked);
   }
   static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char*, GError*, ParkedView* parked) {
-    blankLoaded(parked);
+    if (parked->blankAsked) blankLoaded(parked);
     return TRUE;
   }
+  static gboolean tlsErrors(WebKitWebView*, const char*, GTlsCertificate*, GTlsCertificateFlags, ParkedView*) {
+    return TRUE;  // the failure of the closed page's load
+  }
+  static void loadingChanged(WebKitWebView* view, GParamSpec*, ParkedView* parked) {
+    if (!parked->stopping || webkit_web_view_is_loading(view)) return;
+    parked->stopping = false;
+    // Not from inside the stopped load's signals: its end could cancel it.
+    RunLoop::main().post([parked] { askBlank(parked); });
+  }
+  static void askBlank(ParkedView* parked) {
+    parked->blankAsked = true;
+    webkit_web_view_load_uri(parked->view, kBlank);
+  }
   static void blankLoaded(ParkedView* parked) {
+    if (parked->blank) return;
     parked->blank = true;
     if (parked->taker) parked->taker->settled();
+  }
+  static void park(ParkedView* parked) {
+    g_signal_connect(parked->view, "decide-policy", G_CALLBACK(decidePolicy), parked);
+    g_signal_connect(parked->view, "load-changed", G_CALLBACK(loadChanged), parked);
+    g_signal_connect(parked->view, "load-failed", G_CALLBACK(loadFailed), parked);
+    g_signal_connect(parked->view, "load-failed-with-tls-errors", G_CALLBACK(tlsErrors), parked);
+    g_signal_connect(parked->view, "create", G_CALLBACK(create), parked);
+    if (!webkit_web_view_is_loading(parked->view)) {
+      askBlank(parked);
+      return;
+    }
+    parked->stopping = true;
+    g_signal_connect(parked->view, "notify::is-loading", G_CALLBACK(loadingChanged), parked);
+    webkit_web_view_stop_loading(parked->view);
+    loadingChanged(parked->view, nullptr, parked);
   }
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction*, ParkedView*) { return nullptr; }
 };
@@ -271,7 +306,7 @@ WebKitPage::WebKitPage(Events events, Size size, const std::vector<std::string>&
     : events_(std::move(events)), schemes_(caughtSchemes) {
   for (auto& s : schemes_) s = lowercase(s);
   auto& engine = WebKitEngine::shared();
-  // A view whose blank page has loaded, else one still loading it.
+  // A view whose blank page has loaded, else one still on its way there.
   ParkedView* parked = nullptr;
   auto& parkedList = parkedViews();
   auto ready = std::find_if(parkedList.begin(), parkedList.end(), [](ParkedView* p) { return p->blank; });
@@ -361,20 +396,15 @@ WebKitPage::~WebKitPage() {
     parkedViews().push_back(parked);
     return;
   }
-  // A view still loading could report that load to the next page.
-  if (webkit_web_view_is_loading(view) || parkedViews().size() >= kMostParked) {
+  if (parkedViews().size() >= kMostParked) {
     webkit_web_view_stop_loading(view);
     destroyView(GTK_WIDGET(window_), content);
     return;
   }
   auto* parked = new ParkedView{GTK_WIDGET(window_), view, content};
   webkit_user_content_manager_remove_all_scripts(content);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(ParkedSignals::decidePolicy), parked);
-  g_signal_connect(view, "load-changed", G_CALLBACK(ParkedSignals::loadChanged), parked);
-  g_signal_connect(view, "load-failed", G_CALLBACK(ParkedSignals::loadFailed), parked);
-  g_signal_connect(view, "create", G_CALLBACK(ParkedSignals::create), parked);
-  webkit_web_view_load_uri(view, kBlank);
   parkedViews().push_back(parked);
+  ParkedSignals::park(parked);
 }
 
 void WebKitPage::post(std::function<void(WebKitPage&)> task) {
@@ -535,8 +565,11 @@ bool WebKitPage::decide(void* d, int type) {
     request.method = HttpMethod::Post;
   const WebViewNavigationType navigation = typeOf(webkit_navigation_action_get_navigation_type(action));
   g_object_ref(decision);
-  post([decision, request, navigation](WebKitPage& page) {
-    const bool go = !page.events_.shouldStart || page.events_.shouldStart(request, navigation);
+  std::weak_ptr<bool> alive = alive_;
+  RunLoop::main().post([alive, this, decision, request, navigation] {
+    // A closed page's navigation is refused, not left waiting in its view.
+    auto a = alive.lock();
+    const bool go = a && *a && (!events_.shouldStart || events_.shouldStart(request, navigation));
     if (go)
       webkit_policy_decision_use(decision);
     else
