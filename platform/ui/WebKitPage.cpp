@@ -175,11 +175,7 @@ struct ParkedView {
   GtkWidget* window;
   WebKitWebView* view;
   WebKitUserContentManager* content;
-  // The closed page's load is being stopped: the blank page is asked for
-  // only once the engine has ended it, so nothing of it reaches the next
-  // page.
-  bool stopping = false;
-  bool blankAsked = false;
+  bool blankLoading = false;  // the blank page's navigation has been let through
   bool blank = false;  // the blank page has loaded: ready for the next page
   // The page that took the view before the blank page had loaded; it
   // begins once that load is over.
@@ -203,7 +199,7 @@ void destroyView(GtkWidget* window, WebKitUserContentManager* content) {
 struct ParkedSignals {
   // Nothing but the blank page loads in a parked view.
   static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                               ParkedView*) {
+                               ParkedView* parked) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     const char* uri = nullptr;
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
@@ -211,32 +207,26 @@ struct ParkedSignals {
           webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     }
-    if (uri && std::strcmp(uri, kBlank) == 0)
+    if (uri && std::strcmp(uri, kBlank) == 0) {
+      parked->blankLoading = true;
       webkit_policy_decision_use(decision);
-    else
+    } else
       webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  // The closed page's own load ends here, never as the blank page's.
+  // What is left of the closed page's load (its start, failure, end) may
+  // still come after the blank page was asked for, but always before the
+  // blank page's own navigation is decided; only the load after that
+  // readies the view.
   static void loadChanged(WebKitWebView*, WebKitLoadEvent event, ParkedView* parked) {
-    if (event == WEBKIT_LOAD_FINISHED && parked->blankAsked) blankLoaded(parked);
+    if (event == WEBKIT_LOAD_FINISHED && parked->blankLoading) blankLoaded(parked);
   }
-  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char*, GError*, ParkedView* parked) {
-    if (parked->blankAsked) blankLoaded(parked);
+  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError*, ParkedView* parked) {
+    if (parked->blankLoading) blankLoaded(parked);
     return TRUE;
   }
   static gboolean tlsErrors(WebKitWebView*, const char*, GTlsCertificate*, GTlsCertificateFlags, ParkedView*) {
-    return TRUE;  // the failure of the closed page's load
-  }
-  static void loadingChanged(WebKitWebView* view, GParamSpec*, ParkedView* parked) {
-    if (!parked->stopping || webkit_web_view_is_loading(view)) return;
-    parked->stopping = false;
-    // Not from inside the stopped load's signals: its end could cancel it.
-    RunLoop::main().post([parked] { askBlank(parked); });
-  }
-  static void askBlank(ParkedView* parked) {
-    parked->blankAsked = true;
-    webkit_web_view_load_uri(parked->view, kBlank);
+    return TRUE;  // the closed page's load failing
   }
   static void blankLoaded(ParkedView* parked) {
     if (parked->blank) return;
@@ -249,14 +239,8 @@ struct ParkedSignals {
     g_signal_connect(parked->view, "load-failed", G_CALLBACK(loadFailed), parked);
     g_signal_connect(parked->view, "load-failed-with-tls-errors", G_CALLBACK(tlsErrors), parked);
     g_signal_connect(parked->view, "create", G_CALLBACK(create), parked);
-    if (!webkit_web_view_is_loading(parked->view)) {
-      askBlank(parked);
-      return;
-    }
-    parked->stopping = true;
-    g_signal_connect(parked->view, "notify::is-loading", G_CALLBACK(loadingChanged), parked);
     webkit_web_view_stop_loading(parked->view);
-    loadingChanged(parked->view, nullptr, parked);
+    webkit_web_view_load_uri(parked->view, kBlank);
   }
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction*, ParkedView*) { return nullptr; }
 };
@@ -306,7 +290,7 @@ WebKitPage::WebKitPage(Events events, Size size, const std::vector<std::string>&
     : events_(std::move(events)), schemes_(caughtSchemes) {
   for (auto& s : schemes_) s = lowercase(s);
   auto& engine = WebKitEngine::shared();
-  // A view whose blank page has loaded, else one still on its way there.
+  // A view whose blank page has loaded, else one still loading it.
   ParkedView* parked = nullptr;
   auto& parkedList = parkedViews();
   auto ready = std::find_if(parkedList.begin(), parkedList.end(), [](ParkedView* p) { return p->blank; });
