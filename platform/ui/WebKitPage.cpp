@@ -176,6 +176,7 @@ struct ParkedView {
   GtkWidget* window;
   WebKitWebView* view;
   WebKitUserContentManager* content;
+  bool blankLoading = false;  // the blank page's navigation has been let through
   bool blank = false;  // the blank page has loaded: ready for the next page
   // The page that took the view before the blank page had loaded; it
   // begins once that load is over.
@@ -199,7 +200,7 @@ void destroyView(GtkWidget* window, WebKitUserContentManager* content) {
 struct ParkedSignals {
   // Nothing but the blank page loads in a parked view.
   static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                               ParkedView*) {
+                               ParkedView* parked) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     const char* uri = nullptr;
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
@@ -207,22 +208,40 @@ struct ParkedSignals {
           webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     }
-    if (uri && std::strcmp(uri, kBlank) == 0)
+    if (uri && std::strcmp(uri, kBlank) == 0) {
+      parked->blankLoading = true;
       webkit_policy_decision_use(decision);
-    else
+    } else
       webkit_policy_decision_ignore(decision);
     return TRUE;
   }
+  // What is left of the closed page's load (its start, failure, end) may
+  // still come after the blank page was asked for, but always before the
+  // blank page's own navigation is decided; only the load after that
+  // readies the view.
   static void loadChanged(WebKitWebView*, WebKitLoadEvent event, ParkedView* parked) {
-    if (event == WEBKIT_LOAD_FINISHED) blankLoaded(parked);
+    if (event == WEBKIT_LOAD_FINISHED && parked->blankLoading) blankLoaded(parked);
   }
-  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char*, GError*, ParkedView* parked) {
-    blankLoaded(parked);
+  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError*, ParkedView* parked) {
+    if (parked->blankLoading) blankLoaded(parked);
     return TRUE;
   }
+  static gboolean tlsErrors(WebKitWebView*, const char*, GTlsCertificate*, GTlsCertificateFlags, ParkedView*) {
+    return TRUE;  // the closed page's load failing
+  }
   static void blankLoaded(ParkedView* parked) {
+    if (parked->blank) return;
     parked->blank = true;
     if (parked->taker) parked->taker->settled();
+  }
+  static void park(ParkedView* parked) {
+    g_signal_connect(parked->view, "decide-policy", G_CALLBACK(decidePolicy), parked);
+    g_signal_connect(parked->view, "load-changed", G_CALLBACK(loadChanged), parked);
+    g_signal_connect(parked->view, "load-failed", G_CALLBACK(loadFailed), parked);
+    g_signal_connect(parked->view, "load-failed-with-tls-errors", G_CALLBACK(tlsErrors), parked);
+    g_signal_connect(parked->view, "create", G_CALLBACK(create), parked);
+    webkit_web_view_stop_loading(parked->view);
+    webkit_web_view_load_uri(parked->view, kBlank);
   }
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction*, ParkedView*) { return nullptr; }
 };
@@ -362,20 +381,15 @@ WebKitPage::~WebKitPage() {
     parkedViews().push_back(parked);
     return;
   }
-  // A view still loading could report that load to the next page.
-  if (webkit_web_view_is_loading(view) || parkedViews().size() >= kMostParked) {
+  if (parkedViews().size() >= kMostParked) {
     webkit_web_view_stop_loading(view);
     destroyView(GTK_WIDGET(window_), content);
     return;
   }
   auto* parked = new ParkedView{GTK_WIDGET(window_), view, content};
   webkit_user_content_manager_remove_all_scripts(content);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(ParkedSignals::decidePolicy), parked);
-  g_signal_connect(view, "load-changed", G_CALLBACK(ParkedSignals::loadChanged), parked);
-  g_signal_connect(view, "load-failed", G_CALLBACK(ParkedSignals::loadFailed), parked);
-  g_signal_connect(view, "create", G_CALLBACK(ParkedSignals::create), parked);
-  webkit_web_view_load_uri(view, kBlank);
   parkedViews().push_back(parked);
+  ParkedSignals::park(parked);
 }
 
 void WebKitPage::post(std::function<void(WebKitPage&)> task) {
@@ -536,8 +550,11 @@ bool WebKitPage::decide(void* d, int type) {
     request.method = HttpMethod::Post;
   const WebViewNavigationType navigation = typeOf(webkit_navigation_action_get_navigation_type(action));
   g_object_ref(decision);
-  post([decision, request, navigation](WebKitPage& page) {
-    const bool go = !page.events_.shouldStart || page.events_.shouldStart(request, navigation);
+  std::weak_ptr<bool> alive = alive_;
+  RunLoop::main().post([alive, this, decision, request, navigation] {
+    // A closed page's navigation is refused, not left waiting in its view.
+    auto a = alive.lock();
+    const bool go = a && *a && (!events_.shouldStart || events_.shouldStart(request, navigation));
     if (go)
       webkit_policy_decision_use(decision);
     else

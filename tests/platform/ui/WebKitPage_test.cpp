@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -39,11 +40,20 @@ class PageServer {
     page("/b", "<html><head><title>第二页</title></head><body>b</body></html>");
     page("/c", "<html><head><title>第三页</title></head><body>c</body></html>");
     page("/bridge", kBridgePage);
+    // Answered only once released: a load still in flight.
+    server_.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      ++heldAsked_;
+      heldChanged_.notify_all();
+      heldChanged_.wait(lock, [this] { return heldReleased_; });
+      res.set_content("<html><head><title>迟到</title></head><body>late</body></html>", "text/html; charset=utf-8");
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~PageServer() {
+    releaseHeld();
     server_.stop();
     thread_.join();
   }
@@ -51,6 +61,15 @@ class PageServer {
   std::string cookieHeaderOf(const std::string& path) {
     std::lock_guard lock(mutex_);
     return cookies_[path];
+  }
+  int heldAsked() {
+    std::lock_guard lock(mutex_);
+    return heldAsked_;
+  }
+  void releaseHeld() {
+    std::lock_guard lock(mutex_);
+    heldReleased_ = true;
+    heldChanged_.notify_all();
   }
 
  private:
@@ -68,6 +87,9 @@ class PageServer {
   std::thread thread_;
   std::mutex mutex_;
   std::map<std::string, std::string> cookies_;
+  std::condition_variable heldChanged_;
+  int heldAsked_ = 0;
+  bool heldReleased_ = false;
 };
 
 struct Journal : kit::WebViewDelegate {
@@ -308,6 +330,39 @@ TEST_F(WebKitPageTest, APageMadeAfterAnotherClosedStartsWithNoHistory) {
       [&] { return next->stringByEvaluatingJavaScriptFromString("document.title") == "第三页"; }, 30));
   EXPECT_FALSE(next->canGoBack());
   EXPECT_TRUE(next->canGoForward());
+}
+
+// A page closed while its load is still in flight hands its view on too,
+// once the engine has ended that load: the next page hears only its own
+// loads, never the closed page's end, and has none of its history.
+TEST_F(WebKitPageTest, APageMadeAfterAnotherClosedMidLoadHearsOnlyItsOwnLoads) {
+  open("/a");
+  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/held")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return pages.heldAsked() == 1; }, 30))
+      << testing::PrintToString(journal->lines);
+  web.reset();
+
+  auto next = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
+  auto heard = std::make_shared<Journal>();
+  next->setDelegate(heard);
+  EXPECT_FALSE(next->canGoBack());
+  next->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/c")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return heard->has("finish " + pages.url("/c")); }, 30))
+      << testing::PrintToString(heard->lines);
+  // The held reply arrives now; a second load shows whether anything of
+  // the closed page's came in between.
+  pages.releaseHeld();
+  next->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, pages.url("/b")));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return heard->has("finish " + pages.url("/b")); }, 30))
+      << testing::PrintToString(heard->lines);
+  EXPECT_EQ(heard->lines, (std::vector<std::string>{"should " + pages.url("/c"), "start", "finish " + pages.url("/c"),
+                                                     "should " + pages.url("/b"), "start", "finish " + pages.url("/b")}));
+  EXPECT_EQ(next->stringByEvaluatingJavaScriptFromString("document.title"), "第二页");
+  ASSERT_TRUE(next->canGoBack());
+  next->goBack();
+  ASSERT_TRUE(AppHarness::shared().pumpUntil(
+      [&] { return next->stringByEvaluatingJavaScriptFromString("document.title") == "第三页"; }, 30));
+  EXPECT_FALSE(next->canGoBack()) << "the closed page's history reaches the next page";
 }
 
 }  // namespace
