@@ -25,8 +25,9 @@ TEST_F(WithoutThePageEngine, AWebApplicationShowsTheFailureBoard) {
       << kit::testing::UiDriver::dumpScreen();
   EXPECT_TRUE(kit::testing::UiDriver::findText(PlatformForH5ViewController::kRetryTip));
   EXPECT_FALSE(server->requests().last("h5/pages")) << "no page was fetched by another loader";
-  if (testsupport::kPageEngineLoadsOnFirstUse)
+  if (testsupport::kPageEngineLoadsOnFirstUse) {
     for (const auto& library : testsupport::kPageEngineLibraries) EXPECT_FALSE(testsupport::libraryMapped(library)) << library;
+  }
 }
 
 }  // namespace

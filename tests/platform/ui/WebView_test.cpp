@@ -218,8 +218,9 @@ TEST(WebView, TheInProcessLoaderLoadsNoEngineLibraries) {
   web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, server.url("/page")));
   ASSERT_TRUE(h.pumpUntil([&] { return probe->settled(); }));
   ASSERT_EQ(probe->j.back(), "finish " + server.url("/page"));
-  if (testsupport::kPageEngineLoadsOnFirstUse)
+  if (testsupport::kPageEngineLoadsOnFirstUse) {
     for (const auto& library : testsupport::kPageEngineLibraries) EXPECT_FALSE(testsupport::libraryMapped(library)) << library;
+  }
   EXPECT_FALSE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary));
   EXPECT_TRUE(testsupport::libraryMapped("libcurl.so")) << "the check sees what is loaded";
 }
@@ -254,8 +255,9 @@ TEST(WebView, WithoutTheEnginesModuleEveryLoadFailsWithTheReasonAndNothingFallsB
   ASSERT_TRUE(h.pumpUntil([&] { return probe->settled(); }));
   EXPECT_EQ(probe->j, (std::vector<std::string>{"should about:blank 5", "start", "fail -1008"}));
   EXPECT_EQ(web->pageText(), "");
-  if (testsupport::kPageEngineLoadsOnFirstUse)
+  if (testsupport::kPageEngineLoadsOnFirstUse) {
     for (const auto& library : testsupport::kPageEngineLibraries) EXPECT_FALSE(testsupport::libraryMapped(library)) << library;
+  }
 
   // A refused load asks and stops there.
   probe->j.clear();
