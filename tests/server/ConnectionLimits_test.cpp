@@ -183,9 +183,12 @@ TEST_F(RefusedBodyTest, ABodyAnnouncedOverTheLimitIsRefusedUnread) {
   auto within = postForm("opinionFeedback", body);
   ASSERT_TRUE(within);
   EXPECT_EQ(within->status, 200);
-  auto record = server->requests().last();
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->body, body);
+  // The refused uploads' records may be made after this one's.
+  std::vector<loopback::RecordedRequest> served;
+  for (const auto& r : server->requests().named("opinionFeedback"))
+    if (r.replyStatus == 200) served.push_back(r);
+  ASSERT_EQ(served.size(), 1u);
+  EXPECT_EQ(served[0].body, body);
 }
 
 // The accept queue's length, as the kernel reports it for a listening
