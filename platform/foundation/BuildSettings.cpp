@@ -61,6 +61,11 @@ void BuildSettings::override(const std::string& name, const std::string& value) 
   overrides()[name] = value;
 }
 
+void BuildSettings::resetOverridesForTesting() {
+  std::lock_guard lock(gMutex);
+  overrides().clear();
+}
+
 std::string BuildSettings::filePath() { return resourcesFolder() + "/BuildSettings.json"; }
 
 }  // namespace kit

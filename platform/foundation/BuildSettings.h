@@ -17,6 +17,8 @@ class BuildSettings {
   static std::string get(const std::string& name);
   // Sets a value for this process (tests, the simulator's embedded server).
   static void override(const std::string& name, const std::string& value);
+  // Forgets every override (tests: the next one starts from the file).
+  static void resetOverridesForTesting();
   // The file read, for tools that must share it.
   static std::string filePath();
 };

@@ -69,6 +69,18 @@ bool RunLoop::cancel(TimerId id) {
   return true;
 }
 
+void RunLoop::discardPendingForTesting() {
+  std::deque<Task> posted;
+  std::map<Due, Task> timers;
+  {
+    std::lock_guard lock(mutex_);
+    posted.swap(posted_);
+    timers.swap(timers_);
+    timerIndex_.clear();
+  }
+  // The tasks' captures are released outside the lock: they may post.
+}
+
 std::size_t RunLoop::runPosted() {
   std::size_t ran = 0;
   for (;; ++ran) {

@@ -58,6 +58,10 @@ class RunLoop {
   // pollInterval real seconds. An empty dispatch removes it.
   void setExternalSource(std::function<bool()> dispatch, double pollInterval);
 
+  // Drops every posted task and pending timer unrun, so a test that follows
+  // another in the same process finds the loop as a new process does.
+  void discardPendingForTesting();
+
  private:
   explicit RunLoop(std::thread::id owner) : owner_(owner) {}
   std::optional<std::pair<double, TimerId>> takeDue(Task& out);

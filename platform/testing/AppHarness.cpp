@@ -8,10 +8,13 @@
 #include <random>
 #include <string>
 
+#include "foundation/BuildSettings.h"
 #include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "foundation/UserDefaults.h"
 #include "foundation/WorkerThreads.h"
+#include "net/Reachability.h"
 #include "ui/Application.h"
 
 namespace kit::testing {
@@ -80,11 +83,27 @@ void AppHarness::endTest() {
   pump();
 }
 
+void AppHarness::startAfresh() {
+  Reachability::setNetworkStatus(std::nullopt);
+  pump();
+  RunLoop::main().discardPendingForTesting();
+  clock_->set(kStartTime);
+  BuildSettings::resetOverridesForTesting();
+  UserDefaults::resetStandardUserDefaultsForTesting();
+  // The last sandbox stays until the process ends: a store opened there
+  // may still write to its files.
+  earlier_.push_back(sandbox_);
+  sandbox_ = makeTempSandbox();
+  Sandbox::use(sandbox_);
+  ::setenv("KTLO_SANDBOX", sandbox_.c_str(), 1);
+}
+
 void AppHarness::tearDown() {
   // No worker runs past main's return nor writes into the sandbox as it is
   // removed.
   endTest();
   if (std::getenv("KTLO_KEEP_SANDBOX")) return;
+  for (const auto& earlier : earlier_) FileSystem::real().removeAll(earlier);
   FileSystem::real().removeAll(sandbox_);
 }
 

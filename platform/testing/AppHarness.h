@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/Clock.h"
 
@@ -50,12 +51,21 @@ class AppHarness {
   // with no application launched: terminates it if launched (its screens go
   // on this thread) and joins every worker thread.
   void endTest();
+  // After endTest, for the next test of the same process: what a new
+  // process starts with. A fresh sandbox (the earlier ones removed by
+  // tearDown), user
+  // defaults loaded from it, the clock back at kStartTime, no main-loop
+  // task or timer pending, no build setting overridden, the network status
+  // this machine's, and the singletons that keep a user's or a test's
+  // state forgotten.
+  void startAfresh();
   // endTest, then removes the sandbox unless KTLO_KEEP_SANDBOX is set.
   void tearDown();
 
  private:
   AppHarness();
   std::filesystem::path sandbox_;
+  std::vector<std::filesystem::path> earlier_;
   std::shared_ptr<ManualClock> clock_;
 };
 

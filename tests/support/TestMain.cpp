@@ -1,6 +1,7 @@
 // The main of every test program: each TEST runs as its own process with a
 // fresh sandbox and a manual clock; a run of several in one process ends
-// each test with the application terminated and the workers joined. A
+// each test with the application terminated, the workers joined and the
+// sandbox, defaults, clock and main loop fresh. A
 // request for a missing resource, or a view destroyed off the main thread,
 // fails the test that made it.
 #include <gtest/gtest.h>
@@ -16,9 +17,14 @@
 namespace {
 
 // A run of several tests in one process: each leaves no application
-// launched and no worker running for the next.
+// launched and no worker running, and the next starts as a new process
+// would.
 class EndEachTest final : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { kit::testing::AppHarness::shared().endTest(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    auto& harness = kit::testing::AppHarness::shared();
+    harness.endTest();
+    harness.startAfresh();
+  }
 };
 
 }  // namespace
