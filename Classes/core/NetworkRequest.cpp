@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/KTLOAppHooks.h"
 #include "core/KTLOBaseUtilityHelper.h"
 #include "core/PublicMethods.h"
 #include "foundation/BuildSettings.h"
@@ -12,7 +13,6 @@
 #include "foundation/UserDefaults.h"
 #include "net/HttpRequest.h"
 #include "net/MultipartForm.h"
-#include "shell/AppDelegate.h"
 #include "shell/CheckNetwork.h"
 #include "shell/warningColumn.h"
 #include "ui/Application.h"
@@ -341,5 +341,5 @@ void NetworkRequest::cancelAll() {
 
 void NetworkRequest::alertView_clickedButtonAtIndex(kit::AlertView& alert, long buttonIndex) {
   if (buttonIndex != 0) return;
-  if (auto app = AppDelegate::shared()) app->showLoginView();
+  KTLOAppHooks::shared().showLoginView();
 }

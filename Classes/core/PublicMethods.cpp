@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/DesEncryption.h"
+#include "core/KTLOAppHooks.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
+#include "core/KTLOFunctionData.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "core/UTF8Transcoding.h"
@@ -34,13 +37,10 @@
 #include "foundation/TextForms.h"
 #include "foundation/TimeZone.h"
 #include "foundation/UserDefaults.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
-#include "home/KTLOFunctionData.h"
 #include "net/HttpHeaders.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
 #include "net/URLConnection.h"
-#include "shell/AppDelegate.h"
 #include "shell/CheckNetwork.h"
 #include "shell/UIColorZuAdditions.h"
 #include "shell/warningColumn.h"
@@ -52,8 +52,6 @@
 #include "ui/Image.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
-#include "ui/TabBar.h"
-#include "ui/TabBarController.h"
 #include "ui/TableView.h"
 #include "ui/View.h"
 #include "ui/ViewController.h"
@@ -223,9 +221,7 @@ std::optional<kit::Color> PublicMethods::getSkinColor() {
 
 void PublicMethods::setTabBarIconAndTitleColor(std::size_t index) {
   if (index >= kSkinCount) return;
-  auto delegate = AppDelegate::shared();
-  if (!delegate || !delegate->tabVC()) return;
-  delegate->tabVC()->tabBar()->setSelectedImageTintColor(hexStringToColor(kSkinColors[index]));
+  KTLOAppHooks::shared().tintTabBar(hexStringToColor(kSkinColors[index]));
 }
 
 std::shared_ptr<kit::Image> PublicMethods::imageWithImageName_fromePath(const std::string& name,
@@ -401,8 +397,7 @@ void PublicMethods::quitProgram() {
   defaults.removeObjectForKey("AppIDsJsonString");
   defaults.synchronize();
 
-  if (auto app = AppDelegate::shared()) app->showLoginView();
-  else kit::Log::warning(kCleanUpLog, "no application delegate to show the login screen");
+  KTLOAppHooks::shared().showLoginView();
 }
 
 void PublicMethods::cleanLocalDBANDWriteDatas() {

@@ -13,7 +13,7 @@
 
 #include "foundation/Value.h"
 #include "home/KLOHomePageFunctionData.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"

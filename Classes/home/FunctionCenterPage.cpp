@@ -10,7 +10,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "shell/warningColumn.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"

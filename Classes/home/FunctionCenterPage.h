@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 #include "home/TaskCell.h"
 #include "ui/CollectionView.h"
 #include "ui/ViewController.h"

@@ -15,7 +15,7 @@
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
 #include "home/FunctionCenterPage.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLONewHomeViewController.h"
 #include "shell/CheckNetwork.h"
 #include "ui/Animation.h"

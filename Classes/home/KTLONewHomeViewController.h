@@ -28,7 +28,7 @@
 #include "home/CustomeUserImageView.h"
 #include "home/DakaView.h"
 #include "home/KLOHomePageDataModel.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 #include "home/UserImageView.h"
 #include "shell/FatherViewController.h"
 #include "ui/ScrollView.h"

@@ -5,7 +5,7 @@
 // tag (the cell's position). The delegate is weak. Main thread only.
 #include <memory>
 
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
 #include "ui/ImageView.h"

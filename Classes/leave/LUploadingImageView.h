@@ -19,7 +19,7 @@
 #include "device/AssetsPickerController.h"
 #include "leave/CustomImageDelegate.h"
 #include "leave/LUploadingViewDelegate.h"
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 #include "profile/UploadingImageRequests.h"
 #include "shell/DelImageDelegate.h"
 #include "ui/View.h"

@@ -16,7 +16,7 @@
 #include "device/AssetsPickerController.h"
 #include "foundation/Value.h"
 #include "leave/CustomImageDelegate.h"
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 #include "profile/UploadingImageRequests.h"
 #include "shell/DelImageDelegate.h"
 #include "ui/ViewController.h"

@@ -12,7 +12,7 @@
 
 #include "device/PhotoLibrary.h"
 #include "net/HttpRequest.h"
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 
 class KTLOBaseRequest;
 namespace kit {

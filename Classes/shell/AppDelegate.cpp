@@ -11,6 +11,7 @@
 #include "benefits/BenefitClasses.h"
 #include "carpool/CarPoolScreens.h"
 #include "CocosJSGameInterface.h"
+#include "core/KTLOAppHooks.h"
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
@@ -79,7 +80,8 @@ kit::Value rectValue(const kit::Rect& r) { return kit::Value::array({r.x(), r.y(
 }  // namespace
 
 AppDelegate::AppDelegate() = default;
-AppDelegate::~AppDelegate() = default;
+// The core's hooks die with the delegate they call.
+AppDelegate::~AppDelegate() { KTLOAppHooks::shared().clear(); }
 
 std::shared_ptr<AppDelegate> AppDelegate::shared() {
   return std::dynamic_pointer_cast<AppDelegate>(kit::Application::shared().delegate());
@@ -143,6 +145,7 @@ void AppDelegate::registerClasses() {
 
 bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& app, const kit::Value& options) {
   registerClasses();
+  installCoreHooks();
   app.cancelAllLocalNotifications();
   app.setStatusBarOrientation(kit::InterfaceOrientation::Portrait);
   mapManager_ = std::make_shared<kit::MapManager>();
@@ -169,6 +172,20 @@ bool AppDelegate::application_didFinishLaunchingWithOptions(kit::Application& ap
   setInternet();
   kit::WXApi::registerApp_withDescription(kit::BuildSettings::get("WeChatAppId"), "KTLO");
   return true;
+}
+
+// The core stands below the delegate: it shows the login screen and tints the
+// tab bar through these.
+void AppDelegate::installCoreHooks() {
+  std::weak_ptr<AppDelegate> weak = std::dynamic_pointer_cast<AppDelegate>(shared_from_this());
+  auto& hooks = KTLOAppHooks::shared();
+  hooks.setShowLoginView([weak] {
+    if (auto delegate = weak.lock()) delegate->showLoginView();
+  });
+  hooks.setTintTabBar([weak](const kit::Color& color) {
+    auto delegate = weak.lock();
+    if (delegate && delegate->tabVC()) delegate->tabVC()->tabBar()->setSelectedImageTintColor(color);
+  });
 }
 
 // ---- the root -----------------------------------------------------------------------

@@ -208,6 +208,7 @@ class AppDelegate : public kit::Responder,
                                                    const char* selectedImage);
   void addRedDot();
   // ---- launch and push section
+  void installCoreHooks();
   void decideFirstScreen(bool fromGuidePages);
   void observeLaunchNotifications();
   void registerForPush(kit::Application& app, const kit::Value& options);

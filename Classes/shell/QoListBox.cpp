@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "carpool/ShowAlertWithFormat.h"
+#include "shell/ShowAlertWithFormat.h"
 #include "core/QoMethods.h"
 #include "foundation/Log.h"
 #include "foundation/TextForms.h"

@@ -1,6 +1,6 @@
 #include "shell/UploadTile.h"
 
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 #include "shell/DelImageDelegate.h"
 #include "ui/GestureRecognizer.h"
 #include "ui/Image.h"

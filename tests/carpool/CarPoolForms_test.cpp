@@ -8,7 +8,7 @@
 #include "carpool/FaBuViewController.h"
 #include "carpool/MyInformationViewController.h"
 #include "carpool/KTLOAboutCarMapViewController.h"
-#include "carpool/ShowAlertWithFormat.h"
+#include "shell/ShowAlertWithFormat.h"
 #include "device/LocationSource.h"
 #include "foundation/Strings.h"
 #include "sdk/MapCoordinates.h"

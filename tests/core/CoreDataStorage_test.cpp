@@ -23,8 +23,8 @@
 #include "foundation/PropertyList.h"
 #include "testing/FaultySqliteVfs.h"
 #include "foundation/Sandbox.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOFunctionData.h"
 #include "testing/AppHarness.h"
 
 namespace fs = std::filesystem;

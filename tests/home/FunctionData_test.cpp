@@ -6,7 +6,7 @@
 
 #include "home/KLOHomePageDataModel.h"
 #include "home/KLOHomePageFunctionData.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 
 using kit::Value;
 

@@ -12,7 +12,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "foundation/UserDefaults.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLONewHomeViewController.h"
 #include "net/Reachability.h"
 #include "server/Server.h"

@@ -8,7 +8,7 @@
 #include "benefits/NumberErrorViewController.h"
 #include "core/KTLOUserBasicInfo.h"
 #include "foundation/DeviceProfile.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "net/Reachability.h"
 #include "server/ReplyGate.h"
 #include "tests/login/SignInSupport.h"

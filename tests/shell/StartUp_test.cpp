@@ -9,7 +9,7 @@
 
 #include "core/PublicMethods.h"
 #include "foundation/NotificationCenter.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "home/KTLONewHomeViewController.h"
 #include "sdk/MapService.h"
 #include "sdk/PushService.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 #include "shell/DelImageDelegate.h"
 #include "shell/LHaveDelImageView.h"
 #include "shell/LShowImageView.h"

@@ -10,8 +10,8 @@
 #include "data/Database.h"
 #include "foundation/Log.h"
 #include "foundation/Sandbox.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOFunctionData.h"
 #include "testing/AppHarness.h"
 
 namespace fs = std::filesystem;

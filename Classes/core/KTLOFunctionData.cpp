@@ -1,4 +1,4 @@
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 
 const std::array<KTLOFunctionData::Field, 15>& KTLOFunctionData::fields() {
   static const std::array<Field, 15> kFields = {{

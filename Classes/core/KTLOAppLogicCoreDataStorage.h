@@ -16,8 +16,8 @@
 
 #include "core/CoreDataStorage.h"
 #include "foundation/Value.h"
-#include "home/KTLOFunctionData.h"
-#include "home/KTLO_FunctionData.h"
+#include "core/KTLOFunctionData.h"
+#include "core/KTLO_FunctionData.h"
 
 class KTLOAppLogicCoreDataStorage : public CoreDataStorage {
  public:

@@ -1,4 +1,4 @@
-#include "home/KTLO_FunctionData.h"
+#include "core/KTLO_FunctionData.h"
 
 #include <memory>
 

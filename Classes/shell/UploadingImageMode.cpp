@@ -1,4 +1,4 @@
-#include "profile/UploadingImageMode.h"
+#include "shell/UploadingImageMode.h"
 
 #include "ui/Image.h"
 

@@ -1,8 +1,8 @@
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 
 #include <mutex>
 
-#include "home/KTLO_FunctionData.h"
+#include "core/KTLO_FunctionData.h"
 
 std::shared_ptr<KTLOAppLogicCoreDataStorage> KTLOAppLogicCoreDataStorage::shareStorage() {
   static std::once_flag once;

@@ -1,4 +1,4 @@
-#include "carpool/ShowAlertWithFormat.h"
+#include "shell/ShowAlertWithFormat.h"
 
 #include "foundation/TextForms.h"
 #include "ui/AlertView.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "foundation/Value.h"
-#include "home/KTLOFunctionData.h"
+#include "core/KTLOFunctionData.h"
 
 namespace kit {
 class ManagedObjectContext;

@@ -1,0 +1,2 @@
+// The core may use the shell's widgets.
+#include "shell/warningColumn.h"

@@ -1,0 +1,2 @@
+// The application delegate routes into the features.
+#include "home/HomeViewController.h"

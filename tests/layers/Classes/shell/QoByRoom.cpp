@@ -1,0 +1,2 @@
+// A shared widget borrowing from a feature.
+#include "carpool/ShowAlertWithFormat.h"
