@@ -24,7 +24,7 @@
 #include "core/KTLONetworkAgent.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/Sandbox.h"
-#include "home/KTLOAppLogicCoreDataStorage.h"
+#include "core/KTLOAppLogicCoreDataStorage.h"
 #include "net/HttpRequest.h"
 #include "net/Reachability.h"
 #include "server/ReplyGate.h"
