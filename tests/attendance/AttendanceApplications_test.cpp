@@ -61,6 +61,18 @@ class ApplicationsTest : public atttest::AttendanceApp {
     return std::dynamic_pointer_cast<KLOAttendanceStateCell>(screen->tableView()->cellForRowAtIndexPath({0, r}));
   }
   // The user taps the row's picker field.
+  // One day without an exception type, its type picker opened once the
+  // first "getDictValueList" (scripted by the caller) has been answered.
+  std::shared_ptr<Screen> openTypePickerOfOneDay() {
+    server().script("hr/getUnusualAtdList",
+                    ok(Value::dictionary({{"unusualAtdList", Value::array({exceptionDay("2026-01-02", "", "缺卡")})}})));
+    auto screen = Screen::initWithStateType(Screen::Exception);
+    pushOnHomeTab(screen);
+    EXPECT_TRUE(waitForSent("hr/getUnusualAtdList", 1));
+    EXPECT_TRUE(waitForSent("getDictValueList", 1));
+    tapPickerField(screen, 0);
+    return screen;
+  }
   void tapPickerField(const std::shared_ptr<Screen>& screen, long r) {
     auto cell = row(screen, r);
     ASSERT_TRUE(cell);
@@ -238,13 +250,8 @@ TEST_F(ApplicationsTest, SwipingARowAwayDeletesItsRecordAndMakesTheListUnsaved) 
 TEST_F(ApplicationsTest, WithoutExceptionTypesThePickerOpensEmptyAndClosesSafely) {
   server().script("getDictValueList", loopback::Reply::error("字典服务不可用"));
   server().script("getDictValueList", loopback::Reply::error("字典服务不可用"));
-  server().script("hr/getUnusualAtdList",
-                  ok(Value::dictionary({{"unusualAtdList", Value::array({exceptionDay("2026-01-02", "", "缺卡")})}})));
-  auto screen = Screen::initWithStateType(Screen::Exception);
-  pushOnHomeTab(screen);
-  ASSERT_TRUE(waitForSent("hr/getUnusualAtdList", 1));
-  ASSERT_TRUE(waitForSent("getDictValueList", 1));
-  tapPickerField(screen, 0);
+  auto screen = openTypePickerOfOneDay();
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(waitForSent("getDictValueList", 2)) << "an empty list is asked for again";
   EXPECT_EQ(screen->pickerView()->numberOfRowsInComponent(0), 0);
   pick(screen, std::nullopt);
@@ -255,13 +262,8 @@ TEST_F(ApplicationsTest, WithoutExceptionTypesThePickerOpensEmptyAndClosesSafely
 TEST_F(ApplicationsTest, TypesArrivingBehindAnOpenEmptyPickerAreNotChosenForTheUser) {
   server().script("getDictValueList", loopback::Reply::error("字典服务不可用"));
   server().script("getDictValueList", ok(Value::dictionary({{"dictValueList", Value::array({"忘记打卡", "出差"})}})));
-  server().script("hr/getUnusualAtdList",
-                  ok(Value::dictionary({{"unusualAtdList", Value::array({exceptionDay("2026-01-02", "", "缺卡")})}})));
-  auto screen = Screen::initWithStateType(Screen::Exception);
-  pushOnHomeTab(screen);
-  ASSERT_TRUE(waitForSent("hr/getUnusualAtdList", 1));
-  ASSERT_TRUE(waitForSent("getDictValueList", 1));
-  tapPickerField(screen, 0);
+  auto screen = openTypePickerOfOneDay();
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(waitForSent("getDictValueList", 2)) << "the types arrive while the empty wheel is open";
   ASSERT_TRUE(screen->pickerView());
   EXPECT_EQ(screen->pickerView()->numberOfRowsInComponent(0), 0) << "the open wheel is not redrawn";
