@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "foundation/BuildSettings.h"
+#include "foundation/TestResets.h"
 
 namespace {
 
@@ -26,6 +27,23 @@ std::atomic<bool> gCrashReportEnabled{true};
 std::atomic<std::int32_t> gReportPolicy{KLAReportPolicyInterval};
 std::atomic<bool> gIntervalThreadRunning{false};
 std::atomic<bool> gShouldThreadStop{false};
+
+// Between two tests of one process: the settings a new process starts with,
+// and no upload loop taken to be running (the workers are stopped by then).
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        {
+                                                          std::lock_guard lock(texts().mutex);
+                                                          texts().messageUrl.clear();
+                                                          texts().errorMessageUrl.clear();
+                                                          texts().dataFilePath = "Application Support";
+                                                        }
+                                                        gSendTimeInterval = 30;
+                                                        gCrashReportEnabled = true;
+                                                        gReportPolicy = KLAReportPolicyInterval;
+                                                        gIntervalThreadRunning = false;
+                                                        gShouldThreadStop = false;
+                                                      }),
+                                                      true);
 
 std::string storedOrDefault(const std::string& stored, const char* path) {
   return stored.empty() ? KLAConstants::defaultUrl(path) : stored;

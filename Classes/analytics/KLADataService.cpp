@@ -1,6 +1,7 @@
 #include "analytics/KLADataService.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -11,6 +12,7 @@
 #include "foundation/Log.h"
 #include "foundation/Sandbox.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 
 namespace {
 
@@ -37,12 +39,21 @@ bool useWriteAheadLog(kit::Database& database) {
 }  // namespace
 
 KLADataService& KLADataService::getDataService() {
-  static KLADataService* store = [] {
+  // Set between two tests of one process: the next use opens the next
+  // test's file, as a new process would.
+  static std::atomic<bool> forgotten{false};
+  static std::atomic<KLADataService*> store = [] {
     auto* made = new KLADataService;  // lives for the process
     made->open();
+    kit::addResetForTesting([] { forgotten = true; });
     return made;
   }();
-  return *store;
+  if (forgotten.exchange(false)) {
+    auto* made = new KLADataService;
+    made->open();
+    delete store.exchange(made);
+  }
+  return *store.load();
 }
 
 KLADataService::KLADataService() = default;
@@ -116,10 +127,9 @@ void KLADataService::createTable(const std::string& tableName) {
 
 bool KLADataService::insertLocked(const std::string& tableName, const std::string& log) {
   // Each cause is logged the first time only: events keep coming, and a
-  // line per event would bury everything else. Guarded by mutex_.
-  static std::set<std::string> logged;
+  // line per event would bury everything else.
   auto failed = [&](const std::string& cause) {
-    if (logged.insert(cause).second) kit::Log::error(kLogCategory, "event not recorded: " + cause);
+    if (loggedCauses_.insert(cause).second) kit::Log::error(kLogCategory, "event not recorded: " + cause);
     return false;
   };
   if (!database_) return failed("no log store");

@@ -4,7 +4,8 @@
 // are opaque JSON texts kept in arrival order; the oldest are handed out as
 // one JSON array text, deleted after an upload and trimmed to a maximum.
 //
-// One store per process (getDataService(), never released). Every operation
+// One store per process (getDataService(), never released; between two
+// tests of one process the next test opens its own). Every operation
 // holds the store's lock from start to end, so no two statements ever run
 // on the connection at once; callable from any thread. When the database
 // could not be opened (a damaged file is left as it is, and logged) every
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,4 +79,5 @@ class KLADataService {
   mutable std::recursive_timed_mutex mutex_;
   std::unique_ptr<kit::Database> database_;  // empty when opening failed
   std::map<std::string, std::unique_ptr<kit::Statement>> statements_;
+  std::set<std::string> loggedCauses_;  // insert failures logged once each
 };

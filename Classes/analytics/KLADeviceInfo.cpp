@@ -1,11 +1,25 @@
 #include "analytics/KLADeviceInfo.h"
 
+#include <atomic>
+#include <vector>
+
 #include "analytics/KLAUtil.h"
 #include "analytics/KTLOSimpleAnalyzeAndStatisticTool.h"
+#include "foundation/TestResets.h"
 
 KLADeviceInfo& KLADeviceInfo::getDevice() {
-  static KLADeviceInfo* device = new KLADeviceInfo;  // lives for the process
-  return *device;
+  // Set between two tests of one process: the next use reads the facts
+  // again (the next test's device). Earlier ones are kept for what holds them.
+  static std::atomic<bool> forgotten{false};
+  static std::atomic<KLADeviceInfo*> device = [] {
+    kit::addResetForTesting([] { forgotten = true; });
+    return new KLADeviceInfo;  // lives for the process
+  }();
+  if (forgotten.exchange(false)) {
+    static auto* earlier = new std::vector<KLADeviceInfo*>;
+    earlier->push_back(device.exchange(new KLADeviceInfo));
+  }
+  return *device.load();
 }
 
 KLADeviceInfo::KLADeviceInfo()

@@ -15,6 +15,7 @@
 #include "foundation/Date.h"
 #include "foundation/DateFormatter.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ std::shared_ptr<KLASessionHandler>& sessionHandler() {
   static auto* handler = new std::shared_ptr<KLASessionHandler>;
   return *handler;
 }
+
+// Between two tests of one process: not started, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        gStore = nullptr;
+                                                        sessionHandler().reset();
+                                                      }),
+                                                      true);
 
 // Container keys. Each part is written with its length (nil as "~"), so
 // ("ab", "c") and ("a", "bc") never meet in one slot, nor nil and "(null)".

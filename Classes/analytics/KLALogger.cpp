@@ -2,8 +2,11 @@
 
 #include <atomic>
 
+#include "foundation/TestResets.h"
+
 namespace {
 std::atomic<bool> gDebugMode{false};
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] { gDebugMode = false; }), true);
 }
 
 void KLALogger::setDebugMode(bool debug) { gDebugMode.store(debug); }

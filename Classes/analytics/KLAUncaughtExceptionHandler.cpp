@@ -21,6 +21,7 @@
 #include "analytics/KLAException.h"
 #include "analytics/KLAUtil.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "foundation/TextForms.h"
 #include "foundation/WorkerThreads.h"
 
@@ -284,6 +285,17 @@ void KLAUncaughtExceptionHandler::uninstall() {
     if (taken & (1u << signo)) restoreDefaultAction(signo);
   gInstalled.store(false);
 }
+
+namespace {
+// Between two tests of one process: nothing installed and no crash seen, as
+// in a new process (the writer is stopped with the other workers).
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        if (gInstalled) KLAUncaughtExceptionHandler::uninstall();
+                                                        gSignalCount = 0;
+                                                        gClaimed = false;
+                                                      }),
+                                                      true);
+}  // namespace
 
 std::int32_t KLAUncaughtExceptionHandler::signalCount() { return gSignalCount.load(); }
 

@@ -16,6 +16,7 @@
 #include "foundation/Date.h"
 #include "foundation/DeviceProfile.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
 #include "ui/Application.h"
@@ -66,6 +67,7 @@ std::unordered_map<std::string, KLAEvent>& KLAUtil::eventContainer() {
   static auto* container = [] {
     auto* made = new std::unordered_map<std::string, KLAEvent>;
     made->reserve(10);
+    kit::addResetForTesting([made] { made->clear(); });
     return made;
   }();
   return *container;

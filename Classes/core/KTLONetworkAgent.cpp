@@ -1,6 +1,7 @@
 #include "core/KTLONetworkAgent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/KTLOBaseRequest.h"
 #include "core/KTLOBaseUtilityHelper.h"
@@ -8,6 +9,7 @@
 #include "core/PublicMethods.h"
 #include "foundation/Locale.h"
 #include "foundation/Log.h"
+#include "foundation/TestResets.h"
 #include "net/HttpOperation.h"
 #include "net/HttpRequest.h"
 
@@ -54,7 +56,17 @@ void setParameters(kit::HttpRequest& http, std::int32_t serializerType, const ki
 KTLONetworkAgent& KTLONetworkAgent::sharedInstance() {
   // Kept for the process (a static's destructor may still cancel through it);
   // its client's worker is joined by WorkerThreads::stopAll at the end.
-  static KTLONetworkAgent* agent = new KTLONetworkAgent();
+  static KTLONetworkAgent* agent = [] {
+    auto* made = new KTLONetworkAgent();
+    // Between two tests of one process: no request kept, and the header
+    // fields written again at the next request, as a new agent's are.
+    kit::addResetForTesting([made] {
+      made->cancelAllRequests();
+      made->requestsRecord_.clear();
+      made->serializerForgotten_ = true;
+    });
+    return made;
+  }();
   return *agent;
 }
 
@@ -76,6 +88,7 @@ void KTLONetworkAgent::addRequest(const std::shared_ptr<KTLOBaseRequest>& reques
   const std::optional<std::string> url = request->requestUrl();
   const kit::Value argument = request->requestArgument();
 
+  if (std::exchange(serializerForgotten_, false)) serializer_ = makeSerializer(KTLOBaseRequest::kFormSerializer);
   const std::int32_t type = request->requestSerializerType();
   if (type == KTLOBaseRequest::kFormSerializer || type == KTLOBaseRequest::kJSONSerializer) {
     serializer_ = makeSerializer(type);

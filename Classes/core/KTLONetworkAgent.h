@@ -67,5 +67,6 @@ class KTLONetworkAgent {
 
   kit::HttpClient manager_{kMaxConcurrentOperations};
   Serializer serializer_;
+  bool serializerForgotten_ = false;  // by the test harness, between two tests
   Record requestsRecord_;
 };

@@ -1,8 +1,10 @@
 #include "core/KTLOUserBasicInfo.h"
 
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
+#include "foundation/TestResets.h"
 #include "foundation/TextForms.h"
 #include "foundation/UserDefaults.h"
 
@@ -25,10 +27,18 @@ void setIfPresent(const kit::Value& dict, std::string_view key, KTLOUserBasicInf
 KTLOUserBasicInfo& KTLOUserBasicInfo::shareUserInfo() {
   static std::once_flag once;
   static KTLOUserBasicInfo* shared = nullptr;  // lives for the process
+  // Set between two tests of one process: the next use loads afresh, from
+  // the defaults that test has stored by then.
+  static std::atomic<bool> forgotten{false};
   std::call_once(once, [] {
     shared = new KTLOUserBasicInfo();
     shared->loadFromUserDefaults();
+    kit::addResetForTesting([] { forgotten = true; });
   });
+  if (forgotten.exchange(false)) {
+    *shared = KTLOUserBasicInfo();
+    shared->loadFromUserDefaults();
+  }
   return *shared;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -18,6 +19,22 @@ LocationError denied() { return {LocationError::Code::Denied, "location services
 
 LocationSource& LocationSource::shared() {
   static LocationSource source;
+  // Between two tests of one process: the services on, nothing asked,
+  // answered or known, as in a new process.
+  static const bool forgets = [] {
+    addResetForTesting([] {
+      source.servicesEnabled_ = true;
+      source.status_ = AuthorizationStatus::NotDetermined;
+      source.answer_.reset();
+      source.questionOpen_ = false;
+      source.requests_.clear();
+      source.current_.reset();
+      source.heading_.reset();
+      source.managers_.clear();
+    });
+    return true;
+  }();
+  (void)forgets;
   return source;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/Bundle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -53,8 +55,23 @@ int namedScale(std::string_view base) {
 Bundle::Bundle(Path resourcePath) : resourcePath_(std::move(resourcePath)) {}
 
 Bundle& Bundle::mainBundle() {
-  static Bundle* main = new Bundle(mainResourcesFolder());  // lives for the process
-  return *main;
+  // Set between two tests of one process: the next use makes the bundle
+  // again if its folder has changed, as a new process would. Earlier ones
+  // are kept, for what still holds them.
+  static std::atomic<bool> forgotten{false};
+  static std::atomic<Bundle*> main = [] {
+    addResetForTesting([] { forgotten = true; });
+    return new Bundle(mainResourcesFolder());  // lives for the process
+  }();
+  if (forgotten.exchange(false)) {
+    static auto* earlier = new std::vector<Bundle*>;
+    Path folder = mainResourcesFolder();
+    if (folder != main.load()->resourcePath()) {
+      earlier->push_back(main);
+      main = new Bundle(std::move(folder));
+    }
+  }
+  return *main.load();
 }
 
 std::optional<std::string> Bundle::pathForResource_ofType(std::string_view name, std::string_view type) const {

@@ -13,6 +13,7 @@
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Sandbox.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -58,7 +59,11 @@ void applyScreenSetting(double& width, double& height) {
 }  // namespace
 
 DeviceProfile& DeviceProfile::current() {
-  static DeviceProfile* profile = new DeviceProfile;  // lives for the process
+  static DeviceProfile* profile = [] {
+    auto* made = new DeviceProfile;  // lives for the process
+    addResetForTesting([made] { made->reset(); });
+    return made;
+  }();
   return *profile;
 }
 

@@ -1,17 +1,21 @@
 #include "testing/AppHarness.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "foundation/BuildSettings.h"
 #include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
+#include "foundation/TestResets.h"
 #include "foundation/UserDefaults.h"
 #include "foundation/WorkerThreads.h"
 #include "net/Reachability.h"
@@ -30,6 +34,18 @@ std::filesystem::path makeTempSandbox() {
   fs.makeFolders(path);
   return path;
 }
+
+// The process's own settings (KTLO_...), which a test may change for itself.
+std::map<std::string, std::string> ownSettings() {
+  std::map<std::string, std::string> out;
+  for (char** entry = environ; *entry; ++entry) {
+    std::string_view text(*entry);
+    const auto equals = text.find('=');
+    if (text.starts_with("KTLO_") && equals != std::string_view::npos)
+      out.emplace(text.substr(0, equals), text.substr(equals + 1));
+  }
+  return out;
+}
 }  // namespace
 
 AppHarness& AppHarness::shared() {
@@ -37,7 +53,8 @@ AppHarness& AppHarness::shared() {
   return *harness;
 }
 
-AppHarness::AppHarness() {
+AppHarness::AppHarness() : settings_(ownSettings()) {
+  ::sigaction(SIGPIPE, nullptr, &pipeAction_);
   RunLoop::main();
   sandbox_ = makeTempSandbox();
   Sandbox::use(sandbox_);
@@ -90,12 +107,21 @@ void AppHarness::startAfresh() {
   clock_->set(kStartTime);
   BuildSettings::resetOverridesForTesting();
   UserDefaults::resetStandardUserDefaultsForTesting();
+  for (const auto& [name, value] : ownSettings())
+    if (!settings_.contains(name)) ::unsetenv(name.c_str());
+  for (const auto& [name, value] : settings_) ::setenv(name.c_str(), value.c_str(), 1);
+  // A loopback server ignores a broken pipe from its start on.
+  ::sigaction(SIGPIPE, &pipeAction_, nullptr);
   // The last sandbox stays until the process ends: a store opened there
   // may still write to its files.
   earlier_.push_back(sandbox_);
   sandbox_ = makeTempSandbox();
   Sandbox::use(sandbox_);
   ::setenv("KTLO_SANDBOX", sandbox_.c_str(), 1);
+  // Last, so what a singleton loads again comes from the new sandbox and
+  // defaults; what their goodbyes posted runs now, not in the next test.
+  runResetsForTesting();
+  pump();
 }
 
 void AppHarness::tearDown() {

@@ -3,9 +3,13 @@
 // and pumping the main run loop until something holds. The test main sets
 // these up before any test runs, so singletons that load at first use (user
 // defaults, stores) already see the test's sandbox.
+#include <signal.h>
+
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Clock.h"
@@ -53,11 +57,12 @@ class AppHarness {
   void endTest();
   // After endTest, for the next test of the same process: what a new
   // process starts with. A fresh sandbox (the earlier ones removed by
-  // tearDown), user
-  // defaults loaded from it, the clock back at kStartTime, no main-loop
-  // task or timer pending, no build setting overridden, the network status
-  // this machine's, and the singletons that keep a user's or a test's
-  // state forgotten.
+  // tearDown), user defaults loaded from it, the clock back at kStartTime,
+  // no main-loop task or timer pending, no build setting overridden, the
+  // KTLO_ settings of the environment and a broken pipe's action as the
+  // process started, the network status this machine's, and the singletons
+  // that keep a user's or a test's state forgotten (their hooks:
+  // foundation/TestResets.h).
   void startAfresh();
   // endTest, then removes the sandbox unless KTLO_KEEP_SANDBOX is set.
   void tearDown();
@@ -66,6 +71,8 @@ class AppHarness {
   AppHarness();
   std::filesystem::path sandbox_;
   std::vector<std::filesystem::path> earlier_;
+  std::map<std::string, std::string> settings_;  // the KTLO_ variables the process started with
+  struct sigaction pipeAction_ {};                // what a broken pipe did as the process started
   std::shared_ptr<ManualClock> clock_;
 };
 

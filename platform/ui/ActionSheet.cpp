@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "ui/AlertView.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -16,7 +17,11 @@ constexpr double kMargin = 8;
 constexpr double kButtonHeight = 44;
 
 std::vector<std::shared_ptr<ActionSheet>>& shownList() {
-  static auto* list = new std::vector<std::shared_ptr<ActionSheet>>;
+  static auto* list = [] {
+    auto* made = new std::vector<std::shared_ptr<ActionSheet>>;
+    addResetForTesting([made] { made->clear(); });
+    return made;
+  }();
   return *list;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Layer.h"
@@ -22,8 +23,16 @@ std::vector<std::shared_ptr<AlertView>>& shownList() {
   return *list;
 }
 
+// The next test's alerts and sheets start on a window of their own.
 std::shared_ptr<Window>& overlaySlot() {
-  static auto* window = new std::shared_ptr<Window>;
+  static auto* window = [] {
+    auto* made = new std::shared_ptr<Window>;
+    addResetForTesting([made] {
+      shownList().clear();
+      made->reset();
+    });
+    return made;
+  }();
   return *window;
 }
 

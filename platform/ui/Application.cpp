@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "foundation/WorkerThreads.h"
 #include "ui/Placeholders.h"
 #include "ui/PlayerViewController.h"
@@ -42,8 +43,44 @@ void ApplicationDelegate::application_didReceiveRemoteNotification_fetchCompleti
 }
 
 Application& Application::shared() {
-  static Application* app = new Application;  // lives for the process
+  static Application* app = [] {
+    auto* made = new Application;  // lives for the process
+    addResetForTesting([made] { made->resetForTesting(); });
+    return made;
+  }();
   return *app;
+}
+
+void Application::resetForTesting() {
+  terminate();
+  for (auto& [serial, scheduled] : scheduled_)
+    if (scheduled.timer) RunLoop::main().cancel(scheduled.timer);
+  if (expiryTimer_) RunLoop::main().cancel(expiryTimer_);
+  windows_.clear();
+  keyWindow_ = nullptr;
+  ignoring_ = 0;
+  shakeToEdit_ = true;
+  badge_ = 0;
+  statusBarStyle_ = StatusBarStyle::Default;
+  statusBarHidden_ = false;
+  statusBarOrientation_ = InterfaceOrientation::Portrait;
+  openedURLs_.clear();
+  schemes_.clear();
+  tasks_.clear();
+  nextTask_ = 1;
+  backgroundDeadline_.reset();
+  expiryTimer_ = 0;
+  suspended_ = false;
+  suspensionHandler_ = nullptr;
+  scheduled_.clear();
+  nextSerial_ = 1;
+  delivered_.clear();
+  permissionAnswer_.reset();
+  granted_ = UserNotificationSettings();
+  registered_ = false;
+  deviceToken_.clear();
+  registrationError_.reset();
+  lastFetchResult_.reset();
 }
 
 void Application::post(const char* name) { NotificationCenter::defaultCenter().post(name, Value(), Value(), this); }

@@ -130,6 +130,10 @@ class Application : public Responder {
   static constexpr double kBackgroundTimeAllowed = 180;
 
   static Application& shared();
+  // Between two tests of one process: terminated if launched, and what a
+  // new process starts with (no window, notification, task or test answer
+  // kept). A window something still holds stays out of the next test.
+  void resetForTesting();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 

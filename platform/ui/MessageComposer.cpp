@@ -1,6 +1,7 @@
 #include "ui/MessageComposer.h"
 
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "ui/Label.h"
 #include "ui/Window.h"
 
@@ -19,6 +20,15 @@ std::vector<MailComposeViewController::Mail>& sentMailList() {
   static auto* list = new std::vector<MailComposeViewController::Mail>;
   return *list;
 }
+
+// The next test of the process starts with nothing sent and both services on.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                       sentTexts().clear();
+                                       sentMailList().clear();
+                                       gCanSendText = true;
+                                       gCanSendMail = true;
+                                     }),
+                                     true);
 
 std::shared_ptr<Label> addLine(View& parent, double y, double height, int lines) {
   auto label = std::make_shared<Label>(Rect(10, y, parent.bounds().width() - 20, height));
