@@ -1,6 +1,7 @@
 #include "device/CaptureDevice.h"
 
 #include "foundation/Log.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -22,6 +23,15 @@ Hardware& hardware() {
   static Hardware h;
   return h;
 }
+
+// Between two tests of one process: a camera with a torch, not yet asked
+// for, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        statusOf(MediaType::Video) = CaptureDevice::AuthorizationStatus::NotDetermined;
+                                                        statusOf(MediaType::Audio) = CaptureDevice::AuthorizationStatus::NotDetermined;
+                                                        hardware() = Hardware();
+                                                      }),
+                                                      true);
 
 }  // namespace
 

@@ -9,15 +9,11 @@ namespace {
 
 using ReadEntry = void (*)(const unsigned char* grey, unsigned width, unsigned height, std::vector<std::string>* out);
 
-// Opened once: a module that failed stays failed for the process, with its reason.
 ReadEntry decoder(std::string* error) {
-  static std::string failure;
-  static ReadEntry read = [] {
-    void* entry = EngineModule::entry(QRCodeReader::kModule, QRCodeReader::kEntry, &failure);
-    if (!entry) failure = "the QR reader could not be loaded: " + failure;
-    return reinterpret_cast<ReadEntry>(entry);
-  }();
-  if (!read && error) *error = failure;
+  static auto* entry = new EngineEntry(QRCodeReader::kModule, QRCodeReader::kEntry);
+  std::string failure;
+  auto read = reinterpret_cast<ReadEntry>(entry->get(&failure));
+  if (!read && error) *error = "the QR reader could not be loaded: " + failure;
   return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -9,6 +10,7 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/Log.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 namespace {
@@ -25,6 +27,21 @@ std::map<std::string, void*>& opened() {
   static auto* map = new std::map<std::string, void*>;
   return *map;
 }
+
+// The entries looked up so far, looked for again after a test's reset.
+std::vector<EngineEntry*>& entries() {
+  static auto* list = new std::vector<EngineEntry*>;
+  return *list;
+}
+
+// Between two tests of one process: every module is looked for again, in
+// the folders the next test sets.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        std::lock_guard lock(mutex());
+                                                        opened().clear();
+                                                        entries().clear();
+                                                      }),
+                                                      true);
 
 std::string programFolder() {
   std::error_code ec;
@@ -82,6 +99,22 @@ void* EngineModule::entry(const std::string& fileName, const std::string& entryN
   void* symbol = dlsym(handle, entryName.c_str());
   if (!symbol) return fail("the engine module " + fileName + " has no entry " + entryName);
   return symbol;
+}
+
+void* EngineEntry::get(std::string* error) {
+  std::lock_guard lock(mutex_);
+  bool looked = false;
+  {
+    std::lock_guard modules(mutex());
+    looked = std::find(entries().begin(), entries().end(), this) != entries().end();
+    if (!looked) entries().push_back(this);
+  }
+  if (!looked) {
+    failure_.clear();
+    found_ = EngineModule::entry(fileName_, entry_, &failure_);
+  }
+  if (!found_ && error) *error = failure_;
+  return found_;
 }
 
 }  // namespace kit

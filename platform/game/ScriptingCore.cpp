@@ -34,14 +34,10 @@ bool onMainThread(const char* what) {
 }  // namespace
 
 ScriptEngine* ScriptEngine::shared(std::string* error) {
-  // Opened once: a module that failed stays failed for the process, with its reason.
-  static std::string failure;
-  static ScriptEngine* engine = [] {
-    void* entry = EngineModule::entry(kModule, kEntry, &failure);
-    return entry ? reinterpret_cast<ScriptEngine* (*)()>(entry)() : nullptr;
-  }();
-  if (!engine && error) *error = failure;
-  return engine;
+  // The module's engine is made once and answered again by its entry.
+  static auto* module = new EngineEntry(kModule, kEntry);
+  void* entry = module->get(error);
+  return entry ? reinterpret_cast<ScriptEngine* (*)()>(entry)() : nullptr;
 }
 
 // The binding modules live with the engine; these are what programs register.

@@ -248,6 +248,7 @@ TEST(GameApplication, WithoutASurfaceTheStartMakesOneFromTheConfiguration) {
 }  // namespace
 
 TEST_F(GameBoxTest, WithoutItsEnginesModuleTheGameSaysWhyAndRunsNothing) {
+  if (testsupport::ranAloneInANewProcess()) return;
   EXPECT_FALSE(testsupport::libraryMapped(testsupport::kScriptEngineLibrary)) << "the home page needs no engine";
   const auto folder = kit::Sandbox::tmp() / "no-modules";
   std::filesystem::create_directories(folder);

@@ -15,6 +15,7 @@ class WithoutThePageEngine : public h5test::ContainerTest {
 };
 
 TEST_F(WithoutThePageEngine, AWebApplicationShowsTheFailureBoard) {
+  if (testsupport::ranAloneInANewProcess()) return;
   const auto folder = kit::Sandbox::tmp() / "no-modules";
   std::filesystem::create_directories(folder);
   kit::BuildSettings::override("EngineModuleFolder", folder.string());

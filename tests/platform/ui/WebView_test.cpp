@@ -210,6 +210,7 @@ TEST(WebView, ScriptsGoToTheEvaluatorTheTestsProvide) {
 }
 
 TEST(WebView, TheInProcessLoaderLoadsNoEngineLibraries) {
+  if (testsupport::ranAloneInANewProcess()) return;
   auto& h = AppHarness::shared();
   PageServer server;
   auto web = std::make_shared<kit::WebView>();
@@ -226,6 +227,7 @@ TEST(WebView, TheInProcessLoaderLoadsNoEngineLibraries) {
 }
 
 TEST(WebView, WithoutTheEnginesModuleEveryLoadFailsWithTheReasonAndNothingFallsBack) {
+  if (testsupport::ranAloneInANewProcess()) return;
   auto& h = AppHarness::shared();
   PageServer server;
   const auto folder = kit::Sandbox::tmp() / "no-modules";
