@@ -126,4 +126,16 @@ function(ktlo_test name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${engine_suites}" TEST_SUFFIX ""
                        PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine)
+  # And the whole program in one process, as a developer runs it: a test
+  # that leans on what an earlier one left fails here (`ctest -L whole`).
+  set(whole_lock)
+  foreach(src IN LISTS srcs)
+    file(STRINGS ${src} engine_hits REGEX "(WebKitPageTest|OnTheEngine)[,)]")
+    if(engine_hits)
+      set(whole_lock RESOURCE_LOCK page_engine)
+      break()
+    endif()
+  endforeach()
+  add_test(NAME ${name}.Whole COMMAND ${name})
+  set_tests_properties(${name}.Whole PROPERTIES LABELS whole TIMEOUT 900 ${whole_lock})
 endfunction()
