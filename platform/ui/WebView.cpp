@@ -6,6 +6,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "net/HttpClient.h"
 #include "net/HttpOperation.h"
 #include "net/HttpResponse.h"
@@ -33,6 +34,15 @@ WebView::ScriptEvaluator& defaultEvaluator() {
   static auto* evaluator = new WebView::ScriptEvaluator;
   return *evaluator;
 }
+
+// Between two tests of one process: the in-process loader and no script
+// evaluator, as in a new process. The caught schemes stay: they are added
+// once, with the classes that catch them.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        gEngine = WebView::PageEngine::InProcess;
+                                                        defaultEvaluator() = nullptr;
+                                                      }),
+                                                      true);
 
 std::string schemeOf(const std::string& url) {
   auto colon = url.find(':');
