@@ -5,6 +5,9 @@
 // them all between two tests, so the next one starts as a new process
 // would. The application never runs them.
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace kit {
 
@@ -13,5 +16,32 @@ namespace kit {
 // run, on the main thread.
 void addResetForTesting(std::function<void()> reset);
 void runResetsForTesting();
+
+// A shared instance made by `make` at its first use. Between two tests of
+// one process it is let go, and the next use makes another. Made with new
+// and never destroyed, so that the hook outlives every test.
+template <class T>
+class ForgettableInstance {
+ public:
+  explicit ForgettableInstance(std::function<std::shared_ptr<T>()> make) : make_(std::move(make)) {
+    addResetForTesting([this] {
+      std::shared_ptr<T> old;
+      {
+        std::lock_guard lock(mutex_);
+        old.swap(instance_);
+      }
+    });
+  }
+  std::shared_ptr<T> get() {
+    std::lock_guard lock(mutex_);
+    if (!instance_) instance_ = make_();
+    return instance_;
+  }
+
+ private:
+  std::function<std::shared_ptr<T>()> make_;
+  std::recursive_mutex mutex_;
+  std::shared_ptr<T> instance_;
+};
 
 }  // namespace kit

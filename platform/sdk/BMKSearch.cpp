@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "sdk/MapGazetteer.h"
 
 namespace kit {
@@ -23,6 +24,9 @@ Vendor& vendor() {
   static Vendor v;
   return v;
 }
+
+// Between two tests of one process: no scripted answer and nothing asked, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { vendor() = Vendor(); }), true);
 
 BMKPoiInfo infoOf(const MapPlace& place) { return {place.name, place.address, place.pt}; }
 

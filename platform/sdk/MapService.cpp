@@ -1,5 +1,7 @@
 #include "sdk/MapService.h"
 
+#include "foundation/TestResets.h"
+
 namespace kit {
 
 namespace {
@@ -14,6 +16,9 @@ MapState& state() {
   static MapState s;
   return s;
 }
+
+// Between two tests of one process: the map service not started, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = MapState(); }), true);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "ui/Application.h"
 
 namespace kit {
@@ -24,6 +25,9 @@ PushState& state() {
   static PushState s;
   return s;
 }
+
+// Between two tests of one process: the push service not set up, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = PushState(); }), true);
 
 }  // namespace
 

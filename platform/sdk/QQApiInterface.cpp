@@ -1,6 +1,7 @@
 #include "sdk/QQApiInterface.h"
 
 #include "foundation/Dispatch.h"
+#include "foundation/TestResets.h"
 #include "sdk/AppReturns.h"
 
 namespace kit {
@@ -18,6 +19,9 @@ QQApp& app() {
   static QQApp state;
   return state;
 }
+
+// Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = QQApp(); }), true);
 
 QQApiSendResult send(QQApiInterface::Destination destination, const std::shared_ptr<SendMessageToQQReq>& request) {
   if (!app().installed) return QQApiSendResult::QQNotInstalled;

@@ -1,6 +1,7 @@
 #include "sdk/WXApi.h"
 
 #include "foundation/Dispatch.h"
+#include "foundation/TestResets.h"
 #include "sdk/AppReturns.h"
 
 namespace kit {
@@ -20,6 +21,9 @@ WeChatApp& app() {
   static WeChatApp state;
   return state;
 }
+
+// Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = WeChatApp(); }), true);
 
 // WeChat opens the address "<app id>://..."; before registration it has
 // no address of this application to open, so the scheme stands in.

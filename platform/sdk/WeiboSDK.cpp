@@ -1,6 +1,7 @@
 #include "sdk/WeiboSDK.h"
 
 #include "foundation/Dispatch.h"
+#include "foundation/TestResets.h"
 #include "sdk/AppReturns.h"
 
 namespace kit {
@@ -18,6 +19,9 @@ WeiboApp& app() {
   static WeiboApp state;
   return state;
 }
+
+// Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = WeiboApp(); }), true);
 
 }  // namespace
 

@@ -2,18 +2,19 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/Clock.h"
+#include "foundation/TestResets.h"
 #include "sdk/QQApiInterface.h"
 #include "sdk/TencentOAuth.h"
 #include "ui/Image.h"
 
 std::shared_ptr<QQConnectShare> QQConnectShare::sharedInstance() {
-  static const std::shared_ptr<QQConnectShare> instance = [] {
+  static auto* instance = new kit::ForgettableInstance<QQConnectShare>([] {
     std::shared_ptr<QQConnectShare> made(new QQConnectShare());
     made->init();
     kit::QQApiInterface::handOverReturnsTo(made);
     return made;
-  }();
-  return instance;
+  });
+  return instance->get();
 }
 
 void QQConnectShare::init() {

@@ -2,10 +2,12 @@
 
 #include "ThirdFrame/KTLOShare/QQConnectShare.h"
 #include "ThirdFrame/KTLOShare/WeChatShare.h"
+#include "foundation/TestResets.h"
 
 std::shared_ptr<ShareInterface> ShareInterface::getInstance() {
-  static const std::shared_ptr<ShareInterface> instance(new ShareInterface());
-  return instance;
+  static auto* instance =
+      new kit::ForgettableInstance<ShareInterface>([] { return std::shared_ptr<ShareInterface>(new ShareInterface()); });
+  return instance->get();
 }
 
 bool ShareInterface::checkShareItem() const { return shareTitle_ && shareContent_; }

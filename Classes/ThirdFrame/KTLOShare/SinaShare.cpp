@@ -2,19 +2,20 @@
 
 #include "ThirdFrame/KTLOShare/WeChatShare.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/TestResets.h"
 #include "foundation/TextForms.h"
 #include "sdk/WeiboSDK.h"
 #include "ui/AlertView.h"
 #include "ui/Image.h"
 
 std::shared_ptr<SinaShare> SinaShare::sharedInstance() {
-  static const std::shared_ptr<SinaShare> instance = [] {
+  static auto* instance = new kit::ForgettableInstance<SinaShare>([] {
     std::shared_ptr<SinaShare> made(new SinaShare());
     kit::WeiboSDK::registerApp(kit::BuildSettings::get(kAppKeySetting));
     kit::WeiboSDK::handOverReturnsTo(made);
     return made;
-  }();
-  return instance;
+  });
+  return instance->get();
 }
 
 std::string SinaShare::redirectURI() { return WeChatShare::defaultShareUrl(); }

@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/PercentEncoding.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "net/HttpClient.h"
 #include "sdk/WXApi.h"
 #include "shell/UIImageAdditions.h"
@@ -33,12 +34,12 @@ std::string queryValue(const std::optional<std::string>& value) { return kit::pe
 }  // namespace
 
 std::shared_ptr<WeChatShare> WeChatShare::sharedInstance() {
-  static const std::shared_ptr<WeChatShare> instance = [] {
+  static auto* instance = new kit::ForgettableInstance<WeChatShare>([] {
     std::shared_ptr<WeChatShare> made(new WeChatShare());
     kit::WXApi::handOverReturnsTo(made);
     return made;
-  }();
-  return instance;
+  });
+  return instance->get();
 }
 
 std::string WeChatShare::defaultShareUrl() { return kit::BuildSettings::get(kDefaultShareUrlSetting); }
