@@ -7,6 +7,7 @@
 #include "GameFiles.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Log.h"
+#include "foundation/TestResets.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ Cache& cache() {
   static Cache instance;
   return instance;
 }
+
+// Between two tests of one process: no database open, so the next test's
+// open the next sandbox's files.
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        std::map<std::string, std::shared_ptr<DbResource>> old;
+                                                        std::lock_guard lock(cache().mutex);
+                                                        old.swap(cache().dbResources);
+                                                      }),
+                                                      true);
 
 bool isDatabaseName(const std::string& name) { return GameFiles::isPlainName(name) && name != ".db"; }
 

@@ -6,6 +6,7 @@
 #include "RootViewController.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Log.h"
+#include "foundation/TestResets.h"
 #include "net/Downloader.h"
 #include "net/HttpError.h"
 #include "net/HttpRequest.h"
@@ -24,6 +25,14 @@ double& timeoutSeconds() {
   static double seconds = 30;
   return seconds;
 }
+
+// Between two tests of one process: no download recorded and the time-out
+// a new process has.
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        tasks().clear();
+                                                        timeoutSeconds() = 30;
+                                                      }),
+                                                      true);
 
 std::optional<std::string> newIdentifier() {
   auto& records = tasks();

@@ -16,6 +16,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "foundation/TextForms.h"
 #include "net/HttpRequest.h"
 #include "ui/NavigationController.h"
@@ -44,6 +45,17 @@ BridgeState& state() {
   static BridgeState instance;
   return instance;
 }
+
+// Between two tests of one process: nothing queued, no heading, user or
+// page, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
+                                                        state().beaconQueue.clear();
+                                                        state().jsCodeQueue.clear();
+                                                        state().currentHeading = 0;
+                                                        state().erpInfo.reset();
+                                                        state().gameWebView.reset();
+                                                      }),
+                                                      true);
 
 // The status bar's 20 points came off the drawable area with system 7.
 bool systemHasStatusBarInView() { return kit::intValue(kit::DeviceProfile::current().systemVersion()) >= 7; }

@@ -3,13 +3,29 @@
 #include <algorithm>
 
 #include "foundation/Clock.h"
+#include "foundation/TestResets.h"
 #include "foundation/Timer.h"
 #include "ui/Image.h"
 
 namespace kit::game {
 
 Director& Director::getInstance() {
-  static Director* director = new Director();  // lives to the process's end, like the loop
+  static Director* director = [] {
+    auto* made = new Director();  // lives to the process's end, like the loop
+    // Between two tests of one process: no view, loop, listener or task,
+    // as in a new process.
+    addResetForTesting([made] {
+      made->stopAnimation();
+      made->glView_.reset();
+      made->interval_ = kDefaultAnimationInterval;
+      made->paused_ = false;
+      made->frames_ = 0;
+      made->purges_ = 0;
+      made->dispatcher_ = EventDispatcher();
+      made->tasks_.clear();
+    });
+    return made;
+  }();
   return *director;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Bundle.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Sandbox.h"
+#include "foundation/TestResets.h"
 
 namespace kit::game {
 namespace {
@@ -13,6 +14,9 @@ std::unique_ptr<FileUtils>& slot() {
   static std::unique_ptr<FileUtils> shared;
   return shared;
 }
+
+// Between two tests of one process: no delegate, made again at next use.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { slot().reset(); }), true);
 
 FileUtils::Path settled(const FileUtils::Path& p) {
   std::error_code ec;
