@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "foundation/UserDefaults.h"
 #include "ui/Animation.h"
 #include "ui/Application.h"
@@ -50,10 +51,9 @@ WZGuideViewController::WZGuideViewController() = default;
 
 std::shared_ptr<WZGuideViewController> WZGuideViewController::sharedGuide() {
   // Never destroyed: the guide may still sit in a window when the process ends.
-  static std::shared_ptr<WZGuideViewController>* guide = nullptr;
-  static std::once_flag once;
-  std::call_once(once, [] { guide = new std::shared_ptr<WZGuideViewController>(make<WZGuideViewController>()); });
-  return *guide;
+  static auto* guide =
+      new kit::ForgettableInstance<WZGuideViewController>([] { return make<WZGuideViewController>(); });
+  return guide->get();
 }
 
 void WZGuideViewController::show() {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "foundation/Dispatch.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -26,6 +27,17 @@ DeviceSide& device() {
   static DeviceSide side;
   return side;
 }
+
+// Between two tests of one process: a fingerprint reader that can be asked
+// and has shown no prompt, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        std::deque<OpenPrompt> old;
+                                                        std::lock_guard lock(device().mutex);
+                                                        device().cannotEvaluate.reset();
+                                                        old.swap(device().open);
+                                                        device().opened = 0;
+                                                      }),
+                                                      true);
 
 DispatchQueue& replyQueue() {
   static std::shared_ptr<DispatchQueue> queue = DispatchQueue::serial("kit.LocalAuthentication");

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "foundation/TestResets.h"
+
 namespace kit {
 
 namespace {
@@ -15,6 +17,13 @@ std::vector<unsigned>& record() {
   static std::vector<unsigned> sounds;
   return sounds;
 }
+
+// Between two tests of one process: nothing played, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        std::lock_guard lock(soundMutex());
+                                                        record().clear();
+                                                      }),
+                                                      true);
 
 }  // namespace
 
