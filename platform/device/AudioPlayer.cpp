@@ -7,6 +7,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 
 namespace kit {
 
@@ -21,6 +22,13 @@ std::vector<std::string>& playedFiles() {
   static std::vector<std::string> files;
   return files;
 }
+
+// Between two tests of one process: nothing played, as in a new process.
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
+                                                        std::lock_guard lock(playedMutex());
+                                                        playedFiles().clear();
+                                                      }),
+                                                      true);
 
 }  // namespace
 

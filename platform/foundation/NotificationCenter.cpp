@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "foundation/TestResets.h"
+
 namespace kit {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-  static NotificationCenter* center = new NotificationCenter;  // outlives static destructors
+  static NotificationCenter* center = [] {
+    auto* made = new NotificationCenter;  // outlives static destructors
+    // Between two tests of one process nobody observes, as in a new
+    // process: whatever an earlier test left alive hears nothing more.
+    addResetForTesting([made] {
+      std::vector<Entry> old;
+      std::lock_guard lock(made->mutex_);
+      old.swap(made->entries_);
+    });
+    return made;
+  }();
   return *center;
 }
 
