@@ -11,6 +11,7 @@
 #include "foundation/EngineModule.h"
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 
 namespace kit::game {
 namespace {
@@ -55,7 +56,19 @@ bool registerReflectionBridge(JSContext* cx, JSObject* global) {
 }
 
 ScriptingCore& ScriptingCore::getInstance() {
-  static ScriptingCore* core = new ScriptingCore();  // its engine is torn down by shutdown() at exit
+  static ScriptingCore* core = [] {
+    auto* made = new ScriptingCore();  // its engine is torn down by shutdown() at exit
+    // Between two tests of one process: not started, nothing run or
+    // reported. The engine stays, for shutdown() at exit, and so do the
+    // modules: they are added once, with the classes they bind.
+    addResetForTesting([made] {
+      if (made->engine_) made->engine_->dropGlobal();
+      made->scriptsRun_.clear();
+      made->errors_.clear();
+      made->starts_ = 0;
+    });
+    return made;
+  }();
   return *core;
 }
 

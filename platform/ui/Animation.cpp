@@ -4,6 +4,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/RunLoop.h"
+#include "foundation/TestResets.h"
 #include "ui/Layer.h"
 #include "ui/View.h"
 
@@ -34,6 +35,10 @@ State& state() {
   static State* s = new State;
   return *s;
 }
+
+// Between two tests of one process: animations on, none recorded or
+// pending (their completions went with the main loop's timers).
+[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = State(); }), true);
 
 std::uint64_t remember(Animation::Record record) {
   State& s = state();

@@ -16,14 +16,25 @@
 
 namespace {
 
+// What every test logs through (a test may put its own sink in front).
+void useTheLogOfEveryTest() {
+  kit::Log::setPrintLevel(kit::Log::Level::Warning);
+  // The sink may be called on any thread; gtest records failures from any.
+  kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
+    if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
+    if (category == kit::kLogViewOffMainThread) ADD_FAILURE() << "view destroyed off the main thread: " << message;
+  });
+}
+
 // A run of several tests in one process: each leaves no application
 // launched and no worker running, and the next starts as a new process
-// would.
+// would, logging as every test does.
 class EndEachTest final : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override {
     auto& harness = kit::testing::AppHarness::shared();
     harness.endTest();
     harness.startAfresh();
+    useTheLogOfEveryTest();
   }
 };
 
@@ -34,12 +45,7 @@ int main(int argc, char** argv) {
   kit::testing::AppHarness::shared();
   kit::installPlaceholders();
   kit::testing::ScrollDriver::install();
-  kit::Log::setPrintLevel(kit::Log::Level::Warning);
-  // The sink may be called on any thread; gtest records failures from any.
-  kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
-    if (category == kit::kLogMissingResource) ADD_FAILURE() << "missing resource: " << message;
-    if (category == kit::kLogViewOffMainThread) ADD_FAILURE() << "view destroyed off the main thread: " << message;
-  });
+  useTheLogOfEveryTest();
   ::testing::UnitTest::GetInstance()->listeners().Append(new EndEachTest);
   int result = RUN_ALL_TESTS();
   // Also after a mere listing of the tests, which ctest's discovery runs.

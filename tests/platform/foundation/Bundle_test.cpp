@@ -31,8 +31,10 @@ fs::path makeResources() {
   return root;
 }
 
+// The missing resources the calling test logs from here on.
 std::vector<std::string>& missingLog() {
   static std::vector<std::string> lines;
+  lines.clear();
   kit::Log::setSink([](kit::Log::Level, std::string_view category, std::string_view message) {
     if (category == kit::kLogMissingResource) lines.emplace_back(message);
   });
