@@ -1,9 +1,10 @@
 #pragma once
 // A test program runs its tests one after another in one process as well as
-// one per process. A singleton that keeps a user's or a test's state adds,
-// when it is first made, how it forgets that state; the test harness runs
-// them all between two tests, so the next one starts as a new process
-// would. The application never runs them.
+// one per process. A singleton that keeps a user's or a test's state adds
+// how it forgets that state, when it is first made (or, for plain globals,
+// as the program starts); the test harness runs them all between two
+// tests, so the next one starts as a new process would. The application
+// never runs them.
 #include <functional>
 #include <memory>
 #include <mutex>
