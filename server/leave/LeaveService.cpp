@@ -63,6 +63,13 @@ std::shared_ptr<LeaveBook> bookOf(Server& server) {
   return book;
 }
 
+// A server made where an earlier one was (the same address) starts with
+// an empty book, not the earlier one's applications.
+std::shared_ptr<LeaveBook> newBookOf(Server& server) {
+  std::lock_guard lock(booksMutex);
+  return books()[&server] = std::make_shared<LeaveBook>();
+}
+
 kit::Value dictionaries(const Server& server) {
   auto demo = server.demoData().find("dictValues");
   return demo ? kit::Value::fromJSON(demo->body) : kit::Value::dictionary();
@@ -160,7 +167,7 @@ kit::Value LeaveService::applicationsOf(Server& server, const std::string& userN
 }
 
 void LeaveService::install(Server& server) {
-  auto book = bookOf(server);
+  auto book = newBookOf(server);
   server.route("GET|POST", "/kloMobile/(hr/getSurplusVatList|getDictValueList|hr/getVatDay|hr/submitVatApply)",
                [&server](const HttpRequest& request, RecordedRequest& record) {
                  record.messageName = request.captures.front();

@@ -3,6 +3,8 @@
 // dictionaries, the demo months and malformed application bodies.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "server/CompanyServices.h"
 #include "server/leave/LeaveService.h"
 #include "tests/server/ServerTestSupport.h"
@@ -73,6 +75,20 @@ TEST_F(LeaveRoutesTest, ApplicationsAreKeptOnlyWhenWellFormed) {
   ASSERT_EQ(kept.count(), 2u);
   EXPECT_EQ(kept[0]["vatTime"], Value("1.5"));
   EXPECT_EQ(kept[1]["vatType"], Value("哺乳假"));
+}
+
+TEST_F(LeaveRoutesTest, AServerMadeWhereAnEarlierOneWasKeepsNoneOfItsApplications) {
+  const std::string good = "userName=alice&vatType=调休&holidayUnit=01&startDate=2026-01-05&endDate=2026-01-05&vatReason=&vatTime=1.5";
+  ASSERT_EQ(ask("hr/submitVatApply", good)["errorMsg"], Value("申请成功")) << lastReason("hr/submitVatApply");
+  ASSERT_EQ(loopback::LeaveService::applicationsOf(*server, "alice").count(), 1u);
+  // The next server takes the same place in memory, as the next test's of
+  // one process may.
+  loopback::Server* place = server.get();
+  place->stop();
+  place->~Server();
+  new (place) loopback::Server(options());
+  loopback::installCompanyServices(*server);
+  EXPECT_EQ(loopback::LeaveService::applicationsOf(*server, "alice").count(), 0u);
 }
 
 TEST_F(LeaveRoutesTest, ASealedPictureIsKeptAndServedBackOnce) {
