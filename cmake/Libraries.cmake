@@ -128,14 +128,16 @@ function(ktlo_test name dir)
                        PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine)
   # And the whole program in one process, as a developer runs it: a test
   # that leans on what an earlier one left fails here (`ctest -L whole`).
-  set(whole_lock)
+  # A program with page-engine suites runs whole on an otherwise idle
+  # machine, as its engine suites run one at a time above.
+  set(whole_alone)
   foreach(src IN LISTS srcs)
     file(STRINGS ${src} engine_hits REGEX "(WebKitPageTest|OnTheEngine)[,)]")
     if(engine_hits)
-      set(whole_lock RESOURCE_LOCK page_engine)
+      set(whole_alone RUN_SERIAL TRUE)
       break()
     endif()
   endforeach()
   add_test(NAME ${name}.Whole COMMAND ${name})
-  set_tests_properties(${name}.Whole PROPERTIES LABELS whole TIMEOUT 900 ${whole_lock})
+  set_tests_properties(${name}.Whole PROPERTIES LABELS whole TIMEOUT 900 ${whole_alone})
 endfunction()

@@ -11,6 +11,7 @@
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Strings.h"
+#include "foundation/TestResets.h"
 #include "net/HttpClient.h"
 #include "ui/Image.h"
 #include "ui/WebKitEngine.h"
@@ -185,14 +186,30 @@ struct ParkedView {
 constexpr std::size_t kMostParked = 4;
 constexpr const char* kBlank = "about:blank";
 
-std::vector<ParkedView*>& parkedViews() {
-  static auto* views = new std::vector<ParkedView*>;
-  return *views;
-}
-
 void destroyView(GtkWidget* window, WebKitUserContentManager* content) {
   gtk_widget_destroy(window);
   g_object_unref(content);
+}
+
+std::vector<ParkedView*>& parkedViews() {
+  static auto* views = [] {
+    auto* made = new std::vector<ParkedView*>;
+    // Between two tests of one process no view is parked, as in a new
+    // process: the next test's pages start on views of their own. A view
+    // a page has taken stays with it.
+    addResetForTesting([made] {
+      std::erase_if(*made, [](ParkedView* parked) {
+        if (parked->taker) return false;
+        g_signal_handlers_disconnect_by_data(parked->view, parked);
+        webkit_web_view_stop_loading(parked->view);
+        destroyView(parked->window, parked->content);
+        delete parked;
+        return true;
+      });
+    });
+    return made;
+  }();
+  return *views;
 }
 
 }  // namespace
