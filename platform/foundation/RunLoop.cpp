@@ -60,13 +60,26 @@ RunLoop::TimerId RunLoop::postAt(double clockTime, Task task) {
   return id;
 }
 
-bool RunLoop::cancel(TimerId id) {
+bool RunLoop::takeOut(TimerId id, Task& out) {
   std::lock_guard lock(mutex_);
   auto it = timerIndex_.find(id);
   if (it == timerIndex_.end()) return false;
-  timers_.erase(it->second);
+  auto timer = timers_.find(it->second);
+  out = std::move(timer->second);
+  timers_.erase(timer);
   timerIndex_.erase(it);
   return true;
+}
+
+bool RunLoop::cancel(TimerId id) {
+  Task task;
+  return takeOut(id, task);
+}
+
+RunLoop::Task RunLoop::takeTimer(TimerId id) {
+  Task task;
+  takeOut(id, task);
+  return task;
 }
 
 void RunLoop::discardPendingForTesting() {
