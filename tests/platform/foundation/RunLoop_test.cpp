@@ -75,3 +75,46 @@ TEST(RunLoop, RunUntilKeepsServingTimersWhileBlocked) {
 TEST(RunLoop, RunUntilUnderTheManualClockGivesUpAfterTheDeadlineInRealTime) {
   EXPECT_FALSE(kit::RunLoop::main().runUntil([] { return false; }, kit::Clock::nowSeconds() + 0.05));
 }
+
+TEST(RunLoop, ATimerTakenOutRunsOnlyWhenItsTakerRunsIt) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  int fired = 0;
+  auto id = loop.postAfter(2, [&] { ++fired; });
+  auto task = loop.takeTimer(id);
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(loop.takeTimer(id)) << "taken once";
+  EXPECT_FALSE(loop.cancel(id)) << "no longer pending";
+  h.advance(3);
+  EXPECT_EQ(fired, 0);
+  task();
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(loop.takeTimer(12345678));
+}
+
+namespace {
+// Posts to the loop and cancels a timer of it as it goes.
+struct UsesTheLoopWhenItGoes {
+  UsesTheLoopWhenItGoes(kit::RunLoop::TimerId other, bool* posted) : other(other), posted(posted) {}
+  kit::RunLoop::TimerId other;
+  bool* posted;
+  ~UsesTheLoopWhenItGoes() {
+    kit::RunLoop::main().cancel(other);
+    kit::RunLoop::main().post([p = posted] { *p = true; });
+  }
+};
+}  // namespace
+
+TEST(RunLoop, ACancelledTimersCapturesMayUseTheLoopAsTheyGo) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  bool posted = false, otherFired = false;
+  auto other = loop.postAfter(1, [&] { otherFired = true; });
+  auto capture = std::make_shared<UsesTheLoopWhenItGoes>(other, &posted);
+  auto id = loop.postAfter(1, [capture] {});
+  capture.reset();
+  EXPECT_TRUE(loop.cancel(id));
+  h.advance(2);
+  EXPECT_TRUE(posted);
+  EXPECT_FALSE(otherFired) << "cancelled from the capture's end";
+}
