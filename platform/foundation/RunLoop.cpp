@@ -83,15 +83,19 @@ RunLoop::Task RunLoop::takeTimer(TimerId id) {
 }
 
 void RunLoop::discardPendingForTesting() {
-  std::deque<Task> posted;
-  std::map<Due, Task> timers;
-  {
-    std::lock_guard lock(mutex_);
-    posted.swap(posted_);
-    timers.swap(timers_);
-    timerIndex_.clear();
+  // The tasks' captures are released outside the lock: they may post, and
+  // what they post goes too, so the next test inherits nothing.
+  for (;;) {
+    std::deque<Task> posted;
+    std::map<Due, Task> timers;
+    {
+      std::lock_guard lock(mutex_);
+      if (posted_.empty() && timers_.empty()) return;
+      posted.swap(posted_);
+      timers.swap(timers_);
+      timerIndex_.clear();
+    }
   }
-  // The tasks' captures are released outside the lock: they may post.
 }
 
 std::size_t RunLoop::runPosted() {

@@ -118,3 +118,32 @@ TEST(RunLoop, ACancelledTimersCapturesMayUseTheLoopAsTheyGo) {
   EXPECT_TRUE(posted);
   EXPECT_FALSE(otherFired) << "cancelled from the capture's end";
 }
+
+namespace {
+// Posts to the main loop as it goes.
+struct PostsWhenItGoes {
+  explicit PostsWhenItGoes(bool* ran) : ran(ran) {}
+  bool* ran;
+  ~PostsWhenItGoes() {
+    kit::RunLoop::main().post([r = ran] { *r = true; });
+  }
+};
+}  // namespace
+
+TEST(RunLoop, DiscardingLeavesNothingPendingNotEvenWhatTheDroppedTasksPostAsTheyGo) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  bool ranPosted = false, ranTimer = false, ranLate = false;
+  auto posted = std::make_shared<PostsWhenItGoes>(&ranLate);
+  auto timed = std::make_shared<PostsWhenItGoes>(&ranLate);
+  loop.post([posted, &ranPosted] { ranPosted = true; });
+  loop.postAfter(1, [timed, &ranTimer] { ranTimer = true; });
+  posted.reset();
+  timed.reset();
+  loop.discardPendingForTesting();
+  h.advance(2);
+  EXPECT_FALSE(ranPosted);
+  EXPECT_FALSE(ranTimer);
+  EXPECT_FALSE(ranLate) << "a task posted by a dropped one's captures ran after the discard";
+  EXPECT_FALSE(loop.nextDueTime());
+}
