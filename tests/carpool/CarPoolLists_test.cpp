@@ -199,7 +199,7 @@ TEST_F(CarPoolTest, AListExchangeThatBreaksOffShowsItsCodeAndTheRetryTip) {
 }
 
 // The retry tip lies in the screen's own view: a screen closed while it
-// shows goes all the same, and its tip does nothing after.
+// shows goes all the same, and its tip with it.
 TEST_F(CarPoolTest, AListScreenClosedUnderItsRetryTipGoes) {
   server->script("listCarInfo", Reply::error("查询失败"));
   std::weak_ptr<AboutCarsViewController> closed;
