@@ -123,7 +123,13 @@ function(ktlo_test name dir)
   # Suites that start the page engine (an X server and web processes of their
   # own each) run one at a time: several at once starve each other's loads.
   set(engine_suites "WebKitPageTest.*:OnTheEngine.*")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120)
+  # A sanitizer build's tests leave aside the system libraries' own leaks
+  # however ctest is started, not only from make.
+  set(san_env)
+  if(KTLO_SAN)
+    set(san_env ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120 ${san_env})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${engine_suites}" TEST_SUFFIX ""
-                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine)
+                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine ${san_env})
 endfunction()
