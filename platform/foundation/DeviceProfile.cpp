@@ -10,8 +10,10 @@
 #include <random>
 
 #include "foundation/FileSystem.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 
 namespace kit {
@@ -55,6 +57,48 @@ void applyScreenSetting(double& width, double& height) {
   }
 }
 
+void keep(const std::string& file, const std::string& identifier) {
+  std::string error;
+  if (!PropertyList::writeFile(Value::dictionary({{kIdentifierKey, identifier}}), file, &error))
+    Log::error(kLogCategory, "cannot keep the device identifier: " + error);
+}
+
+// An identifier made during the launch, written once the first screen is up.
+struct Pending {
+  std::string file, identifier;
+};
+std::mutex gPendingMutex;
+std::optional<Pending>& pending() {
+  static auto* slot = new std::optional<Pending>();  // the exit's write still reaches it
+  return *slot;
+}
+
+void keepPending() {
+  std::optional<Pending> due;
+  {
+    std::lock_guard lock(gPendingMutex);
+    due.swap(pending());
+  }
+  // An installation removed meanwhile has nothing left to keep.
+  if (due && FileSystem::shared().isFolder(std::filesystem::path(due->file).parent_path()))
+    keep(due->file, due->identifier);
+}
+
+void keepAfterLaunch(const std::string& file, const std::string& identifier) {
+  static std::once_flag exitOnce;
+  std::call_once(exitOnce, [] { std::atexit(&keepPending); });
+  std::optional<Pending> other;
+  bool post;
+  {
+    std::lock_guard lock(gPendingMutex);
+    post = !pending();
+    if (pending() && pending()->file != file) other = std::move(pending());
+    pending() = Pending{file, identifier};
+  }
+  if (other) keep(other->file, other->identifier);
+  if (post) RunLoop::main().post(&keepPending);
+}
+
 }  // namespace
 
 DeviceProfile& DeviceProfile::current() {
@@ -68,6 +112,7 @@ DeviceProfile::DeviceProfile() {
 }
 
 void DeviceProfile::reset() {
+  keepPending();  // read back below, so on disk first
   Facts fresh;
   fresh.macAddress = hostInterfaceAddress();
   applyScreenSetting(fresh.screenWidth, fresh.screenHeight);
@@ -122,9 +167,10 @@ std::string DeviceProfile::loadOrMakeIdentifier(const std::string& file) {
                                    ", making a new identifier" + (error.empty() ? std::string() : ": " + error));
   }
   std::string made = makeIdentifier();
-  std::string error;
-  if (!PropertyList::writeFile(Value::dictionary({{kIdentifierKey, made}}), file, &error))
-    Log::error(kLogCategory, "cannot keep the device identifier: " + error);
+  if (LaunchHold::isHeld())
+    keepAfterLaunch(file, made);
+  else
+    keep(file, made);
   return made;
 }
 
