@@ -328,8 +328,9 @@ std::vector<FileSystem::Path> FileSystem::filesBelow(const Path& folder) {
     if (!names) continue;
     for (const auto& name : *names) {
       const Path entry = current / name;
-      if (isFolder(entry)) pending.push_back(entry);
-      else if (isFile(entry)) out.push_back(entry);
+      // Files first: most entries are, and each then takes one look.
+      if (isFile(entry)) out.push_back(entry);
+      else if (isFolder(entry)) pending.push_back(entry);
     }
   }
   // The order of path comparison (part by part), on the plain texts: a
