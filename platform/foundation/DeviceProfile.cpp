@@ -106,18 +106,15 @@ DeviceProfile& DeviceProfile::current() {
   return *profile;
 }
 
-DeviceProfile::DeviceProfile() {
-  facts_.macAddress = hostInterfaceAddress();
-  applyScreenSetting(facts_.screenWidth, facts_.screenHeight);
-}
+DeviceProfile::DeviceProfile() { applyScreenSetting(facts_.screenWidth, facts_.screenHeight); }
 
 void DeviceProfile::reset() {
   keepPending();  // read back below, so on disk first
   Facts fresh;
-  fresh.macAddress = hostInterfaceAddress();
   applyScreenSetting(fresh.screenWidth, fresh.screenHeight);
   std::lock_guard lock(mutex_);
   facts_ = std::move(fresh);
+  macAddressRead_ = false;
   identifierOverride_.reset();
   identifierRoot_.clear();
   identifier_.clear();
@@ -189,8 +186,17 @@ KIT_FACT_GETTER(double, screenHeight)
 KIT_FACT_GETTER(double, screenScale)
 KIT_FACT_GETTER(std::optional<std::string>, carrierName)
 KIT_FACT_GETTER(std::optional<std::string>, radioAccessTechnology)
-KIT_FACT_GETTER(std::optional<std::string>, macAddress)
 #undef KIT_FACT_GETTER
+
+std::optional<std::string> DeviceProfile::macAddress() const {
+  std::lock_guard lock(mutex_);
+  // Asked of the host when first wanted: few starts need it.
+  if (!macAddressRead_) {
+    facts_.macAddress = hostInterfaceAddress();
+    macAddressRead_ = true;
+  }
+  return facts_.macAddress;
+}
 
 #define KIT_FACT_SETTER(type, setter, field) \
   void DeviceProfile::setter(type value) {   \
@@ -205,8 +211,13 @@ KIT_FACT_SETTER(std::optional<std::string>, setSystemBuildVersion, systemBuildVe
 KIT_FACT_SETTER(double, setScreenScale, screenScale)
 KIT_FACT_SETTER(std::optional<std::string>, setCarrierName, carrierName)
 KIT_FACT_SETTER(std::optional<std::string>, setRadioAccessTechnology, radioAccessTechnology)
-KIT_FACT_SETTER(std::optional<std::string>, setMacAddress, macAddress)
 #undef KIT_FACT_SETTER
+
+void DeviceProfile::setMacAddress(std::optional<std::string> value) {
+  std::lock_guard lock(mutex_);
+  facts_.macAddress = std::move(value);
+  macAddressRead_ = true;
+}
 
 void DeviceProfile::setDeviceIdentifier(std::optional<std::string> value) {
   std::lock_guard lock(mutex_);

@@ -88,7 +88,8 @@ class DeviceProfile {
   static std::string loadOrMakeIdentifier(const std::string& file);
 
   mutable std::mutex mutex_;
-  Facts facts_;
+  mutable Facts facts_;  // the interface address is filled in when first asked
+  mutable bool macAddressRead_ = false;
   std::optional<std::string> identifierOverride_;
   mutable std::string identifierRoot_;  // the sandbox the cached identifier's file is in
   mutable std::string identifier_;
