@@ -228,9 +228,8 @@ void PublicMethods::setTabBarIconAndTitleColor(std::size_t index) {
 std::shared_ptr<kit::Image> PublicMethods::imageWithImageName_fromePath(const std::string& name,
                                                                         const std::string& skin) {
   const std::string directory = kit::format("%@/%@", {"skinSetting", skin});
-  const auto path = kit::Bundle::mainBundle().pathForResource_ofType_inDirectory(name, "png", directory);
-  if (!path) return nullptr;
-  return kit::Image::imageWithContentsOfFile(*path);
+  // Through the shipped pictures' cache: each is read once, and decoded when drawn.
+  return kit::Image::imageNamed_inDirectory(name + ".png", directory);
 }
 
 std::shared_ptr<kit::Image> PublicMethods::getSkinUIImage(const std::string& name) {
