@@ -196,6 +196,10 @@ void UserDefaults::removeObjectForKey(std::string_view key) {
 bool UserDefaults::synchronize() {
   if (!LaunchHold::isHeld()) return save(false);
   // During the launch the save waits for the loop's first turn (or the exit).
+  {
+    std::lock_guard lock(mutex_);
+    if (!writable_ && changes_ != saved_) return false;
+  }
   postSave();
   return true;
 }

@@ -71,7 +71,9 @@ class UserDefaults : public std::enable_shared_from_this<UserDefaults> {
 
   // Writes now when there are unsaved changes; false when the write failed
   // (the changes stay pending and are tried again by the next save). During
-  // the launch: true, the save posted to the main loop.
+  // the launch the save is posted to the main loop: true unless the store
+  // cannot be written at all; a failure of the posted save is logged and
+  // its changes are kept for the next save, as a failed synchronize's are.
   bool synchronize();
 
   const Path& filePath() const { return file_; }
