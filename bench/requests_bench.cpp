@@ -189,29 +189,47 @@ size_t collect(char* data, size_t size, size_t count, void* out) {
   return size * count;
 }
 
-void BM_Chain_BareCurl(benchmark::State& state) {
-  auto& lb = loopbackServer();
+// A chain's two exchanges made with bare libcurl on one easy handle, with
+// the agent's header fields; perform() carries out each transfer.
+struct BareChain {
   CURL* easy = curl_easy_init();
   curl_slist* headers = agentHeaders();
-  likeTheAgent(easy, headers);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-  std::string body;
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-  const std::string tokenUrl = lb.base() + "/kloMobile/getRandomToken?";
-  const std::string businessUrl = lb.base() + "/kloMobile/" + kMessage + "?";
+  std::string body, form;
+  const std::string tokenUrl = loopbackServer().base() + "/kloMobile/getRandomToken?";
+  const std::string businessUrl = loopbackServer().base() + "/kloMobile/" + kMessage + "?";
   const std::string suffix = std::string("&userName=") + kUser + "&equipNo=" + kEquipNo;
-  for (auto _ : state) {
+
+  BareChain() {
+    likeTheAgent(easy, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  }
+  ~BareChain() {
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+  }
+  // Whether the business request was taken.
+  template <class Perform>
+  bool run(Perform perform) {
     body.clear();
     curl_easy_setopt(easy, CURLOPT_URL, tokenUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_perform(easy);
+    perform();
     const std::string token = kit::Value::fromJSON(body)["content"]["randomToken"].asString();
-    const std::string form = PublicMethods::DESAndMD5_token("userName=alice&daKaType=1", token).value_or("") + suffix;
+    form = PublicMethods::DESAndMD5_token("userName=alice&daKaType=1", token).value_or("") + suffix;
     body.clear();
     curl_easy_setopt(easy, CURLOPT_URL, businessUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_perform(easy);
-    if (kit::Value::fromJSON(body)["errorCode"].asString() != "0") {
+    perform();
+    return kit::Value::fromJSON(body)["errorCode"].asString() == "0";
+  }
+};
+
+template <class Perform>
+void timeBareChains(benchmark::State& state, BareChain& chain, Perform perform) {
+  auto& lb = loopbackServer();
+  for (auto _ : state) {
+    if (!chain.run(perform)) {
       state.SkipWithError("the business request was refused");
       break;
     }
@@ -219,11 +237,59 @@ void BM_Chain_BareCurl(benchmark::State& state) {
     lb.server.requests().clear();
     state.ResumeTiming();
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(easy);
+}
+
+void BM_Chain_BareCurl(benchmark::State& state) {
+  BareChain chain;
+  timeBareChains(state, chain, [&] { curl_easy_perform(chain.easy); });
 }
 BENCHMARK(BM_Chain_BareCurl)->Unit(benchmark::kMicrosecond);
 KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareCurl, 1.2);
+
+// The same exchanges the way the client's design makes every request: a
+// multi handle served by a worker thread, woken for each transfer, each
+// reply posted back to the main loop. Beyond BM_Chain_BareCurl this is what
+// the design costs; beyond this, what the client itself adds.
+void BM_Chain_BareMultiWorker(benchmark::State& state) {
+  BareChain chain;
+  CURLM* multi = curl_multi_init();
+  std::atomic<bool> stop{false};
+  std::atomic<int> asked{0};
+  int answered = 0;  // main thread only
+  std::thread worker([&] {
+    int served = 0;
+    while (!stop) {
+      if (served == asked.load()) {
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        continue;
+      }
+      ++served;
+      curl_multi_add_handle(multi, chain.easy);
+      for (int running = 1; running;) {
+        curl_multi_perform(multi, &running);
+        if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      }
+      int left = 0;
+      while (curl_multi_info_read(multi, &left)) {
+      }
+      curl_multi_remove_handle(multi, chain.easy);
+      kit::RunLoop::main().post([&answered] { ++answered; });
+    }
+  });
+  timeBareChains(state, chain, [&] {
+    const int before = answered;
+    ++asked;
+    curl_multi_wakeup(multi);
+    kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+  });
+  stop = true;
+  curl_multi_wakeup(multi);
+  worker.join();
+  kit::testing::AppHarness::shared().pump();
+  curl_multi_cleanup(multi);
+}
+BENCHMARK(BM_Chain_BareMultiWorker)->Unit(benchmark::kMicrosecond);
+KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareMultiWorker, 0);
 
 // What the client's design adds to every request whatever its transfer
 // costs: two hand-offs, the main loop waking the HTTP worker (libcurl's

@@ -123,9 +123,15 @@ function(ktlo_test name dir)
   # Suites that start the page engine (an X server and web processes of their
   # own each) run one at a time: several at once starve each other's loads.
   set(engine_suites "WebKitPageTest.*:OnTheEngine.*")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120)
+  # A sanitizer build's tests leave aside the system libraries' own leaks
+  # however ctest is started, not only from make.
+  set(san_env)
+  if(KTLO_SAN)
+    set(san_env ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${engine_suites}" PROPERTIES TIMEOUT 120 ${san_env})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${engine_suites}" TEST_SUFFIX ""
-                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine)
+                       PROPERTIES TIMEOUT 120 RESOURCE_LOCK page_engine ${san_env})
   # And the whole program in one process, as a developer runs it: a test
   # that leans on what an earlier one left fails here (`ctest -L whole`).
   # A program with page-engine suites runs whole on an otherwise idle
@@ -139,5 +145,5 @@ function(ktlo_test name dir)
     endif()
   endforeach()
   add_test(NAME ${name}.Whole COMMAND ${name})
-  set_tests_properties(${name}.Whole PROPERTIES LABELS whole TIMEOUT 900 ${whole_alone})
+  set_tests_properties(${name}.Whole PROPERTIES LABELS whole TIMEOUT 900 ${whole_alone} ${san_env})
 endfunction()

@@ -230,7 +230,9 @@ void Listener::serve(const httplib::Request& request, httplib::Response& respons
   }
   waitDelay(reply.delaySeconds);
   waitGate(reply.gate.get());
-  if (reply.dropConnection) {
+  // A listener stopped while the reply was held goes away under it: the
+  // client sees its connection break, never a late answer.
+  if (reply.dropConnection || stopRequested()) {
     drop(request);
     response.status = 500;
     return;
@@ -316,6 +318,11 @@ void Listener::waitDelay(double seconds) {
   if (!(seconds > 0)) return;
   std::unique_lock lock(mutex_);
   stopping_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopRequested_; });
+}
+
+bool Listener::stopRequested() const {
+  std::lock_guard lock(mutex_);
+  return stopRequested_;
 }
 
 void Listener::waitGate(const ReplyGate* gate) {

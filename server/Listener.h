@@ -61,6 +61,7 @@ class Listener {
   HttpRequest convert(const httplib::Request& request) const;
   void waitDelay(double seconds);
   void waitGate(const ReplyGate* gate);
+  bool stopRequested() const;
   void drop(const httplib::Request& request);
   // Ends the connections whose request header has taken too long to come.
   void watchHeaders();
@@ -76,7 +77,7 @@ class Listener {
   bool tls_ = false;
   std::size_t maxBodyBytes_ = 0;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable stopping_;
   bool stopRequested_ = false;
 

@@ -15,7 +15,11 @@ std::string TokenBook::issue() {
 TokenBook::Spend TokenBook::spend(const std::string& token) {
   std::lock_guard lock(mutex_);
   if (outstanding_.erase(token) > 0) {
-    used_.insert(token);
+    if (auto [at, added] = used_.insert(token); added) usedInOrder_.push_back(at);
+    if (usedInOrder_.size() > kRememberedSpent) {
+      used_.erase(usedInOrder_.front());
+      usedInOrder_.pop_front();
+    }
     return Spend::Spent;
   }
   return used_.count(token) ? Spend::AlreadyUsed : Spend::NeverIssued;

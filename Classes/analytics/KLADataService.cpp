@@ -8,6 +8,7 @@
 
 #include "analytics/KLAConstants.h"
 #include "data/Database.h"
+#include "data/Transaction.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Log.h"
 #include "foundation/Sandbox.h"
@@ -68,6 +69,7 @@ void KLADataService::open() {
   const std::filesystem::path folder = kit::Sandbox::library() / relative;
   kit::FileSystem::shared().makeFolders(folder);
   auto database = std::make_unique<kit::Database>();
+  const bool newFile = kit::FileSystem::shared().fileSize(folder / kDatabaseName).value_or(0) == 0;
   kit::DatabaseStatus status = database->open(folder / kDatabaseName);
   if (status.isCorrupt()) {
     // Left in place it would fail the same way on every start, and nothing
@@ -85,15 +87,22 @@ void KLADataService::open() {
   }
   // Write-ahead log: a commit appends to the log without waiting for the
   // disk, and a crash loses at most the last rows, never the file's
-  // consistency. The syncing level comes first, so that turning a new file
-  // into a log file waits for the disk once less. A file system without
-  // shared memory keeps the rollback journal; the store works either way.
-  database->exec("PRAGMA synchronous=NORMAL");
-  if (!useWriteAheadLog(*database)) {
-    database->exec("PRAGMA synchronous=FULL");
-    kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
-  }
+  // consistency. A file of no rows is made ready (the log, then the tables)
+  // without waiting for the disk at all: a crash meanwhile leaves a file
+  // that is made again or set aside as damaged, and nothing recorded is in
+  // it yet. A file system without shared memory keeps the rollback journal;
+  // the store works either way.
+  database->exec(newFile ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
+  writeAheadLog_ = useWriteAheadLog(*database);
+  if (!writeAheadLog_) kit::Log::warning(kLogCategory, "log store kept in rollback-journal mode");
   database_ = std::move(database);
+  newFile_ = newFile;
+  if (!newFile_) syncFromNowOnLocked();
+}
+
+void KLADataService::syncFromNowOnLocked() {
+  newFile_ = false;
+  if (database_) database_->exec(writeAheadLog_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
 }
 
 bool KLADataService::isOpen() const {
@@ -117,13 +126,17 @@ kit::Statement* KLADataService::statement(const char* pattern, const std::string
 }
 
 void KLADataService::createTables(const std::vector<std::string>& tableNames) {
-  for (const auto& name : tableNames) createTable(name);
+  std::lock_guard lock(mutex_);
+  if (!database_) return;
+  {
+    kit::Transaction oneCommit(*database_);
+    for (const auto& name : tableNames) database_->exec(withTable(kCreateSql, name));
+    oneCommit.commit();
+  }
+  if (newFile_) syncFromNowOnLocked();
 }
 
-void KLADataService::createTable(const std::string& tableName) {
-  std::lock_guard lock(mutex_);
-  if (database_) database_->exec(withTable(kCreateSql, tableName));
-}
+void KLADataService::createTable(const std::string& tableName) { createTables({tableName}); }
 
 bool KLADataService::insertLocked(const std::string& tableName, const std::string& log) {
   // Each cause is logged the first time only: events keep coming, and a
@@ -133,6 +146,7 @@ bool KLADataService::insertLocked(const std::string& tableName, const std::strin
     return false;
   };
   if (!database_) return failed("no log store");
+  if (newFile_) syncFromNowOnLocked();  // rows are written at the full syncing level only
   kit::Statement* insert = statement(kInsertSql, tableName);
   if (!insert) return failed("cannot prepare the insert into " + tableName);
   if (!insert->bindText(1, log)) return failed("cannot bind the event: " + insert->status().description());

@@ -67,6 +67,9 @@ class KLADataService {
  private:
   KLADataService();
   void open();
+  // Callers hold mutex_. Leaves the new file's setting-up level for the
+  // store's own: the log's, or the journal's full syncing.
+  void syncFromNowOnLocked();
   // Callers hold mutex_. The statement for the text with the table's
   // quoted name in place of "%@", prepared once and kept; null when it
   // cannot be prepared.
@@ -78,6 +81,10 @@ class KLADataService {
   // Recursive: a crash inside an operation may record its row on the same thread.
   mutable std::recursive_timed_mutex mutex_;
   std::unique_ptr<kit::Database> database_;  // empty when opening failed
+  // The file was made by this open and holds no row yet: its tables are
+  // made without waiting for the disk.
+  bool newFile_ = false;
+  bool writeAheadLog_ = false;
   std::map<std::string, std::unique_ptr<kit::Statement>> statements_;
   std::set<std::string> loggedCauses_;  // insert failures logged once each
 };

@@ -65,19 +65,22 @@ std::shared_ptr<kit::BasicAnimation> strokeEnd(double beginOffset) {
 }  // namespace
 
 // Shows its circle when the stroke begins and adds the next line when it
-// ends. Held by the animation until it stops; the view only weakly.
+// ends. Held by the animation until it stops; the view and the circle (which
+// holds the animation) only weakly.
 class TimeLineViewControl::MarkAnimation : public kit::LayerAnimationDelegate {
  public:
-  MarkAnimation(std::weak_ptr<TimeLineViewControl> owner, std::shared_ptr<kit::ShapeLayer> circle)
+  MarkAnimation(std::weak_ptr<TimeLineViewControl> owner, std::weak_ptr<kit::ShapeLayer> circle)
       : owner_(std::move(owner)), circle_(std::move(circle)) {}
-  void animationDidStart(kit::LayerAnimation&) override { circle_->hidden = false; }
+  void animationDidStart(kit::LayerAnimation&) override {
+    if (auto circle = circle_.lock()) circle->hidden = false;
+  }
   void animationDidStop_finished(kit::LayerAnimation&, bool) override {
     if (auto owner = owner_.lock()) owner->addNextLine();
   }
 
  private:
   std::weak_ptr<TimeLineViewControl> owner_;
-  std::shared_ptr<kit::ShapeLayer> circle_;
+  std::weak_ptr<kit::ShapeLayer> circle_;
 };
 
 TimeLineViewControl::TimeLineViewControl(const kit::Rect& frame) : kit::View(frame) {}

@@ -156,8 +156,7 @@ void CarPoolDetailViewController::viewWillDisappear(bool animated) {
 }
 
 void CarPoolDetailViewController::showPlaceholder() {
-  auto self = selfDetail();
-  Exchange::showPlaceholder(view(), [self] { self->detailRequest(); });
+  Exchange::showPlaceholder(selfDetail(), &CarPoolDetailViewController::detailRequest);
 }
 
 void CarPoolDetailViewController::detailRequest() {

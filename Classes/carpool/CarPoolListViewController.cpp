@@ -175,8 +175,7 @@ void CarPoolListViewController::tokenFailed(const Load& load) {
 void CarPoolListViewController::pageFailed(const Load& load, bool placeholder) {
   if (load.page == 1) {
     if (!placeholder) return;
-    auto self = selfList();
-    Exchange::showPlaceholder(view(), [self] { self->newlistRequest(); });
+    Exchange::showPlaceholder(selfList(), &CarPoolListViewController::newlistRequest);
     tipShown(true);
   } else if (page_ == load.page) {
     page_ = load.page - 1;

@@ -88,11 +88,22 @@ class KTLOSealedFormExchange {
   // Every toast on the view and the shared loading ring go.
   static void hideAll(const std::shared_ptr<kit::View>& view);
   static void showLoading();
-  static void showPlaceholder(const std::shared_ptr<kit::View>& view, Restart restart);
+  // The retry tip over the screen's view; a tap on it runs the screen's
+  // retry. The tip holds the screen weakly: it lies in the screen's own
+  // view, so a strong hold would keep a closed screen for good.
+  template <class Screen>
+  static void showPlaceholder(const std::shared_ptr<Screen>& screen, void (Screen::*retry)()) {
+    if (!screen) return;
+    std::weak_ptr<Screen> weak = screen;
+    showPlaceholder(screen->view(), [weak, retry] {
+      if (auto s = weak.lock()) (s.get()->*retry)();
+    });
+  }
   static void showEmptyTip(const std::shared_ptr<kit::View>& view);
   static void removeTips(const std::shared_ptr<kit::View>& view, bool emptyTipToo = true);
 
  private:
+  static void showPlaceholder(const std::shared_ptr<kit::View>& view, Restart restart);
   static void exchange(const std::string& url, const std::string& body, const std::shared_ptr<Slot>& slot,
                        AnswerBlock answered, FailBlock failed);
 };

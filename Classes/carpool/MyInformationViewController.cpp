@@ -71,8 +71,7 @@ void MyInformationViewController::viewWillDisappear(bool animated) {
 
 void MyInformationViewController::failed(const std::string& code) {
   Exchange::showCoded(view(), code);
-  auto self = selfList();
-  Exchange::showPlaceholder(view(), [self] { self->woDeTokenRequest(); });
+  Exchange::showPlaceholder(selfList(), &MyInformationViewController::woDeTokenRequest);
 }
 
 void MyInformationViewController::woDeTokenRequest() {
@@ -137,8 +136,7 @@ void MyInformationViewController::WoDeRequest() {
           if (answer.errorMsg() == std::optional<std::string>("查询无数据")) {
             Exchange::showEmptyTip(self->view());
           } else {
-            auto again = self;
-            Exchange::showPlaceholder(self->view(), [again] { again->woDeTokenRequest(); });
+            Exchange::showPlaceholder(self, &MyInformationViewController::woDeTokenRequest);
           }
         } else {
           self->failed("1209");

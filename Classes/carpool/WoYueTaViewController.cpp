@@ -101,8 +101,7 @@ void WoYueTaViewController::viewWillDisappear(bool animated) {
 }
 
 void WoYueTaViewController::showPlaceholder() {
-  auto self = selfPage();
-  Exchange::showPlaceholder(view(), [self] { self->TaTokenRequest(); });
+  Exchange::showPlaceholder(selfPage(), &WoYueTaViewController::TaTokenRequest);
 }
 
 void WoYueTaViewController::failed(const std::string& code) {

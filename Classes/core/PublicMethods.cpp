@@ -16,6 +16,7 @@
 #include "core/KTLOFunctionData.h"
 #include "core/KTLONetworkUtilityHelper.h"
 #include "core/KTLOUserBasicInfo.h"
+#include "core/KTLO_FunctionData.h"
 #include "core/UTF8Transcoding.h"
 #include "crypto/Base64.h"
 #include "crypto/Des.h"
@@ -227,9 +228,8 @@ void PublicMethods::setTabBarIconAndTitleColor(std::size_t index) {
 std::shared_ptr<kit::Image> PublicMethods::imageWithImageName_fromePath(const std::string& name,
                                                                         const std::string& skin) {
   const std::string directory = kit::format("%@/%@", {"skinSetting", skin});
-  const auto path = kit::Bundle::mainBundle().pathForResource_ofType_inDirectory(name, "png", directory);
-  if (!path) return nullptr;
-  return kit::Image::imageWithContentsOfFile(*path);
+  // Through the shipped pictures' cache: each is read once, and decoded when drawn.
+  return kit::Image::imageNamed_inDirectory(name + ".png", directory);
 }
 
 std::shared_ptr<kit::Image> PublicMethods::getSkinUIImage(const std::string& name) {
@@ -412,7 +412,11 @@ void PublicMethods::cleanLocalDBANDWriteDatas() {
     kit::Log::error(kCleanUpLog, "no function-list store");
     return;
   }
-  store->deleteAllFunctionsData();
+  // Queued rather than waited for: the store's one queue runs it before the
+  // inserts below and before any later reader, and the launch that resets
+  // the list does not wait for the store to open.
+  store->scheduleBlock(
+      [store] { KTLO_FunctionData::deleteAllDataInManagerObjectObjectContext(store->managedObjectContext()); });
   for (const kit::Value& entry : list.asArray()) {
     if (!entry.isDictionary()) {
       kit::Log::warning(kCleanUpLog, "DefaultData.txt holds an entry that is not a dictionary; skipped");

@@ -132,10 +132,17 @@ std::optional<Bundle::Path> Bundle::findInIndex(const std::string& fileName) con
 }
 
 // Sorted walk, so a name present twice resolves the same way every run.
+// The top's own files are found directly (locate looks there first), so
+// only the folders below it are walked.
 void Bundle::buildIndex() const {
   indexed_ = true;
-  const std::vector<Path> files = FileSystem::shared().filesBelow(resourcePath_);
-  for (auto& f : files) index_.emplace(f.filename().string(), f);
+  FileSystem& fs = FileSystem::shared();
+  const auto top = fs.listWithKinds(resourcePath_);
+  if (!top) return;
+  for (const auto& entry : *top) {
+    if (!entry.folder) continue;
+    for (auto& f : fs.filesBelow(resourcePath_ / entry.name)) index_.emplace(f.filename().string(), f);
+  }
 }
 
 const Value& Bundle::infoDictionary() const {

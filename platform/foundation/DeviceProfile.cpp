@@ -10,8 +10,10 @@
 #include <random>
 
 #include "foundation/FileSystem.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "foundation/TestResets.h"
 
@@ -56,6 +58,48 @@ void applyScreenSetting(double& width, double& height) {
   }
 }
 
+void keep(const std::string& file, const std::string& identifier) {
+  std::string error;
+  if (!PropertyList::writeFile(Value::dictionary({{kIdentifierKey, identifier}}), file, &error))
+    Log::error(kLogCategory, "cannot keep the device identifier: " + error);
+}
+
+// An identifier made during the launch, written once the first screen is up.
+struct Pending {
+  std::string file, identifier;
+};
+std::mutex gPendingMutex;
+std::optional<Pending>& pending() {
+  static auto* slot = new std::optional<Pending>();  // the exit's write still reaches it
+  return *slot;
+}
+
+void keepPending() {
+  std::optional<Pending> due;
+  {
+    std::lock_guard lock(gPendingMutex);
+    due.swap(pending());
+  }
+  // An installation removed meanwhile has nothing left to keep.
+  if (due && FileSystem::shared().isFolder(std::filesystem::path(due->file).parent_path()))
+    keep(due->file, due->identifier);
+}
+
+void keepAfterLaunch(const std::string& file, const std::string& identifier) {
+  static std::once_flag exitOnce;
+  std::call_once(exitOnce, [] { std::atexit(&keepPending); });
+  std::optional<Pending> other;
+  bool post;
+  {
+    std::lock_guard lock(gPendingMutex);
+    post = !pending();
+    if (pending() && pending()->file != file) other = std::move(pending());
+    pending() = Pending{file, identifier};
+  }
+  if (other) keep(other->file, other->identifier);
+  if (post) RunLoop::main().post(&keepPending);
+}
+
 }  // namespace
 
 DeviceProfile& DeviceProfile::current() {
@@ -67,17 +111,15 @@ DeviceProfile& DeviceProfile::current() {
   return *profile;
 }
 
-DeviceProfile::DeviceProfile() {
-  facts_.macAddress = hostInterfaceAddress();
-  applyScreenSetting(facts_.screenWidth, facts_.screenHeight);
-}
+DeviceProfile::DeviceProfile() { applyScreenSetting(facts_.screenWidth, facts_.screenHeight); }
 
 void DeviceProfile::reset() {
+  keepPending();  // read back below, so on disk first
   Facts fresh;
-  fresh.macAddress = hostInterfaceAddress();
   applyScreenSetting(fresh.screenWidth, fresh.screenHeight);
   std::lock_guard lock(mutex_);
   facts_ = std::move(fresh);
+  macAddressRead_ = false;
   identifierOverride_.reset();
   identifierRoot_.clear();
   identifier_.clear();
@@ -127,9 +169,10 @@ std::string DeviceProfile::loadOrMakeIdentifier(const std::string& file) {
                                    ", making a new identifier" + (error.empty() ? std::string() : ": " + error));
   }
   std::string made = makeIdentifier();
-  std::string error;
-  if (!PropertyList::writeFile(Value::dictionary({{kIdentifierKey, made}}), file, &error))
-    Log::error(kLogCategory, "cannot keep the device identifier: " + error);
+  if (LaunchHold::isHeld())
+    keepAfterLaunch(file, made);
+  else
+    keep(file, made);
   return made;
 }
 
@@ -148,8 +191,17 @@ KIT_FACT_GETTER(double, screenHeight)
 KIT_FACT_GETTER(double, screenScale)
 KIT_FACT_GETTER(std::optional<std::string>, carrierName)
 KIT_FACT_GETTER(std::optional<std::string>, radioAccessTechnology)
-KIT_FACT_GETTER(std::optional<std::string>, macAddress)
 #undef KIT_FACT_GETTER
+
+std::optional<std::string> DeviceProfile::macAddress() const {
+  std::lock_guard lock(mutex_);
+  // Asked of the host when first wanted: few starts need it.
+  if (!macAddressRead_) {
+    facts_.macAddress = hostInterfaceAddress();
+    macAddressRead_ = true;
+  }
+  return facts_.macAddress;
+}
 
 #define KIT_FACT_SETTER(type, setter, field) \
   void DeviceProfile::setter(type value) {   \
@@ -164,8 +216,13 @@ KIT_FACT_SETTER(std::optional<std::string>, setSystemBuildVersion, systemBuildVe
 KIT_FACT_SETTER(double, setScreenScale, screenScale)
 KIT_FACT_SETTER(std::optional<std::string>, setCarrierName, carrierName)
 KIT_FACT_SETTER(std::optional<std::string>, setRadioAccessTechnology, radioAccessTechnology)
-KIT_FACT_SETTER(std::optional<std::string>, setMacAddress, macAddress)
 #undef KIT_FACT_SETTER
+
+void DeviceProfile::setMacAddress(std::optional<std::string> value) {
+  std::lock_guard lock(mutex_);
+  facts_.macAddress = std::move(value);
+  macAddressRead_ = true;
+}
 
 void DeviceProfile::setDeviceIdentifier(std::optional<std::string> value) {
   std::lock_guard lock(mutex_);

@@ -10,7 +10,9 @@
 //
 // The device identifier is made once per sandbox: 40 lower-case hexadecimal
 // characters, random, kept in Library/DeviceIdentifier.plist, so it is stable
-// across restarts and new for a fresh sandbox.
+// across restarts and new for a fresh sandbox. It is written once, when made
+// (one made during the launch is written once the first screen is up, or at
+// a normal exit before that), and read from the file once per sandbox.
 // Thread-safe; the getters return copies.
 #include <mutex>
 #include <optional>
@@ -86,7 +88,8 @@ class DeviceProfile {
   static std::string loadOrMakeIdentifier(const std::string& file);
 
   mutable std::mutex mutex_;
-  Facts facts_;
+  mutable Facts facts_;  // the interface address is filled in when first asked
+  mutable bool macAddressRead_ = false;
   std::optional<std::string> identifierOverride_;
   mutable std::string identifierRoot_;  // the sandbox the cached identifier's file is in
   mutable std::string identifier_;

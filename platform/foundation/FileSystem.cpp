@@ -215,6 +215,35 @@ class PosixFileSystem final : public FileSystem {
     return names;
   }
 
+  std::optional<std::vector<Entry>> listWithKinds(const Path& folder, std::string* error) override {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+      setError(error, "cannot list", folder, errno);
+      return std::nullopt;
+    }
+    std::vector<Entry> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      Entry e{name};
+      if (entry->d_type == DT_REG) {
+        e.file = true;
+      } else if (entry->d_type == DT_DIR) {
+        e.folder = true;
+      } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        struct stat st;
+        if (::stat((folder / name).c_str(), &st) == 0) {
+          e.file = S_ISREG(st.st_mode);
+          e.folder = S_ISDIR(st.st_mode);
+        }
+      }
+      entries.push_back(std::move(e));
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
+  }
+
   bool makeFolders(const Path& folder, std::string* error) override {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -311,6 +340,18 @@ std::optional<FileSystem::Path> FileSystem::setAside(const Path& path, std::stri
   return std::nullopt;
 }
 
+std::optional<std::vector<FileSystem::Entry>> FileSystem::listWithKinds(const Path& folder, std::string* error) {
+  auto names = list(folder, error);
+  if (!names) return std::nullopt;
+  std::vector<Entry> entries;
+  for (auto& name : *names) {
+    const Path entry = folder / name;
+    const bool file = isFile(entry);
+    entries.push_back(Entry{std::move(name), file, !file && isFolder(entry)});
+  }
+  return entries;
+}
+
 std::vector<FileSystem::Path> FileSystem::filesBelow(const Path& folder) {
   std::vector<Path> out;
   std::vector<Path> pending{folder};
@@ -324,12 +365,11 @@ std::vector<FileSystem::Path> FileSystem::filesBelow(const Path& folder) {
     const Path canonical = std::filesystem::weakly_canonical(current, ec);
     if (std::find(seen.begin(), seen.end(), canonical) != seen.end()) continue;
     seen.push_back(canonical);
-    auto names = list(current);
-    if (!names) continue;
-    for (const auto& name : *names) {
-      const Path entry = current / name;
-      if (isFolder(entry)) pending.push_back(entry);
-      else if (isFile(entry)) out.push_back(entry);
+    auto entries = listWithKinds(current);
+    if (!entries) continue;
+    for (const auto& entry : *entries) {
+      if (entry.file) out.push_back(current / entry.name);
+      else if (entry.folder) pending.push_back(current / entry.name);
     }
   }
   // The order of path comparison (part by part), on the plain texts: a

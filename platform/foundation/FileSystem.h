@@ -98,6 +98,15 @@ class FileSystem {
   virtual bool removeAll(const Path& path, std::string* error = nullptr) = 0;
   // The names in folder (no "." or ".."), sorted; nullopt when it cannot be read.
   virtual std::optional<std::vector<std::string>> list(const Path& folder, std::string* error = nullptr) = 0;
+  // The names in folder with what each is (a link counts as what it leads
+  // to), sorted by name; nullopt when it cannot be read. Built on list(),
+  // isFile() and isFolder(); the real door reads the kinds from the listing.
+  struct Entry {
+    std::string name;
+    bool file = false;
+    bool folder = false;
+  };
+  virtual std::optional<std::vector<Entry>> listWithKinds(const Path& folder, std::string* error = nullptr);
   // The folder and any missing parents; true when it exists afterwards.
   virtual bool makeFolders(const Path& folder, std::string* error = nullptr) = 0;
   // A new folder "<prefix>-XXXXXX" in parent that no other caller gets,

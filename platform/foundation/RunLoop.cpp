@@ -60,25 +60,42 @@ RunLoop::TimerId RunLoop::postAt(double clockTime, Task task) {
   return id;
 }
 
-bool RunLoop::cancel(TimerId id) {
+bool RunLoop::takeOut(TimerId id, Task& out) {
   std::lock_guard lock(mutex_);
   auto it = timerIndex_.find(id);
   if (it == timerIndex_.end()) return false;
-  timers_.erase(it->second);
+  auto timer = timers_.find(it->second);
+  out = std::move(timer->second);
+  timers_.erase(timer);
   timerIndex_.erase(it);
   return true;
 }
 
+bool RunLoop::cancel(TimerId id) {
+  Task task;
+  return takeOut(id, task);
+}
+
+RunLoop::Task RunLoop::takeTimer(TimerId id) {
+  Task task;
+  takeOut(id, task);
+  return task;
+}
+
 void RunLoop::discardPendingForTesting() {
-  std::deque<Task> posted;
-  std::map<Due, Task> timers;
-  {
-    std::lock_guard lock(mutex_);
-    posted.swap(posted_);
-    timers.swap(timers_);
-    timerIndex_.clear();
+  // The tasks' captures are released outside the lock: they may post, and
+  // what they post goes too, so the next test inherits nothing.
+  for (;;) {
+    std::deque<Task> posted;
+    std::map<Due, Task> timers;
+    {
+      std::lock_guard lock(mutex_);
+      if (posted_.empty() && timers_.empty()) return;
+      posted.swap(posted_);
+      timers.swap(timers_);
+      timerIndex_.clear();
+    }
   }
-  // The tasks' captures are released outside the lock: they may post.
 }
 
 std::size_t RunLoop::runPosted() {

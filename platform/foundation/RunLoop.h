@@ -36,7 +36,11 @@ class RunLoop {
   TimerId postAfter(double delaySeconds, Task task);
   TimerId postAt(double clockTime, Task task);
   // Thread-safe; a cancelled task never runs. Returns whether it was pending.
+  // Its captures are let go outside the loop's lock: they may post or cancel.
   bool cancel(TimerId id);
+  // Thread-safe: takes a pending timer's task out unrun, for the caller to
+  // run early; empty when it was not pending.
+  Task takeTimer(TimerId id);
 
   // Runs the tasks posted so far (and those they post, in order); returns how many ran.
   std::size_t runPosted();
@@ -65,6 +69,8 @@ class RunLoop {
  private:
   explicit RunLoop(std::thread::id owner) : owner_(owner) {}
   std::optional<std::pair<double, TimerId>> takeDue(Task& out);
+  // Moves a pending timer's task out under the lock; whether it was pending.
+  bool takeOut(TimerId id, Task& out);
 
   struct Due {
     double at;

@@ -4,6 +4,7 @@
 
 #include "foundation/Bundle.h"
 #include "foundation/FileSystem.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/RunLoop.h"
@@ -28,6 +29,29 @@ UserDefaults::Path preferencesFile() {
   std::string stem = Bundle::mainBundle().bundleIdentifier();
   if (stem.empty() || stem == "." || stem == ".." || stem.find('/') != std::string::npos) stem = kDefaultFileStem;
   return Sandbox::preferences() / (stem + ".plist");
+}
+
+// The same stored form: the same kinds all the way down (1, YES and 1.0 are
+// equal values but different entries in the file).
+bool sameStoredValue(const Value& a, const Value& b) {
+  if (a.type() != b.type()) return false;
+  if (a.isArray()) {
+    const auto& x = a.asArray();
+    const auto& y = b.asArray();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (!sameStoredValue(x[i], y[i])) return false;
+    return true;
+  }
+  if (a.isDictionary()) {
+    const auto& x = a.asDictionary();
+    const auto& y = b.asDictionary();
+    if (x.size() != y.size()) return false;
+    for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+      if (i->first != j->first || !sameStoredValue(i->second, j->second)) return false;
+    return true;
+  }
+  return a == b;
 }
 
 }  // namespace
@@ -152,6 +176,8 @@ bool UserDefaults::setObject_forKey(const Value& value, std::string_view key) {
   }
   {
     std::lock_guard lock(mutex_);
+    // The value it already has is no change: nothing to write.
+    if (const Value* old = values_.asDictionary().find(key); old && sameStoredValue(*old, value)) return true;
     values_.set(std::string(key), value);
   }
   changed();
@@ -167,13 +193,29 @@ void UserDefaults::removeObjectForKey(std::string_view key) {
   changed();
 }
 
-bool UserDefaults::synchronize() { return save(false); }
+bool UserDefaults::synchronize() {
+  if (!LaunchHold::isHeld()) return save(false);
+  // During the launch the save waits for the loop's first turn (or the exit).
+  {
+    std::lock_guard lock(mutex_);
+    if (!writable_ && changes_ != saved_) return false;
+  }
+  postSave();
+  return true;
+}
 
 void UserDefaults::changed() {
   {
     std::lock_guard lock(mutex_);
     ++changes_;
-    if (savePosted_) return;
+  }
+  postSave();
+}
+
+void UserDefaults::postSave() {
+  {
+    std::lock_guard lock(mutex_);
+    if (savePosted_ || changes_ == saved_) return;
     savePosted_ = true;
   }
   // Weak: a store dropped by the test reset before the loop runs saves nothing.

@@ -5,10 +5,13 @@
 //
 // Saving: every change posts one save to the main run loop, so the sets made
 // in one turn of the loop are written together, soon after they are made; a
-// crash after that turn loses nothing. synchronize() writes at once, and only
-// when something changed since the last write, so calling it is cheap. What
-// is still unsaved at a normal exit is written then. Files are replaced
-// atomically (temporary file, then rename).
+// crash after that turn loses nothing. Setting the value a key already has
+// is no change. synchronize() writes at once, and only when something
+// changed since the last write, so calling it is cheap; while the
+// application launches (kit::LaunchHold) it leaves the write to the loop's
+// first turn, so the first screen does not wait for the disk. What is still
+// unsaved at a normal exit is written then. Files are replaced atomically
+// (temporary file, then rename).
 //
 // A file that cannot be read as a dictionary is renamed "<name>.corrupt-<n>"
 // and logged as a warning, and the store starts empty; it is never
@@ -67,7 +70,10 @@ class UserDefaults : public std::enable_shared_from_this<UserDefaults> {
   void removeObjectForKey(std::string_view key);
 
   // Writes now when there are unsaved changes; false when the write failed
-  // (the changes stay pending and are tried again by the next save).
+  // (the changes stay pending and are tried again by the next save). During
+  // the launch the save is posted to the main loop: true unless the store
+  // cannot be written at all; a failure of the posted save is logged and
+  // its changes are kept for the next save, as a failed synchronize's are.
   bool synchronize();
 
   const Path& filePath() const { return file_; }
@@ -78,6 +84,8 @@ class UserDefaults : public std::enable_shared_from_this<UserDefaults> {
   void load();
   void setAsideCorruptFile(const std::string& reason);
   void changed();
+  // Posts one save to the main loop unless one is posted or nothing is unsaved.
+  void postSave();
   bool save(bool quietWhenFolderGone);
 
   const Path file_;

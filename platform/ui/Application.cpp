@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "foundation/Clock.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Strings.h"
@@ -94,6 +95,9 @@ bool Application::launch(std::shared_ptr<ApplicationDelegate> delegate, const Va
   }
   installPlaceholders();
   PlayerViewController::registerClass();
+  // The start-up state the launch writes reaches the disk once the first
+  // screen is up: the loop's next turn.
+  LaunchHold hold;
   delegate_ = std::move(delegate);
   launched_ = true;
   state_ = State::Inactive;

@@ -8,12 +8,15 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "foundation/Bundle.h"
@@ -117,6 +120,53 @@ std::shared_ptr<Image> decodePlainRGBA(const Bytes& data, double scale, bool* ha
   png_read_image(png, rows->data());
   png_destroy_read_struct(&png, &info, nullptr);
   return Image::make(static_cast<int>(w), static_cast<int>(h), std::move(*pixels), scale);
+}
+
+std::uint32_t bigEndian32(const Bytes& d, std::size_t at) {
+  return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
+}
+
+std::uint32_t chunkCrc(const std::uint8_t* bytes, std::size_t length) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < length; ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// The pixel size a PNG's header gives, when every chunk is whole, its
+// checksum holds, and the file runs from the header through image data to
+// its end: what can be told without decoding. Nullopt otherwise.
+std::optional<std::pair<int, int>> wholePNGSize(const Bytes& d) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (d.size() < 8 || std::memcmp(d.data(), kSignature, 8) != 0) return std::nullopt;
+  long long w = 0, h = 0;
+  bool data = false;
+  for (std::size_t at = 8; at + 12 <= d.size();) {
+    const std::uint32_t length = bigEndian32(d, at);
+    if (length > d.size() - at - 12) return std::nullopt;
+    const std::uint8_t* type = d.data() + at + 4;
+    if (chunkCrc(type, length + 4) != bigEndian32(d, at + 8 + length)) return std::nullopt;
+    if (at == 8) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return std::nullopt;
+      w = bigEndian32(d, at + 8);
+      h = bigEndian32(d, at + 12);
+    }
+    if (std::memcmp(type, "IDAT", 4) == 0) data = true;
+    if (std::memcmp(type, "IEND", 4) == 0) {
+      if (!data || w <= 0 || h <= 0 || w > INT_MAX || h > INT_MAX || w * h > kMaxPixels) return std::nullopt;
+      return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+    }
+    at += 12 + length;
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<Image> decodePNG(const Bytes& data, double scale, std::string* error) {
@@ -292,13 +342,15 @@ std::vector<std::filesystem::path> candidates(const std::filesystem::path& base)
 
 }  // namespace
 
-std::shared_ptr<Image> Image::loadFirst(const Path& base, const std::string& source) {
+std::shared_ptr<Image> Image::loadFirst(const Path& base, const std::string& source, bool deferred) {
   for (const auto& path : candidates(base)) {
     if (!FileSystem::shared().isFile(path)) continue;
     Bytes data;
     if (!readFile(path, data)) continue;
     std::string error;
-    auto image = Image::imageWithData(data, scaleOfStem(path.stem().string()), &error);
+    const double scale = scaleOfStem(path.stem().string());
+    std::shared_ptr<Image> image = deferred ? deferredPNG(data, scale) : nullptr;
+    if (!image) image = Image::imageWithData(data, scale, &error);
     if (!image) {
       Log::warning(kLog, "unreadable picture " + path.string() + ": " + error);
       continue;
@@ -334,7 +386,7 @@ std::shared_ptr<Image> Image::imageNamed_inDirectory(const std::string& name, co
     std::lock_guard lock(gCacheMutex);
     if (auto it = gCache.find(*path); it != gCache.end()) return it->second;
   }
-  auto image = loadFirst(*path, key);
+  auto image = loadFirst(*path, key, true);
   if (!image) return nullptr;
   std::lock_guard lock(gCacheMutex);
   gCache[*path] = image;
@@ -372,6 +424,33 @@ std::shared_ptr<Image> Image::imageWithData(const Bytes& data, double scale, std
   return nullptr;
 }
 
+std::shared_ptr<Image> Image::deferredPNG(Bytes data, double scale) {
+  const auto size = wholePNGSize(data);
+  if (!size) return nullptr;
+  std::shared_ptr<Image> image(new Image());
+  image->width_ = size->first;
+  image->height_ = size->second;
+  image->scale_ = scale > 0 ? scale : 1;
+  image->encoded_ = std::move(data);
+  return image;
+}
+
+const std::vector<std::uint8_t>& Image::bitmap() const {
+  std::call_once(decoded_, [this] {
+    if (encoded_.empty()) return;
+    std::string error;
+    auto decoded = decodePNG(encoded_, scale_, &error);
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) {
+      rgba_ = std::move(decoded->rgba_);
+    } else {
+      Log::warning(kLog, "unreadable picture " + source_ + ": " + (error.empty() ? "not the size its header gave" : error));
+      rgba_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    }
+    Bytes().swap(encoded_);
+  });
+  return rgba_;
+}
+
 void Image::clearCache() {
   std::lock_guard lock(gCacheMutex);
   gCache.clear();
@@ -386,7 +465,7 @@ std::shared_ptr<Image> Image::animatedImageWithImages_duration(const std::vector
     if (i) frames.push_back(i);
   if (frames.empty()) return nullptr;
   const Image& first = *frames.front();
-  auto out = first.copyWithPixels(first.width_, first.height_, first.rgba_, first.scale_);
+  auto out = first.copyWithPixels(first.width_, first.height_, first.bitmap(), first.scale_);
   out->frames_ = std::move(frames);
   out->duration_ = duration;
   return out;
@@ -556,9 +635,9 @@ Bytes Image::pngData() const {
   img.height = static_cast<png_uint_32>(height_);
   img.format = PNG_FORMAT_RGBA;
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgba_.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&img, nullptr, &size, 0, bitmap().data(), 0, nullptr)) return {};
   Bytes out(size);
-  if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba_.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&img, out.data(), &size, 0, bitmap().data(), 0, nullptr)) return {};
   out.resize(size);
   return out;
 }
@@ -589,7 +668,7 @@ Bytes Image::jpegData(double quality) const {
   jpeg_set_quality(&cinfo, std::max(1, q), TRUE);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    const std::uint8_t* in = rgba_.data() + static_cast<std::size_t>(cinfo.next_scanline) * width_ * 4;
+    const std::uint8_t* in = bitmap().data() + static_cast<std::size_t>(cinfo.next_scanline) * width_ * 4;
     // No alpha in JPEG: clear parts come out black, as the phone's do.
     for (int x = 0; x < width_; ++x) {
       unsigned a = in[x * 4 + 3];
@@ -609,7 +688,7 @@ Bytes Image::jpegData(double quality) const {
 
 Image::RGBA Image::pixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &bitmap()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -619,15 +698,16 @@ Color Image::colorAt(int x, int y) const {
 }
 
 bool Image::hasAlpha() const {
-  for (std::size_t i = 3; i < rgba_.size(); i += 4)
-    if (rgba_[i] != 255) return true;
+  const auto& px = bitmap();
+  for (std::size_t i = 3; i < px.size(); i += 4)
+    if (px[i] != 255) return true;
   return false;
 }
 
 // ---- stretching -----------------------------------------------------------------
 
 std::shared_ptr<Image> Image::resizableImageWithCapInsets(const EdgeInsets& insets, ResizingMode mode) const {
-  auto out = copyWithPixels(width_, height_, rgba_, scale_);
+  auto out = copyWithPixels(width_, height_, bitmap(), scale_);
   out->capInsets_ = insets;
   out->resizingMode_ = mode;
   return out;
@@ -650,7 +730,7 @@ _cairo_surface* Image::newCairoSurface() const {
   const int stride = cairo_image_surface_get_stride(s);
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::size_t>(y) * stride);
-    const std::uint8_t* in = rgba_.data() + static_cast<std::size_t>(y) * width_ * 4;
+    const std::uint8_t* in = bitmap().data() + static_cast<std::size_t>(y) * width_ * 4;
     for (int x = 0; x < width_; ++x) {
       std::uint32_t a = in[x * 4 + 3];
       std::uint32_t r = (in[x * 4] * a + 127) / 255, g = (in[x * 4 + 1] * a + 127) / 255, b = (in[x * 4 + 2] * a + 127) / 255;
@@ -718,13 +798,13 @@ std::shared_ptr<Image> Image::croppedToRect(const Rect& r) const {
   int w = static_cast<int>(cut.width()), h = static_cast<int>(cut.height());
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
-    std::memcpy(&px[static_cast<std::size_t>(y) * w * 4], &rgba_[(static_cast<std::size_t>(y0 + y) * width_ + x0) * 4],
+    std::memcpy(&px[static_cast<std::size_t>(y) * w * 4], &bitmap()[(static_cast<std::size_t>(y0 + y) * width_ + x0) * 4],
                 static_cast<std::size_t>(w) * 4);
   return copyWithPixels(w, h, std::move(px), scale_);
 }
 
 std::shared_ptr<Image> Image::greyCopy() const {
-  std::vector<std::uint8_t> px = rgba_;
+  std::vector<std::uint8_t> px = bitmap();
   for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
     auto l = static_cast<std::uint8_t>(std::lround(0.299 * px[i] + 0.587 * px[i + 1] + 0.114 * px[i + 2]));
     px[i] = px[i + 1] = px[i + 2] = l;
@@ -733,7 +813,7 @@ std::shared_ptr<Image> Image::greyCopy() const {
 }
 
 std::shared_ptr<Image> Image::withScale(double scale) const {
-  auto out = copyWithPixels(width_, height_, rgba_, scale);
+  auto out = copyWithPixels(width_, height_, bitmap(), scale);
   out->capInsets_ = capInsets_;
   out->resizingMode_ = resizingMode_;
   out->frames_ = frames_;

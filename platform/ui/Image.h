@@ -7,10 +7,14 @@
 // phone would answer nil); every transformation makes a new image. Decoding
 // and encoding are safe on any thread; the named-image cache is guarded.
 // Corrupt or truncated data gives null (or empty bytes) with the reason,
-// never a crash.
+// never a crash. A named PNG resource whose chunks are whole is sized from
+// its header and decoded the first time its pixels are needed (a screen
+// laid out but never drawn decodes nothing); should its pixels then prove
+// unreadable they are clear, and logged.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +90,7 @@ class Image {
   double scale() const { return scale_; }
   int pixelWidth() const { return width_; }
   int pixelHeight() const { return height_; }
-  const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+  const std::vector<std::uint8_t>& pixels() const { return bitmap(); }
   // Transparent black outside the bitmap.
   RGBA pixelAt(int x, int y) const;
   Color colorAt(int x, int y) const;
@@ -123,11 +127,17 @@ class Image {
 
  private:
   Image() = default;
-  static std::shared_ptr<Image> loadFirst(const Path& base, const std::string& source);
+  // deferred: a PNG with whole chunks is decoded on first use.
+  static std::shared_ptr<Image> loadFirst(const Path& base, const std::string& source, bool deferred = false);
+  static std::shared_ptr<Image> deferredPNG(Bytes data, double scale);
+  // The pixels, decoded first when they were left for later.
+  const std::vector<std::uint8_t>& bitmap() const;
   std::shared_ptr<Image> copyWithPixels(int w, int h, std::vector<std::uint8_t> rgba, double scale) const;
   int width_ = 0, height_ = 0;
   double scale_ = 1;
-  std::vector<std::uint8_t> rgba_;
+  mutable std::vector<std::uint8_t> rgba_;
+  mutable std::once_flag decoded_;
+  mutable Bytes encoded_;  // a PNG's bytes until its pixels are first needed
   EdgeInsets capInsets_;
   ResizingMode resizingMode_ = ResizingMode::Tile;
   std::vector<std::shared_ptr<Image>> frames_;

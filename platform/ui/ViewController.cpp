@@ -1,6 +1,7 @@
 #include "ui/ViewController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Log.h"
 #include "ui/Animation.h"
@@ -342,23 +343,20 @@ void ViewController::runTransition(bool animated, double duration, std::function
     end();
     return;
   }
-  pendingEnd_ = std::move(end);
+  // The main loop holds the end (and what it keeps alive, a presenter among
+  // them) until it runs, not this screen: an end kept by the screen it holds
+  // would keep that screen for good once the timer is gone unrun.
   std::weak_ptr<Object> weak = weak_from_this();
-  pendingTimer_ = RunLoop::main().postAfter(duration, [weak] {
-    if (auto self = std::static_pointer_cast<ViewController>(weak.lock())) {
-      self->pendingTimer_ = 0;
-      self->finishPendingTransition();
-    }
+  pendingTimer_ = RunLoop::main().postAfter(duration, [weak, end = std::move(end)] {
+    if (auto self = std::static_pointer_cast<ViewController>(weak.lock())) self->pendingTimer_ = 0;
+    end();
   });
 }
 
 void ViewController::finishPendingTransition() {
-  if (!pendingEnd_) return;
-  if (pendingTimer_) RunLoop::main().cancel(pendingTimer_);
-  pendingTimer_ = 0;
-  auto end = std::move(pendingEnd_);
-  pendingEnd_ = nullptr;
-  end();
+  if (!pendingTimer_) return;
+  auto end = RunLoop::main().takeTimer(std::exchange(pendingTimer_, 0));
+  if (end) end();
 }
 
 }  // namespace kit

@@ -170,7 +170,7 @@ class ViewController : public Responder {
   // Runs end now, or after the duration on kit::Clock when animated; one
   // transition at a time per screen (a new one finishes the old first).
   void runTransition(bool animated, double duration, std::function<void()> end);
-  bool hasPendingTransition() const { return pendingEnd_ != nullptr; }
+  bool hasPendingTransition() const { return pendingTimer_ != 0; }
 
  private:
   ViewController* outermost();
@@ -195,8 +195,7 @@ class ViewController : public Responder {
   ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
   bool beingPresented_ = false;
   bool beingDismissed_ = false;
-  std::function<void()> pendingEnd_;
-  RunLoop::TimerId pendingTimer_ = 0;
+  RunLoop::TimerId pendingTimer_ = 0;  // the pending transition's end, held by the main loop
 };
 
 }  // namespace kit

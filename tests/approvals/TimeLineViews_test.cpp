@@ -145,6 +145,20 @@ TEST_F(TimeLineControl, MarksDrawOneAfterAnotherAndTheLastReachedBlinks) {
   ASSERT_TRUE(circles[1]->animationForKey("animateStrokeColor")) << "the blink never ends";
 }
 
+TEST_F(TimeLineControl, MarksStillDrawingGoWithTheirView) {
+  std::weak_ptr<TimeLineViewControl> view;
+  std::vector<std::weak_ptr<kit::ShapeLayer>> circles;
+  {
+    auto line = make(2);
+    ASSERT_TRUE(line->circleLayers()[3]->animationForKey("strokeCircleAnimation")) << "the last stroke is to come";
+    view = line;
+    for (const auto& circle : line->circleLayers()) circles.emplace_back(circle);
+  }
+  EXPECT_TRUE(view.expired());
+  for (std::size_t i = 0; i < circles.size(); ++i) EXPECT_TRUE(circles[i].expired()) << "circle " << i;
+  harness().advance(5);  // their strokes' ends come and find nothing
+}
+
 TEST_F(TimeLineControl, EveryStepReachedDrawsAtOnce) {
   auto line = make(4);
   const auto& sublayers = line->progressViewContainer()->layer().sublayers();

@@ -84,9 +84,9 @@ TEST_F(MyAccounts, RowTapsOpenTheBindingOfAnUnboundAccountAndGuardABoundWallet) 
   ASSERT_TRUE(answered("getKtaccount", 2));
   tapRow(screen, 1);
   EXPECT_TRUE(std::dynamic_pointer_cast<BindingAccountViewController>(top())) << "an unbound wallet binds directly";
-  comeBack();
-
+  // Scripted before the page reappears: its settling may already send.
   server->script("getKtaccount", Reply::success(kit::Value::dictionary({{"ktAccount", "zs_kt"}, {"lxzhAccount", kWallet}})));
+  comeBack();
   ASSERT_TRUE(answered("getKtaccount", 3));
   tapRow(screen, 0);
   EXPECT_EQ(top(), screen) << "a bound shopping account opens nothing";

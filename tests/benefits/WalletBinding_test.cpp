@@ -22,8 +22,10 @@ using loopback::Reply;
 class WalletBinding : public accountstest::AccountsTest {
  protected:
   std::shared_ptr<MyAccountsViewController> accounts() {
+    // Counted before the push: its settling may already see the request.
+    const std::size_t before = count("getKtaccount");
     auto screen = push(kit::ClassRegistry::shared().createAs<MyAccountsViewController>("MyAccountsViewController"));
-    EXPECT_TRUE(answered("getKtaccount", count("getKtaccount") + 1));
+    EXPECT_TRUE(answered("getKtaccount", before + 1));
     return screen;
   }
   std::string walletRow(const std::shared_ptr<MyAccountsViewController>& screen) {

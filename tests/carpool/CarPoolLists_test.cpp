@@ -198,6 +198,24 @@ TEST_F(CarPoolTest, AListExchangeThatBreaksOffShowsItsCodeAndTheRetryTip) {
   EXPECT_TRUE(UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag));
 }
 
+// The retry tip lies in the screen's own view: a screen closed while it
+// shows goes all the same, and its tip with it.
+TEST_F(CarPoolTest, AListScreenClosedUnderItsRetryTipGoes) {
+  server->script("listCarInfo", Reply::error("查询失败"));
+  std::weak_ptr<AboutCarsViewController> closed;
+  std::weak_ptr<kit::View> tip;
+  {
+    auto screen = show(mainScreen());
+    ASSERT_TRUE(until([&] { return UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag) != nullptr; }));
+    closed = screen;
+    tip = UiDriver::findTag(KTLOSealedFormExchange::kPlaceholderTag);
+  }
+  nav->popViewControllerAnimated(false);
+  settle();
+  EXPECT_TRUE(closed.expired()) << "the closed screen is still held";
+  EXPECT_TRUE(tip.expired());
+}
+
 TEST_F(CarPoolTest, AnEmptyListShowsTheEmptyTipUntilRowsCome) {
   server->script("listCarInfo", Reply::success(kit::Value::array()));
   auto screen = show(mainScreen());

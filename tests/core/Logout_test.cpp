@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <ostream>
 #include <memory>
@@ -226,6 +229,31 @@ TEST(DefaultData, ResettingReplacesTheCacheWithTheListInFileOrder) {
     expected.push_back(KTLOFunctionData::paraMoreFunctionsDataFromDict(entry));
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(cachedFunctions(), expected);
+}
+
+TEST(DefaultData, ResettingWaitsForNothingTheStoreIsDoing) {
+  auto store = KTLOAppLogicCoreDataStorage::shareStorage();
+  ASSERT_TRUE(store);
+  KTLOFunctionData stale;
+  stale.appID = "stale";
+  store->insertFunctionsData(stale);
+  // The store's queue is busy until the reset has returned.
+  std::promise<void> resetReturned;
+  std::shared_future<void> returned = resetReturned.get_future().share();
+  std::atomic<bool> releasedByTheReset{false};
+  store->scheduleBlock([returned, &releasedByTheReset] {
+    // The limit only keeps a broken reset from hanging the run.
+    releasedByTheReset = returned.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  });
+
+  PublicMethods::cleanLocalDBANDWriteDatas();
+  resetReturned.set_value();
+
+  const auto rows = cachedFunctions();
+  EXPECT_TRUE(releasedByTheReset) << "the reset waited for the store's queue";
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row.appID == Value("stale"); }))
+      << "the stale row is gone all the same";
 }
 
 TEST(DefaultData, ResettingTwiceDoesNotDuplicate) {

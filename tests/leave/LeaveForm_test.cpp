@@ -300,7 +300,11 @@ TEST_F(LeaveFormTest, PicturesOfARefusedAttemptAreNotSentOnceRemoved) {
   form->getUserHoliday();
   ASSERT_TRUE(waitForSent("hr/submitVatApply", 1));
   EXPECT_EQ(lastParams("hr/submitVatApply")["attachments"].asString(), url);
-  EXPECT_TRUE(hasToast("余额不足"));
+  EXPECT_TRUE(atttest::waitFor([] { return hasToast("余额不足"); })) << [] {
+    std::string shown;
+    for (const auto& t : kit::testing::UiDriver::toasts()) shown += "[" + t.label + "|" + t.details + "]";
+    return shown;
+  }();
   EXPECT_EQ(top(), form) << "a refused application keeps the form";
 
   form->backView()->delImageDelegate(form->backView()->imageViewArray()[0]);

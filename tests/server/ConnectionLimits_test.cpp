@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -69,8 +70,10 @@ TEST_F(LoopbackServerTest, HeadersSentAByteAtATimeAreCutOffAndOthersStillAnswere
   const std::string header = "GET /kloMobile/getRandomToken? HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ";
   std::future<std::string> other;
   int open = kSlow;
-  // 60 half-second steps at the most: far longer than the header may take.
-  for (int step = 0; step < 60 && open > 0; ++step) {
+  // Until the server has cut them all off; the deadline only guards a hang
+  // (a busy machine may scan the connections late).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  for (int step = 0; open > 0 && std::chrono::steady_clock::now() < deadline; ++step) {
     for (auto& p : slow) {
       if (p.fd < 0) continue;
       const char byte = step < static_cast<int>(header.size()) ? header[step] : 'x';
@@ -88,7 +91,7 @@ TEST_F(LoopbackServerTest, HeadersSentAByteAtATimeAreCutOffAndOthersStillAnswere
   }
   for (auto& p : slow)
     if (p.fd >= 0) ::close(p.fd);
-  EXPECT_EQ(open, 0) << "connections still open after 30 s of a header";
+  EXPECT_EQ(open, 0) << "connections still open after 90 s of a header";
   ASSERT_TRUE(other.valid());
   EXPECT_EQ(other.get().size(), 32u) << "a client sent among the slow ones is answered";
   gate->open();

@@ -5,6 +5,7 @@
 #include "ServerTestSupport.h"
 #include "server/FormText.h"
 #include "server/Seal.h"
+#include "server/TokenBook.h"
 #include "testing/AppHarness.h"
 
 namespace {
@@ -157,6 +158,21 @@ TEST_F(LoopbackServerTest, ATokenOpensOneRequestOnly) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_FALSE(records[0].refused);
   EXPECT_TRUE(records[1].refused);
+}
+
+// The book remembers the latest 4,096 spent tokens, not every one a
+// long-running server ever spent; a forgotten token is still refused.
+TEST(TokenBook, RemembersTheLatestSpentTokensAndStillRefusesAForgottenOne) {
+  loopback::TokenBook book;
+  const std::string first = book.issue();
+  ASSERT_EQ(book.spend(first), loopback::TokenBook::Spend::Spent);
+  for (int i = 1; i < 4096; ++i) ASSERT_EQ(book.spend(book.issue()), loopback::TokenBook::Spend::Spent);
+  EXPECT_EQ(book.spend(first), loopback::TokenBook::Spend::AlreadyUsed);  // the 4,096th latest
+  const std::string next = book.issue();
+  ASSERT_EQ(book.spend(next), loopback::TokenBook::Spend::Spent);
+  EXPECT_EQ(book.spend(first), loopback::TokenBook::Spend::NeverIssued);
+  EXPECT_EQ(book.spend(next), loopback::TokenBook::Spend::AlreadyUsed);
+  EXPECT_FALSE(book.isOutstanding(first));
 }
 
 TEST_F(LoopbackServerTest, TheTokenOfTheAppendedPairIsSpentAndTheWantedTokenPairStays) {

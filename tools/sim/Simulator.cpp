@@ -1,5 +1,6 @@
 #include "tools/sim/Simulator.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -54,6 +55,13 @@ constexpr const char* kSandboxMark = ".ktlo-sim";
 
 // The embedded server keeps this many requests for "log".
 constexpr std::size_t kKeptRequests = 500;
+
+// The embedded server's pool threads (32 a listener) and the app's and the
+// engine's threads would each get a malloc arena of its own, up to eight a
+// core, every one held at its own high-water mark: the process grew by
+// megabytes over thousands of steps while what was live stayed flat. One
+// person's simulator needs no more than a couple of arenas.
+constexpr int kMallocArenas = 2;
 
 // The build's own settings, as its file has them (before any override).
 kit::Value settingsFile() {
@@ -231,6 +239,9 @@ void Simulator::pointStoredAddressesHere() {
 }
 
 bool Simulator::start(std::string& error) {
+  // Before the server's and the app's threads start: a thread keeps the
+  // arena it was first given.
+  mallopt(M_ARENA_MAX, kMallocArenas);
   kit::RunLoop::main();
   // The UI driver's gestures move the harness's manual clock; the harness
   // also makes a temporary sandbox of its own, which is not used here.

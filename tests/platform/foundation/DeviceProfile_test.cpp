@@ -1,6 +1,8 @@
 #include "foundation/DeviceProfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +13,11 @@
 #include <set>
 #include <string>
 
+#include "foundation/FileSystem.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "foundation/RunLoop.h"
 #include "foundation/Sandbox.h"
 #include "testing/AppHarness.h"
 
@@ -164,4 +169,60 @@ TEST(DeviceProfile, ADamagedIdentifierFileIsReplacedByANewIdentifier) {
     EXPECT_EQ(p.deviceIdentifier(), made) << "the new identifier is kept";
   }
   EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST(DeviceProfile, AnIdentifierMadeDuringTheLaunchIsWrittenOnceWhenTheLoopTurns) {
+  int writes = 0;
+  kit::FileSystem::observeRealCallsForTesting([&](const kit::FileSystem::SystemCall& call) {
+    if (call.kind == kit::FileSystem::SystemCall::Kind::Rename && call.to == identifierFile()) ++writes;
+  });
+  auto& p = DeviceProfile::current();
+  std::string made;
+  {
+    kit::LaunchHold launching;
+    made = p.deviceIdentifier();
+    EXPECT_TRUE(looksLikeIdentifier(made)) << made;
+    EXPECT_FALSE(fs::exists(identifierFile())) << "the launch waits for no write";
+    EXPECT_EQ(p.deviceIdentifier(), made);
+  }
+  EXPECT_EQ(kit::RunLoop::main().runPosted(), 1u);
+  EXPECT_EQ(kit::PropertyList::readFile(identifierFile())["identifier"].asString(), made);
+
+  p.reset();  // a restart reads it back
+  EXPECT_EQ(p.deviceIdentifier(), made);
+  p.reset();
+  EXPECT_EQ(p.deviceIdentifier(), made);
+  kit::RunLoop::main().runPosted();
+  kit::FileSystem::observeRealCallsForTesting({});
+  EXPECT_EQ(writes, 1) << "written once, and never again while it stays the same";
+}
+
+TEST(DeviceProfile, AnIdentifierMadeDuringTheLaunchSurvivesANormalExitBeforeTheLoopTurns) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string made;
+    {
+      kit::LaunchHold launching;
+      made = DeviceProfile::current().deviceIdentifier();
+    }
+    if (::write(fds[1], made.data(), made.size()) != static_cast<ssize_t>(made.size())) _exit(2);
+    std::exit(0);  // the loop never turns in this process
+  }
+  ::close(fds[1]);
+  char buffer[64] = {};
+  const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+  ::close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GT(got, 0);
+  const std::string childs(buffer, static_cast<std::size_t>(got));
+  EXPECT_TRUE(looksLikeIdentifier(childs)) << childs;
+  auto& p = DeviceProfile::current();
+  p.reset();
+  EXPECT_EQ(p.deviceIdentifier(), childs);
 }

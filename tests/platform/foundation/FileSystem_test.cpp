@@ -200,4 +200,41 @@ TEST(FileSystem, TheFilesBelowAFolderAreEveryFileAtAnyDepthSorted) {
   EXPECT_TRUE(fs.filesBelow(root / "nothing here").empty());
 }
 
+// The real door reads the kinds from the listing; the same answers as the
+// plain calls give (any other door uses those), links counted as what they
+// lead to.
+TEST(FileSystem, AListingWithKindsTellsFilesFromFoldersAsThePlainCallsDo) {
+  auto& real = FileSystem::shared();
+  kit::FileSystemWrapper plain(real);  // answers through list, isFile and isFolder
+  const auto root = kit::Sandbox::tmp() / "kinds";
+  ASSERT_TRUE(real.makeFolders(root / "folder"));
+  ASSERT_TRUE(real.writeAtomically(root / "file.png", "x"));
+  ASSERT_EQ(::symlink("folder", (root / "to-folder").c_str()), 0);
+  ASSERT_EQ(::symlink("file.png", (root / "to-file").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", (root / "dangling").c_str()), 0);
+  ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+
+  struct Expected {
+    const char* name;
+    bool file, folder;
+  };
+  const std::vector<Expected> expected{{"dangling", false, false}, {"file.png", true, false},
+                                       {"folder", false, true},    {"pipe", false, false},
+                                       {"to-file", true, false},   {"to-folder", false, true}};
+  for (FileSystem* door : {&real, static_cast<FileSystem*>(&plain)}) {
+    SCOPED_TRACE(door == &real ? "real" : "plain");
+    const auto entries = door->listWithKinds(root);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ((*entries)[i].name, expected[i].name);
+      EXPECT_EQ((*entries)[i].file, expected[i].file) << expected[i].name;
+      EXPECT_EQ((*entries)[i].folder, expected[i].folder) << expected[i].name;
+    }
+    std::string error;
+    EXPECT_FALSE(door->listWithKinds(root / "nothing here", &error));
+    EXPECT_NE(error.find("cannot list"), std::string::npos) << error;
+  }
+}
+
 }  // namespace

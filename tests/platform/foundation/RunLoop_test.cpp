@@ -75,3 +75,75 @@ TEST(RunLoop, RunUntilKeepsServingTimersWhileBlocked) {
 TEST(RunLoop, RunUntilUnderTheManualClockGivesUpAfterTheDeadlineInRealTime) {
   EXPECT_FALSE(kit::RunLoop::main().runUntil([] { return false; }, kit::Clock::nowSeconds() + 0.05));
 }
+
+TEST(RunLoop, ATimerTakenOutRunsOnlyWhenItsTakerRunsIt) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  int fired = 0;
+  auto id = loop.postAfter(2, [&] { ++fired; });
+  auto task = loop.takeTimer(id);
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(loop.takeTimer(id)) << "taken once";
+  EXPECT_FALSE(loop.cancel(id)) << "no longer pending";
+  h.advance(3);
+  EXPECT_EQ(fired, 0);
+  task();
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(loop.takeTimer(12345678));
+}
+
+namespace {
+// Posts to the loop and cancels a timer of it as it goes.
+struct UsesTheLoopWhenItGoes {
+  UsesTheLoopWhenItGoes(kit::RunLoop::TimerId other, bool* posted) : other(other), posted(posted) {}
+  kit::RunLoop::TimerId other;
+  bool* posted;
+  ~UsesTheLoopWhenItGoes() {
+    kit::RunLoop::main().cancel(other);
+    kit::RunLoop::main().post([p = posted] { *p = true; });
+  }
+};
+}  // namespace
+
+TEST(RunLoop, ACancelledTimersCapturesMayUseTheLoopAsTheyGo) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  bool posted = false, otherFired = false;
+  auto other = loop.postAfter(1, [&] { otherFired = true; });
+  auto capture = std::make_shared<UsesTheLoopWhenItGoes>(other, &posted);
+  auto id = loop.postAfter(1, [capture] {});
+  capture.reset();
+  EXPECT_TRUE(loop.cancel(id));
+  h.advance(2);
+  EXPECT_TRUE(posted);
+  EXPECT_FALSE(otherFired) << "cancelled from the capture's end";
+}
+
+namespace {
+// Posts to the main loop as it goes.
+struct PostsWhenItGoes {
+  explicit PostsWhenItGoes(bool* ran) : ran(ran) {}
+  bool* ran;
+  ~PostsWhenItGoes() {
+    kit::RunLoop::main().post([r = ran] { *r = true; });
+  }
+};
+}  // namespace
+
+TEST(RunLoop, DiscardingLeavesNothingPendingNotEvenWhatTheDroppedTasksPostAsTheyGo) {
+  auto& h = AppHarness::shared();
+  auto& loop = kit::RunLoop::main();
+  bool ranPosted = false, ranTimer = false, ranLate = false;
+  auto posted = std::make_shared<PostsWhenItGoes>(&ranLate);
+  auto timed = std::make_shared<PostsWhenItGoes>(&ranLate);
+  loop.post([posted, &ranPosted] { ranPosted = true; });
+  loop.postAfter(1, [timed, &ranTimer] { ranTimer = true; });
+  posted.reset();
+  timed.reset();
+  loop.discardPendingForTesting();
+  h.advance(2);
+  EXPECT_FALSE(ranPosted);
+  EXPECT_FALSE(ranTimer);
+  EXPECT_FALSE(ranLate) << "a task posted by a dropped one's captures ran after the discard";
+  EXPECT_FALSE(loop.nextDueTime());
+}

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "foundation/DeviceProfile.h"
+#include "foundation/LaunchHold.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Sandbox.h"
 #include "foundation/UserDefaults.h"
@@ -61,6 +62,24 @@ TEST_F(StoreFaults, PreferencesReportAFailedSaveKeepTheChangeAndSaveItLater) {
     UserDefaults::resetStandardUserDefaultsForTesting();
     EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("userName"), name) << "acknowledged, so kept";
   }
+}
+
+// An unreadable file that cannot be set aside leaves a store that cannot be
+// saved: synchronize says so during the launch as after it.
+TEST_F(StoreFaults, PreferencesThatCannotBeSavedSaySoDuringTheLaunchToo) {
+  const auto file = kit::Sandbox::preferences() / "com.KT.KTLO.plist";
+  ASSERT_TRUE(faulty.makeFolders(file.parent_path()));
+  ASSERT_TRUE(faulty.writeAtomically(file, "not a property list"));
+  faulty.failRenames(1);
+  UserDefaults::resetStandardUserDefaultsForTesting();
+  auto& d = UserDefaults::standardUserDefaults();
+  {
+    kit::LaunchHold launching;
+    d.setObject_forKey(Value("0"), "isInnner");
+    EXPECT_FALSE(d.synchronize());
+  }
+  EXPECT_FALSE(d.synchronize());
+  EXPECT_EQ(faulty.read(file), std::optional<std::string>("not a property list")) << "never overwritten";
 }
 
 TEST_F(StoreFaults, AListFileIsWrittenWholeOrNotAtAll) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LaunchHold.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "foundation/RunLoop.h"
@@ -228,6 +229,98 @@ TEST(UserDefaults, SynchronizeWithoutChangesWritesNothing) {
   d.setObject_forKey("y", "k");
   EXPECT_TRUE(d.synchronize());
   EXPECT_TRUE(fs::exists(preferencesFile()));
+}
+
+// A value set over the one a key holds: the same value in the same kinds
+// is no change; an equal number of another kind is.
+struct SameValueCase {
+  const char* name;
+  Value stored;
+  Value setAgain;
+  bool isAChange;
+};
+
+void PrintTo(const SameValueCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingOverAStoredValue : public ::testing::TestWithParam<SameValueCase> {};
+
+TEST_P(SettingOverAStoredValue, WritesOnlyWhenTheStoredFormChanges) {
+  const SameValueCase& c = GetParam();
+  auto& loop = kit::RunLoop::main();
+  auto& d = defaults();
+  d.setObject_forKey(c.stored, "value");
+  ASSERT_TRUE(d.synchronize());
+  loop.runPosted();  // the set's own save, with nothing left to write
+  fs::remove(preferencesFile());
+
+  EXPECT_TRUE(d.setObject_forKey(c.setAgain, "value"));
+  EXPECT_EQ(loop.runPosted(), c.isAChange ? 1u : 0u);
+  EXPECT_TRUE(d.synchronize());
+  ASSERT_EQ(fs::exists(preferencesFile()), c.isAChange);
+  if (c.isAChange) {
+    const Value saved = kit::PropertyList::readFile(preferencesFile())["value"];
+    EXPECT_EQ(saved.type(), c.setAgain.type());
+    EXPECT_EQ(saved, c.setAgain);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingOverAStoredValue,
+    ::testing::Values(SameValueCase{"SameText", Value("0"), Value("0"), false},
+                      SameValueCase{"OtherText", Value("0"), Value("1"), true},
+                      SameValueCase{"SameInteger", Value(1), Value(1), false},
+                      SameValueCase{"YesOverOne", Value(1), Value(true), true},
+                      SameValueCase{"RealOverInteger", Value(1), Value(1.0), true},
+                      SameValueCase{"SameNesting", Value::dictionary({{"a", Value::array({1, "b"})}}),
+                                    Value::dictionary({{"a", Value::array({1, "b"})}}), false},
+                      SameValueCase{"NestedKindChanged", Value::dictionary({{"a", Value::array({1, "b"})}}),
+                                    Value::dictionary({{"a", Value::array({true, "b"})}}), true},
+                      SameValueCase{"KeysInAnotherOrder", Value::dictionary({{"a", 1}, {"b", 2}}),
+                                    Value::dictionary({{"b", 2}, {"a", 1}}), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UserDefaults, DuringTheLaunchSynchronizeLeavesTheWriteToTheLoopsFirstTurn) {
+  auto& loop = kit::RunLoop::main();
+  auto& d = defaults();
+  {
+    kit::LaunchHold launching;
+    d.setObject_forKey("0", "isInnner");
+    d.setBool_forKey(true, "firstLaunchFirstUpDate");
+    EXPECT_TRUE(d.synchronize());
+    d.setObject_forKey("http://outer", "serverWai");
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_FALSE(fs::exists(preferencesFile())) << "the launch waits for no write";
+  }
+  EXPECT_FALSE(fs::exists(preferencesFile()));
+  EXPECT_EQ(loop.runPosted(), 1u) << "one save for the whole launch";
+  const Value saved = kit::PropertyList::readFile(preferencesFile());
+  EXPECT_EQ(saved["isInnner"].asString(), "0");
+  EXPECT_TRUE(saved["firstLaunchFirstUpDate"].asBool());
+  EXPECT_EQ(saved["serverWai"].asString(), "http://outer");
+
+  // Once launched, synchronize writes at once again.
+  d.setObject_forKey("1", "isInnner");
+  EXPECT_TRUE(d.synchronize());
+  EXPECT_EQ(kit::PropertyList::readFile(preferencesFile())["isInnner"].asString(), "1");
+  EXPECT_EQ(loop.runPosted(), 1u);
+  EXPECT_EQ(loop.runPosted(), 0u);
+}
+
+TEST(UserDefaults, WhatTheLaunchSynchronizedIsWrittenAtANormalExitBeforeTheLoopTurns) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    {
+      kit::LaunchHold launching;
+      defaults().setObject_forKey("http://outer", "serverWai");
+      defaults().synchronize();
+    }
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(defaults().stringForKey("serverWai"), "http://outer");
 }
 
 TEST(UserDefaults, ACorruptFileIsSetAsideLoggedAndNeverOverwritten) {

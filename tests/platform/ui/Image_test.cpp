@@ -2,6 +2,7 @@
 // "@2x" and skin folders, files in the sandbox, and the derived copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,57 @@ TEST(ImageNamed, AMissingNameIsLoggedAndAnswersNull) {
   EXPECT_FALSE(Image::imageNamed_inDirectory("x", "../outside"));
   Log::setSink(nullptr);
   EXPECT_EQ(missing.size(), 3u);
+}
+
+// A named picture is sized from its header and decoded when its pixels are
+// first read: one whose chunks are whole but whose image data cannot be
+// read comes out clear, with the warning at that moment; one whose chunks
+// are damaged is refused at once, as before.
+TEST(ImageNamed, PixelsAreDecodedWhenFirstReadAndDamageStillShows) {
+  const fs::path res = Sandbox::tmp() / "Resources";
+  ::setenv("KTLO_RESOURCES", res.c_str(), 1);
+  const auto original = picture(6, 3, [](int x, int y) {
+    return Image::RGBA{static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 80), 7, 200};
+  });
+  const Bytes good = original->pngData();
+  writeBytes(res / "good.png", good);
+  // Every chunk up to the image data, then an empty one (its checksum is
+  // that of the type alone), then the end.
+  const auto idat = std::search(good.begin(), good.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+  ASSERT_NE(idat, good.end());
+  Bytes hollow(good.begin(), idat - 4);
+  const std::uint8_t emptyImageData[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  hollow.insert(hollow.end(), std::begin(emptyImageData), std::end(emptyImageData));
+  hollow.insert(hollow.end(), good.end() - 12, good.end());
+  writeBytes(res / "hollow.png", hollow);
+  Bytes damaged = good;
+  damaged[damaged.size() - 16] ^= 0x01;
+  writeBytes(res / "damaged.png", damaged);
+  ASSERT_FALSE(Image::imageWithData(hollow)) << "the hollow file cannot be decoded";
+
+  std::vector<std::string> warnings;
+  Log::setSink([&](Log::Level level, std::string_view, std::string_view message) {
+    if (level == Log::Level::Warning) warnings.emplace_back(message);
+  });
+  auto shown = Image::imageNamed("good");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->size(), (Size{6, 3}));
+  EXPECT_EQ(shown->pixels(), original->pixels());
+  EXPECT_EQ(shown->pixelAt(5, 2), original->pixelAt(5, 2));
+
+  auto clear = Image::imageNamed("hollow");
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->size(), (Size{6, 3}));
+  EXPECT_TRUE(warnings.empty()) << "nothing is decoded before the pixels are read";
+  EXPECT_EQ(clear->pixelAt(0, 0), kClear);
+  EXPECT_EQ(clear->pixels(), std::vector<std::uint8_t>(6 * 3 * 4, 0));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("unreadable picture hollow"), std::string::npos) << warnings[0];
+
+  EXPECT_FALSE(Image::imageNamed("damaged"));
+  Log::setSink(nullptr);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find("unreadable picture"), std::string::npos) << warnings[1];
 }
 
 TEST(ImageFile, SandboxPicturesLoadWithTheirSizeAndDoubleScaleFallback) {

@@ -2,6 +2,7 @@
 
 #include "ScreenProbe.h"
 #include "foundation/ClassRegistry.h"
+#include "foundation/RunLoop.h"
 #include "testing/AppHarness.h"
 #include "testing/UiDriver.h"
 #include "ui/Label.h"
@@ -84,6 +85,63 @@ TEST(Screens, AnimatedPresentAndDismissRunTheirEndsOnlyWhenTheClockGetsThere) {
   EXPECT_EQ(modal->presentingViewController(), nullptr);
   EXPECT_EQ(modal->view()->window(), nullptr);
   EXPECT_EQ(window->subviews().front(), root->view());
+}
+
+// A running transition keeps its screens until its end has run, and the
+// main loop holds that end: with the loop's timers dropped unrun (a test's
+// fresh start) the screens go too, even under a completion that holds the
+// presenter.
+TEST(Screens, APendingTransitionsScreensAreHeldByTheMainLoopAlone) {
+  auto& h = AppHarness::shared();
+  Journal j;
+  std::weak_ptr<kit::ViewController> presenter, shown;
+  bool dismissed = false;
+  {
+    auto root = probe("Root", j);
+    auto window = uitest::showOnWindow(root);
+    auto modal = probe("Modal", j);
+    root->presentViewController_animated_completion(modal, false);
+    modal->dismissViewControllerAnimated_completion(true, [root, &dismissed] { dismissed = true; });
+    presenter = root;
+    shown = modal;
+  }
+  EXPECT_FALSE(presenter.expired()) << "the dismissal runs on";
+  h.advance(kit::ViewController::kPresentDuration);
+  EXPECT_TRUE(dismissed);
+  EXPECT_TRUE(presenter.expired());
+  EXPECT_TRUE(shown.expired());
+
+  dismissed = false;
+  {
+    auto root = probe("Root", j);
+    auto window = uitest::showOnWindow(root);
+    auto modal = probe("Modal", j);
+    root->presentViewController_animated_completion(modal, false);
+    modal->dismissViewControllerAnimated_completion(true, [root, &dismissed] { dismissed = true; });
+    presenter = root;
+    shown = modal;
+  }
+  kit::RunLoop::main().discardPendingForTesting();
+  EXPECT_TRUE(presenter.expired());
+  EXPECT_TRUE(shown.expired());
+  EXPECT_FALSE(dismissed);
+}
+
+// Finishing a transition early (a new one starts) runs its end once.
+TEST(Screens, ATransitionFinishedEarlyEndsOnce) {
+  auto& h = AppHarness::shared();
+  Journal j;
+  auto root = probe("Root", j);
+  auto window = uitest::showOnWindow(root);
+  auto modal = probe("Modal", j);
+  int presented = 0;
+  root->presentViewController_animated_completion(modal, true, [&] { ++presented; });
+  EXPECT_TRUE(modal->isBeingPresented());
+  modal->dismissViewControllerAnimated_completion(false);
+  EXPECT_EQ(presented, 1) << "the presentation ends before the dismissal starts";
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  h.advance(kit::ViewController::kPresentDuration * 2);
+  EXPECT_EQ(presented, 1);
 }
 
 TEST(Screens, PresentingFromAChildUsesTheOutermostContainerAndRecordsTheTransitionStyle) {

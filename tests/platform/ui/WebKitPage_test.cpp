@@ -276,24 +276,39 @@ TEST_F(WebKitPageTest, WebViewsShareOneWebProcess) {
 namespace {
 
 // HTTPS pages: a certificate signed by the authority the app trusts loads;
-// with only the system's store, the loopback server's own does not.
+// another server's own certificate does not. The engine reports the first
+// certificate failure of a process as -1200, but a later one at times as a
+// cancel (-999) of its own making; either way nothing of that page loads.
 TEST_F(WebKitPageTest, HttpsPagesLoadOnlyUnderTheTrustGiven) {
   loopback::ServerOptions options;
   auto secure = std::make_unique<loopback::Server>(options);
   loopback::installCompanyServices(*secure);
   ASSERT_TRUE(secure->start());
-  const std::string page = secure->baseUrl(loopback::ListenerKind::Https) + "/h5/report.html";
-
-  web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
-  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("fail -1200"); }, 30))
-      << testing::PrintToString(journal->lines);
-  EXPECT_FALSE(journal->has("finish " + page));
-
+  auto stranger = std::make_unique<loopback::Server>(options);
+  loopback::installCompanyServices(*stranger);
+  ASSERT_TRUE(stranger->start());
   kit::HttpClient::setDefaultTrust(kit::TlsTrust::caFile(secure->certificatePath()));
+
+  const std::string page = secure->baseUrl(loopback::ListenerKind::Https) + "/h5/report.html";
   web->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, page));
   ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return journal->has("finish " + page); }, 30))
       << testing::PrintToString(journal->lines);
   EXPECT_EQ(eval("document.title"), "企业报表");
+
+  const std::string other = stranger->baseUrl(loopback::ListenerKind::Https) + "/h5/report.html";
+  auto second = std::make_shared<kit::WebView>(kit::Rect(0, 0, 320, 200));
+  auto heard = std::make_shared<Journal>();
+  second->setDelegate(heard);
+  second->loadRequest(kit::HttpRequest(kit::HttpMethod::Get, other));
+  ASSERT_TRUE(AppHarness::shared().pumpUntil([&] { return heard->has("fail -1200") || heard->has("fail -999"); }, 30))
+      << testing::PrintToString(heard->lines);
+  EXPECT_FALSE(heard->has("finish " + other));
+  auto asked = [](loopback::Server& server) {
+    const auto all = server.requests().all();
+    return std::count_if(all.begin(), all.end(), [](const auto& r) { return r.path == "/h5/report.html"; });
+  };
+  EXPECT_EQ(asked(*secure), 1);
+  EXPECT_EQ(asked(*stranger), 0) << "no request goes over an untrusted connection";
 }
 
 }  // namespace
