@@ -6,6 +6,8 @@
 // and read the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,12 +50,18 @@ inline std::vector<loopback::RecordedRequest> sent(loopback::Server& server, con
   return server.requests().named(name);
 }
 
-// Since the request numbered `from`, the server first handed out a new token
-// and took every "getNewMbox" sent, at least one (a spent token is refused).
+// Since the request numbered `from`, the server handed out a new token
+// before any list and took every "getNewMbox" sent, at least one (a spent
+// token is refused). Picture fetches of an earlier page may still come late
+// in between and are passed over.
 inline void expectNewTokenBeforeTheList(loopback::Server& server, std::size_t from) {
   const auto all = server.requests().all();
   ASSERT_GT(all.size(), from);
-  EXPECT_EQ(all[from].messageName, "getRandomToken");
+  auto first = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(), [](const auto& r) {
+    return r.messageName == "getRandomToken" || r.messageName == "getNewMbox";
+  });
+  ASSERT_NE(first, all.end());
+  EXPECT_EQ(first->messageName, "getRandomToken");
   std::size_t lists = 0;
   for (std::size_t i = from; i < all.size(); ++i)
     if (all[i].messageName == "getNewMbox") {

@@ -96,7 +96,9 @@ TEST(Screens, APendingTransitionsScreensAreHeldByTheMainLoopAlone) {
   Journal j;
   std::weak_ptr<kit::ViewController> presenter, shown;
   bool dismissed = false;
-  {
+  // Shows a modal over a root on a window and starts its animated dismissal,
+  // whose completion holds the presenter; the caller keeps no reference.
+  auto dismissing = [&] {
     auto root = probe("Root", j);
     auto window = uitest::showOnWindow(root);
     auto modal = probe("Modal", j);
@@ -104,7 +106,8 @@ TEST(Screens, APendingTransitionsScreensAreHeldByTheMainLoopAlone) {
     modal->dismissViewControllerAnimated_completion(true, [root, &dismissed] { dismissed = true; });
     presenter = root;
     shown = modal;
-  }
+  };
+  dismissing();
   EXPECT_FALSE(presenter.expired()) << "the dismissal runs on";
   h.advance(kit::ViewController::kPresentDuration);
   EXPECT_TRUE(dismissed);
@@ -112,15 +115,7 @@ TEST(Screens, APendingTransitionsScreensAreHeldByTheMainLoopAlone) {
   EXPECT_TRUE(shown.expired());
 
   dismissed = false;
-  {
-    auto root = probe("Root", j);
-    auto window = uitest::showOnWindow(root);
-    auto modal = probe("Modal", j);
-    root->presentViewController_animated_completion(modal, false);
-    modal->dismissViewControllerAnimated_completion(true, [root, &dismissed] { dismissed = true; });
-    presenter = root;
-    shown = modal;
-  }
+  dismissing();
   kit::RunLoop::main().discardPendingForTesting();
   EXPECT_TRUE(presenter.expired());
   EXPECT_TRUE(shown.expired());
