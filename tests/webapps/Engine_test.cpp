@@ -121,7 +121,12 @@ TEST_F(OnTheEngine, TheNativeHeaderContainerShowsThePageWithoutTheBar) {
   auto c = open<KLONativeHeadH5ViewController>("202", "KLONativeHeadH5ViewController");
   ASSERT_TRUE(c);
   EXPECT_TRUE(nav->isNavigationBarHidden());
-  EXPECT_EQ(eval(*c, "document.querySelector('header h1').textContent"), "移动学习");
+  // The page's own header, once its document is in (an earlier load's end
+  // may say "not loading" before this one has begun).
+  EXPECT_TRUE(harness().pumpUntil(
+      [&] { return eval(*c, "document.querySelector('header h1') ? document.querySelector('header h1').textContent : ''") == "移动学习"; },
+      30))
+      << eval(*c, "document.location.href");
   // The page's own back link leaves.
   eval(*c, "document.getElementById('back').click()");
   ASSERT_TRUE(harness().pumpUntil([&] { return nav->topViewController() != c; }, 10));
