@@ -16,6 +16,7 @@
 #include "server/CompanyServices.h"
 #include "server/Server.h"
 #include "testing/AppHarness.h"
+#include "tests/support/MappedLibraries.h"
 #include "ui/Image.h"
 #include "ui/Painter.h"
 #include "ui/WebEngine.h"
@@ -279,7 +280,10 @@ namespace {
 // another server's own certificate does not. The engine reports the first
 // certificate failure of a process as -1200, but a later one at times as a
 // cancel (-999) of its own making; either way nothing of that page loads.
+// That memory of the engine's outlives a test, so the test runs in a process
+// of its own even when its program runs whole.
 TEST_F(WebKitPageTest, HttpsPagesLoadOnlyUnderTheTrustGiven) {
+  if (testsupport::ranAloneInANewProcess()) return;
   loopback::ServerOptions options;
   auto secure = std::make_unique<loopback::Server>(options);
   loopback::installCompanyServices(*secure);
