@@ -246,6 +246,24 @@ void BM_Chain_BareCurl(benchmark::State& state) {
 BENCHMARK(BM_Chain_BareCurl)->Unit(benchmark::kMicrosecond);
 KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareCurl, 1.2);
 
+// Wakes the worker serving the multi handle for one more exchange and serves
+// the main loop until its answer has been posted back.
+void askWorkerAndWait(CURLM* multi, std::atomic<int>& asked, const int& answered) {
+  const int before = answered;
+  ++asked;
+  curl_multi_wakeup(multi);
+  kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+}
+
+// Ends the worker, runs what it posted last, and frees the multi handle.
+void stopWorker(CURLM* multi, std::atomic<bool>& stop, std::thread& worker) {
+  stop = true;
+  curl_multi_wakeup(multi);
+  worker.join();
+  kit::testing::AppHarness::shared().pump();
+  curl_multi_cleanup(multi);
+}
+
 // The same exchanges the way the client's design makes every request: a
 // multi handle served by a worker thread, woken for each transfer, each
 // reply posted back to the main loop. Beyond BM_Chain_BareCurl this is what
@@ -277,16 +295,9 @@ void BM_Chain_BareMultiWorker(benchmark::State& state) {
     }
   });
   timeBareChains(state, chain, [&] {
-    const int before = answered;
-    ++asked;
-    curl_multi_wakeup(multi);
-    kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+    askWorkerAndWait(multi, asked, answered);
   });
-  stop = true;
-  curl_multi_wakeup(multi);
-  worker.join();
-  kit::testing::AppHarness::shared().pump();
-  curl_multi_cleanup(multi);
+  stopWorker(multi, stop, worker);
 }
 BENCHMARK(BM_Chain_BareMultiWorker)->Unit(benchmark::kMicrosecond);
 KTLO_BARE_PAIR(BM_Chain_Agent, BM_Chain_BareMultiWorker, 0);
@@ -309,16 +320,9 @@ void BM_HandOffsMainToWorkerToMain(benchmark::State& state) {
     }
   });
   for (auto _ : state) {
-    const int before = answered;
-    ++asked;
-    curl_multi_wakeup(multi);
-    kit::testing::AppHarness::shared().pumpUntil([&] { return answered > before; }, 10);
+    askWorkerAndWait(multi, asked, answered);
   }
-  stop = true;
-  curl_multi_wakeup(multi);
-  worker.join();
-  kit::testing::AppHarness::shared().pump();
-  curl_multi_cleanup(multi);
+  stopWorker(multi, stop, worker);
 }
 BENCHMARK(BM_HandOffsMainToWorkerToMain)->Unit(benchmark::kMicrosecond);
 
