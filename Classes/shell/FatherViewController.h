@@ -53,6 +53,8 @@ class FatherViewController : public kit::ViewController, public kit::AlertViewDe
   void unregisterAsObserver();
 
  protected:
-  std::shared_ptr<AppDelegate> _appDelegate;  // set when the view loads
-  std::string _wangLuoNSString;              // for subclasses' use
+  // Set when the view loads. Weak: the delegate holds the tab screens, and a
+  // strong hold back kept it and every loaded screen alive past termination.
+  std::weak_ptr<AppDelegate> _appDelegate;
+  std::string _wangLuoNSString;  // for subclasses' use
 };

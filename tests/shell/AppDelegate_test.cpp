@@ -176,6 +176,28 @@ TEST_F(AppDelegateTest, TheTabBarHoldsFourNewTabsWithTheirItemsAndAHiddenRedDot)
   EXPECT_EQ(window->rootViewController(), app->tabVC());
 }
 
+// The phone's process ends with the application; here it outlives it, and
+// a screen that held the delegate back kept it and every loaded tab alive.
+TEST_F(AppDelegateTest, TheTerminationLetsTheDelegateAndItsLoadedScreensGo) {
+  app->showTabView();
+  harness().advance(0.8);
+  auto home = app->KTLoNewHomeVC();
+  ASSERT_TRUE(home);
+  ASSERT_TRUE(home->isViewLoaded()) << "the first tab's screen has loaded its view";
+  std::weak_ptr<AppDelegate> delegate = app;
+  std::weak_ptr<kit::ViewController> tabs = app->tabVC(), shown = home;
+  std::weak_ptr<kit::Window> keyWindow = window;
+  home.reset();
+  app.reset();
+  window.reset();
+
+  kit::Application::shared().terminate();
+  EXPECT_TRUE(delegate.expired());
+  EXPECT_TRUE(tabs.expired());
+  EXPECT_TRUE(shown.expired());
+  EXPECT_TRUE(keyWindow.expired());
+}
+
 TEST_F(AppDelegateTest, WithAGestureLockTheTabsComeWithTheLockPage) {
   app->showTabView();
   EXPECT_FALSE(window->subviewWithTag(AppDelegate::kLockPageTag)) << "no gesture lock set";

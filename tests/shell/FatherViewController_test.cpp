@@ -42,7 +42,7 @@ class FormScreen : public FatherViewController {
   }
   void applicationDidEnterBackground() override { ++backgrounds; }
   void applicationWillEnterForeground() override { ++foregrounds; }
-  const std::shared_ptr<AppDelegate>& appDelegate() const { return _appDelegate; }
+  std::shared_ptr<AppDelegate> appDelegate() const { return _appDelegate.lock(); }
 
   std::shared_ptr<kit::TextField> field;
   std::shared_ptr<kit::Button> button;
@@ -173,7 +173,7 @@ TEST_F(BaseScreenTest, EveryOrientationButUpsideDownRotates) {
   EXPECT_FALSE(screen->shouldAutorotateToInterfaceOrientation(O::PortraitUpsideDown));
 }
 
-TEST(BaseScreen, TheViewKeepsTheApplicationDelegate) {
+TEST(BaseScreen, TheLoadedViewRefersToTheApplicationDelegate) {
   kit::Application::shared().launch(std::make_shared<AppDelegate>());
   auto screen = kit::ViewController::make<FormScreen>();
   EXPECT_FALSE(screen->appDelegate());
