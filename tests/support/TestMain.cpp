@@ -6,7 +6,12 @@
 // fails the test that made it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "foundation/Log.h"
 #include "testing/AppHarness.h"
@@ -37,6 +42,17 @@ class EndEachTest final : public ::testing::EmptyTestEventListener {
     useTheLogOfEveryTest();
   }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs after every static object is destroyed, as at any
+// exit, but before the libraries' own finalizers: those of the GL libraries
+// the page engine loads unload their vendor libraries, and what those still
+// held was reported as leaked with no frame left to name it by. Registered
+// before any static object is made, so it runs after all their destructors.
+__attribute__((constructor(101))) void checkLeaksBeforeTheLibrariesFinalize() {
+  std::atexit([] { __lsan_do_leak_check(); });
+}
+#endif
 
 }  // namespace
 
