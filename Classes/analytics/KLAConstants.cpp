@@ -30,20 +30,19 @@ std::atomic<bool> gShouldThreadStop{false};
 
 // Between two tests of one process: the settings a new process starts with,
 // and no upload loop taken to be running (the workers are stopped by then).
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        {
-                                                          std::lock_guard lock(texts().mutex);
-                                                          texts().messageUrl.clear();
-                                                          texts().errorMessageUrl.clear();
-                                                          texts().dataFilePath = "Application Support";
-                                                        }
-                                                        gSendTimeInterval = 30;
-                                                        gCrashReportEnabled = true;
-                                                        gReportPolicy = KLAReportPolicyInterval;
-                                                        gIntervalThreadRunning = false;
-                                                        gShouldThreadStop = false;
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  {
+    std::lock_guard lock(texts().mutex);
+    texts().messageUrl.clear();
+    texts().errorMessageUrl.clear();
+    texts().dataFilePath = "Application Support";
+  }
+  gSendTimeInterval = 30;
+  gCrashReportEnabled = true;
+  gReportPolicy = KLAReportPolicyInterval;
+  gIntervalThreadRunning = false;
+  gShouldThreadStop = false;
+});
 
 std::string storedOrDefault(const std::string& stored, const char* path) {
   return stored.empty() ? KLAConstants::defaultUrl(path) : stored;

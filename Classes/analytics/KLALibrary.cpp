@@ -30,11 +30,10 @@ std::shared_ptr<KLASessionHandler>& sessionHandler() {
 }
 
 // Between two tests of one process: not started, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        gStore = nullptr;
-                                                        sessionHandler().reset();
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  gStore = nullptr;
+  sessionHandler().reset();
+});
 
 // Container keys. Each part is written with its length (nil as "~"), so
 // ("ab", "c") and ("a", "bc") never meet in one slot, nor nil and "(null)".

@@ -6,7 +6,7 @@
 
 namespace {
 std::atomic<bool> gDebugMode{false};
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] { gDebugMode = false; }), true);
+const kit::ResetForTesting kForgottenBetweenTests([] { gDebugMode = false; });
 }
 
 void KLALogger::setDebugMode(bool debug) { gDebugMode.store(debug); }

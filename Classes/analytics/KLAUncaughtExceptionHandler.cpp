@@ -289,12 +289,11 @@ void KLAUncaughtExceptionHandler::uninstall() {
 namespace {
 // Between two tests of one process: nothing installed and no crash seen, as
 // in a new process (the writer is stopped with the other workers).
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        if (gInstalled) KLAUncaughtExceptionHandler::uninstall();
-                                                        gSignalCount = 0;
-                                                        gClaimed = false;
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  if (gInstalled) KLAUncaughtExceptionHandler::uninstall();
+  gSignalCount = 0;
+  gClaimed = false;
+});
 }  // namespace
 
 std::int32_t KLAUncaughtExceptionHandler::signalCount() { return gSignalCount.load(); }

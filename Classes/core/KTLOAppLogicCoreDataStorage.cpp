@@ -1,33 +1,15 @@
 #include "core/KTLOAppLogicCoreDataStorage.h"
 
-#include <mutex>
-
 #include "core/KTLO_FunctionData.h"
 #include "foundation/TestResets.h"
 
 std::shared_ptr<KTLOAppLogicCoreDataStorage> KTLOAppLogicCoreDataStorage::shareStorage() {
-  static std::once_flag once;
   // Never destroyed: blocks may still be queued while the process ends.
-  static std::shared_ptr<KTLOAppLogicCoreDataStorage>* shared = nullptr;
   // Between two tests of one process the store is let go (its file closed
   // and its name free), and the next use opens the next test's.
-  static std::mutex forgetting;
-  static bool forgotten = false;
-  std::call_once(once, [] {
-    shared = new std::shared_ptr<KTLOAppLogicCoreDataStorage>(initWithDatabaseFilename(std::nullopt));
-    kit::addResetForTesting([] {
-      std::shared_ptr<KTLOAppLogicCoreDataStorage> old;
-      std::lock_guard lock(forgetting);
-      old.swap(*shared);
-      forgotten = true;
-    });
-  });
-  std::lock_guard lock(forgetting);
-  if (forgotten) {
-    forgotten = false;
-    *shared = initWithDatabaseFilename(std::nullopt);
-  }
-  return *shared;
+  static auto* shared = new kit::ForgettableInstance<KTLOAppLogicCoreDataStorage>(
+      [] { return initWithDatabaseFilename(std::nullopt); });
+  return shared->get();
 }
 
 std::shared_ptr<KTLOAppLogicCoreDataStorage> KTLOAppLogicCoreDataStorage::strongSelf() {

@@ -25,12 +25,11 @@ Cache& cache() {
 
 // Between two tests of one process: no database open, so the next test's
 // open the next sandbox's files.
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        std::map<std::string, std::shared_ptr<DbResource>> old;
-                                                        std::lock_guard lock(cache().mutex);
-                                                        old.swap(cache().dbResources);
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  std::map<std::string, std::shared_ptr<DbResource>> old;
+  std::lock_guard lock(cache().mutex);
+  old.swap(cache().dbResources);
+});
 
 bool isDatabaseName(const std::string& name) { return GameFiles::isPlainName(name) && name != ".db"; }
 

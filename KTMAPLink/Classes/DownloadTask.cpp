@@ -28,11 +28,10 @@ double& timeoutSeconds() {
 
 // Between two tests of one process: no download recorded and the time-out
 // a new process has.
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        tasks().clear();
-                                                        timeoutSeconds() = 30;
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  tasks().clear();
+  timeoutSeconds() = 30;
+});
 
 std::optional<std::string> newIdentifier() {
   auto& records = tasks();

@@ -48,14 +48,13 @@ BridgeState& state() {
 
 // Between two tests of one process: nothing queued, no heading, user or
 // page, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (kit::addResetForTesting([] {
-                                                        state().beaconQueue.clear();
-                                                        state().jsCodeQueue.clear();
-                                                        state().currentHeading = 0;
-                                                        state().erpInfo.reset();
-                                                        state().gameWebView.reset();
-                                                      }),
-                                                      true);
+const kit::ResetForTesting kForgottenBetweenTests([] {
+  state().beaconQueue.clear();
+  state().jsCodeQueue.clear();
+  state().currentHeading = 0;
+  state().erpInfo.reset();
+  state().gameWebView.reset();
+});
 
 // The status bar's 20 points came off the drawable area with system 7.
 bool systemHasStatusBarInView() { return kit::intValue(kit::DeviceProfile::current().systemVersion()) >= 7; }

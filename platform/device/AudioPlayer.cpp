@@ -24,11 +24,10 @@ std::vector<std::string>& playedFiles() {
 }
 
 // Between two tests of one process: nothing played, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        std::lock_guard lock(playedMutex());
-                                                        playedFiles().clear();
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  std::lock_guard lock(playedMutex());
+  playedFiles().clear();
+});
 
 }  // namespace
 

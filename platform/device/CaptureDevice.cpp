@@ -26,12 +26,11 @@ Hardware& hardware() {
 
 // Between two tests of one process: a camera with a torch, not yet asked
 // for, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        statusOf(MediaType::Video) = CaptureDevice::AuthorizationStatus::NotDetermined;
-                                                        statusOf(MediaType::Audio) = CaptureDevice::AuthorizationStatus::NotDetermined;
-                                                        hardware() = Hardware();
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  statusOf(MediaType::Video) = CaptureDevice::AuthorizationStatus::NotDetermined;
+  statusOf(MediaType::Audio) = CaptureDevice::AuthorizationStatus::NotDetermined;
+  hardware() = Hardware();
+});
 
 }  // namespace
 

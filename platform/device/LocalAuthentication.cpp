@@ -30,14 +30,13 @@ DeviceSide& device() {
 
 // Between two tests of one process: a fingerprint reader that can be asked
 // and has shown no prompt, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        std::deque<OpenPrompt> old;
-                                                        std::lock_guard lock(device().mutex);
-                                                        device().cannotEvaluate.reset();
-                                                        old.swap(device().open);
-                                                        device().opened = 0;
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  std::deque<OpenPrompt> old;
+  std::lock_guard lock(device().mutex);
+  device().cannotEvaluate.reset();
+  old.swap(device().open);
+  device().opened = 0;
+});
 
 DispatchQueue& replyQueue() {
   static std::shared_ptr<DispatchQueue> queue = DispatchQueue::serial("kit.LocalAuthentication");

@@ -21,20 +21,16 @@ LocationSource& LocationSource::shared() {
   static LocationSource source;
   // Between two tests of one process: the services on, nothing asked,
   // answered or known, as in a new process.
-  static const bool forgets = [] {
-    addResetForTesting([] {
-      source.servicesEnabled_ = true;
-      source.status_ = AuthorizationStatus::NotDetermined;
-      source.answer_.reset();
-      source.questionOpen_ = false;
-      source.requests_.clear();
-      source.current_.reset();
-      source.heading_.reset();
-      source.managers_.clear();
-    });
-    return true;
-  }();
-  (void)forgets;
+  static const ResetForTesting forgets([] {
+    source.servicesEnabled_ = true;
+    source.status_ = AuthorizationStatus::NotDetermined;
+    source.answer_.reset();
+    source.questionOpen_ = false;
+    source.requests_.clear();
+    source.current_.reset();
+    source.heading_.reset();
+    source.managers_.clear();
+  });
   return source;
 }
 

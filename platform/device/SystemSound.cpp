@@ -19,11 +19,10 @@ std::vector<unsigned>& record() {
 }
 
 // Between two tests of one process: nothing played, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        std::lock_guard lock(soundMutex());
-                                                        record().clear();
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  std::lock_guard lock(soundMutex());
+  record().clear();
+});
 
 }  // namespace
 

@@ -36,12 +36,11 @@ std::vector<EngineEntry*>& entries() {
 
 // Between two tests of one process: every module is looked for again, in
 // the folders the next test sets.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        std::lock_guard lock(mutex());
-                                                        opened().clear();
-                                                        entries().clear();
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  std::lock_guard lock(mutex());
+  opened().clear();
+  entries().clear();
+});
 
 std::string programFolder() {
   std::error_code ec;

@@ -18,9 +18,17 @@ namespace kit {
 void addResetForTesting(std::function<void()> reset);
 void runResetsForTesting();
 
-// A shared instance made by `make` at its first use. Between two tests of
-// one process it is let go, and the next use makes another. Made with new
-// and never destroyed, so that the hook outlives every test.
+// A plain global's hook, added as the program starts:
+//   const kit::ResetForTesting kForgottenBetweenTests([] { state() = State(); });
+class ResetForTesting {
+ public:
+  explicit ResetForTesting(std::function<void()> reset) { addResetForTesting(std::move(reset)); }
+};
+
+// A shared instance made by `make` at its first use (once: a null answer
+// stands). Between two tests of one process it is let go, and the next use
+// makes another. Made with new and never destroyed, so that the hook
+// outlives every test.
 template <class T>
 class ForgettableInstance {
  public:
@@ -30,12 +38,16 @@ class ForgettableInstance {
       {
         std::lock_guard lock(mutex_);
         old.swap(instance_);
+        made_ = false;
       }
     });
   }
   std::shared_ptr<T> get() {
     std::lock_guard lock(mutex_);
-    if (!instance_) instance_ = make_();
+    if (!made_) {
+      instance_ = make_();
+      made_ = true;
+    }
     return instance_;
   }
 
@@ -43,6 +55,7 @@ class ForgettableInstance {
   std::function<std::shared_ptr<T>()> make_;
   std::recursive_mutex mutex_;
   std::shared_ptr<T> instance_;
+  bool made_ = false;
 };
 
 }  // namespace kit

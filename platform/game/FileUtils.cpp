@@ -16,7 +16,7 @@ std::unique_ptr<FileUtils>& slot() {
 }
 
 // Between two tests of one process: no delegate, made again at next use.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { slot().reset(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { slot().reset(); });
 
 FileUtils::Path settled(const FileUtils::Path& p) {
   std::error_code ec;

@@ -26,7 +26,7 @@ Vendor& vendor() {
 }
 
 // Between two tests of one process: no scripted answer and nothing asked, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { vendor() = Vendor(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { vendor() = Vendor(); });
 
 BMKPoiInfo infoOf(const MapPlace& place) { return {place.name, place.address, place.pt}; }
 

@@ -18,7 +18,7 @@ MapState& state() {
 }
 
 // Between two tests of one process: the map service not started, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = MapState(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { state() = MapState(); });
 
 }  // namespace
 

@@ -27,7 +27,7 @@ PushState& state() {
 }
 
 // Between two tests of one process: the push service not set up, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = PushState(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { state() = PushState(); });
 
 }  // namespace
 

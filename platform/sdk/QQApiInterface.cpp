@@ -21,7 +21,7 @@ QQApp& app() {
 }
 
 // Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = QQApp(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { app() = QQApp(); });
 
 QQApiSendResult send(QQApiInterface::Destination destination, const std::shared_ptr<SendMessageToQQReq>& request) {
   if (!app().installed) return QQApiSendResult::QQNotInstalled;

@@ -23,7 +23,7 @@ WeChatApp& app() {
 }
 
 // Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = WeChatApp(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { app() = WeChatApp(); });
 
 // WeChat opens the address "<app id>://..."; before registration it has
 // no address of this application to open, so the scheme stands in.

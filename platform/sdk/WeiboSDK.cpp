@@ -21,7 +21,7 @@ WeiboApp& app() {
 }
 
 // Between two tests of one process: the app installed, not registered, nothing sent, as in a new process.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { app() = WeiboApp(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { app() = WeiboApp(); });
 
 }  // namespace
 

@@ -38,7 +38,7 @@ State& state() {
 
 // Between two tests of one process: animations on, none recorded or
 // pending (their completions went with the main loop's timers).
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] { state() = State(); }), true);
+const ResetForTesting kForgottenBetweenTests([] { state() = State(); });
 
 std::uint64_t remember(Animation::Record record) {
   State& s = state();

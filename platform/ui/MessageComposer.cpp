@@ -22,13 +22,12 @@ std::vector<MailComposeViewController::Mail>& sentMailList() {
 }
 
 // The next test of the process starts with nothing sent and both services on.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                       sentTexts().clear();
-                                       sentMailList().clear();
-                                       gCanSendText = true;
-                                       gCanSendMail = true;
-                                     }),
-                                     true);
+const ResetForTesting kForgottenBetweenTests([] {
+  sentTexts().clear();
+  sentMailList().clear();
+  gCanSendText = true;
+  gCanSendMail = true;
+});
 
 std::shared_ptr<Label> addLine(View& parent, double y, double height, int lines) {
   auto label = std::make_shared<Label>(Rect(10, y, parent.bounds().width() - 20, height));

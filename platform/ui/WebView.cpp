@@ -38,11 +38,10 @@ WebView::ScriptEvaluator& defaultEvaluator() {
 // Between two tests of one process: the in-process loader and no script
 // evaluator, as in a new process. The caught schemes stay: they are added
 // once, with the classes that catch them.
-[[maybe_unused]] const bool kForgottenBetweenTests = (addResetForTesting([] {
-                                                        gEngine = WebView::PageEngine::InProcess;
-                                                        defaultEvaluator() = nullptr;
-                                                      }),
-                                                      true);
+const ResetForTesting kForgottenBetweenTests([] {
+  gEngine = WebView::PageEngine::InProcess;
+  defaultEvaluator() = nullptr;
+});
 
 std::string schemeOf(const std::string& url) {
   auto colon = url.find(':');

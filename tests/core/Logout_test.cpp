@@ -83,6 +83,16 @@ std::vector<KTLOFunctionData> cachedFunctions() {
   return items;
 }
 
+// The function store, holding one function the shipped list does not have.
+std::shared_ptr<KTLOAppLogicCoreDataStorage> storeWithAStaleFunction() {
+  auto store = KTLOAppLogicCoreDataStorage::shareStorage();
+  if (!store) return nullptr;
+  KTLOFunctionData stale;
+  stale.appID = "stale";
+  store->insertFunctionsData(stale);
+  return store;
+}
+
 fs::path shippedDefaultData() { return fs::path(KTLO_SOURCE_DIR) / "Resources" / "DefaultData.txt"; }
 
 const char* const kFunctionKeys[] = {"appID",   "appName",     "appSubName",   "appType",   "appAddress",
@@ -215,11 +225,8 @@ TEST(DefaultData, TheShippedListHasEveryKeyOfAFunctionAndEachKindOfFunction) {
 }
 
 TEST(DefaultData, ResettingReplacesTheCacheWithTheListInFileOrder) {
-  auto store = KTLOAppLogicCoreDataStorage::shareStorage();
+  auto store = storeWithAStaleFunction();
   ASSERT_TRUE(store);
-  KTLOFunctionData stale;
-  stale.appID = "stale";
-  store->insertFunctionsData(stale);
 
   PublicMethods::cleanLocalDBANDWriteDatas();
 
@@ -232,11 +239,8 @@ TEST(DefaultData, ResettingReplacesTheCacheWithTheListInFileOrder) {
 }
 
 TEST(DefaultData, ResettingWaitsForNothingTheStoreIsDoing) {
-  auto store = KTLOAppLogicCoreDataStorage::shareStorage();
+  auto store = storeWithAStaleFunction();
   ASSERT_TRUE(store);
-  KTLOFunctionData stale;
-  stale.appID = "stale";
-  store->insertFunctionsData(stale);
   // The store's queue is busy until the reset has returned.
   std::promise<void> resetReturned;
   std::shared_future<void> returned = resetReturned.get_future().share();
